@@ -1,0 +1,28 @@
+// Starts the engine, runs the frame loop and shuts down.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.hpp"
+#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/Scene/Time.hpp"
+
+int main(int argc, char** argv) {
+    using namespace Tappel::App;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ParseResult parsed = ParseAppOptions(args);
+    if (!parsed.Options) {
+        std::fprintf(stderr, "tappel: %s\n%s", parsed.Error.c_str(), AppUsage().c_str());
+        return 2;
+    }
+    const AppOptions& options = *parsed.Options;
+    if (options.ShowHelp) {
+        std::printf("%s", AppUsage().c_str());
+        return 0;
+    }
+
+    Engine::Time::SetTargetFrameRate(60);
+    Engine::PlayerLoop& loop = Engine::PlayerLoop::Main();
+    loop.Run(options.Frames);
+    return 0;
+}

@@ -1,0 +1,4 @@
+// The game template lives in this library.
+namespace Skerrin {
+const char* TemplateModuleName() { return "Skerrin"; }
+}  // namespace Skerrin
