@@ -109,8 +109,6 @@ void PlayerLoop::Shutdown() {
 }
 
 void PlayerLoop::Reset() {
-    for (auto& phase : phases_) phase.clear();
-    for (auto& stage : shutdown_) stage.clear();
     quitRequested_ = false;
     playing_ = true;
     shutDown_ = false;

@@ -69,7 +69,9 @@ public:
     FramePhase CurrentPhase() const { return currentPhase_; }
     bool InFrame() const { return inFrame_; }
 
-    // Drops every system and step and resets time (tests, engine restart).
+    // Back to a fresh run: quit and shutdown flags cleared, time reset. The
+    // registered systems stay: each module registers its systems once, when its
+    // singleton is first created, and resets its own state.
     void Reset();
 
 private:
