@@ -21,7 +21,8 @@ public:
     virtual bool IsSilent() const = 0;
 
     // Volume is the final one, 0 to 1, with every global volume applied.
-    virtual void Start(VoiceId voice, const std::shared_ptr<const AudioClip>& clip, bool loop, float volume) = 0;
+    virtual void Start(VoiceId voice, const std::shared_ptr<const AudioClip>& clip, bool loop,
+                       float volume) = 0;
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
     virtual void SetPaused(VoiceId voice, bool paused) = 0;

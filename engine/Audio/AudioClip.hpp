@@ -21,7 +21,8 @@ public:
     static std::shared_ptr<AudioClip> FromWavFile(const std::filesystem::path& path, std::string name = {});
     static std::shared_ptr<AudioClip> FromPcm(std::string name, PcmData pcm);
     // A silent clip of the given number of frames.
-    static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
+    static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels,
+                                             int frequency);
 
     AudioClip(std::string name, PcmData pcm);
 

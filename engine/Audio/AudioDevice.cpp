@@ -29,7 +29,9 @@ AudioDevice& AudioDevice::Instance() {
     return device;
 }
 
-bool AudioDevice::Alive() { return deviceAlive; }
+bool AudioDevice::Alive() {
+    return deviceAlive;
+}
 
 AudioDevice::AudioDevice() {
     deviceAlive = true;
@@ -82,9 +84,13 @@ IAudioBackend& AudioDevice::Backend() {
     return *backend_;
 }
 
-bool AudioDevice::IsSilent() { return Backend().IsSilent(); }
+bool AudioDevice::IsSilent() {
+    return Backend().IsSilent();
+}
 
-RecordingAudioBackend* AudioDevice::Recording() { return dynamic_cast<RecordingAudioBackend*>(&Backend()); }
+RecordingAudioBackend* AudioDevice::Recording() {
+    return dynamic_cast<RecordingAudioBackend*>(&Backend());
+}
 
 void AudioDevice::SetGroupVolume(AudioGroup group, float volume) {
     groups_[Index(group)].Volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
@@ -113,9 +119,13 @@ void AudioDevice::ResetForTests() {
     if (auto* recording = dynamic_cast<RecordingAudioBackend*>(backend_.get())) recording->ClearCalls();
 }
 
-void AudioDevice::Register(AudioSourceState* source) { sources_.push_back(source); }
+void AudioDevice::Register(AudioSourceState* source) {
+    sources_.push_back(source);
+}
 
-void AudioDevice::Unregister(AudioSourceState* source) { std::erase(sources_, source); }
+void AudioDevice::Unregister(AudioSourceState* source) {
+    std::erase(sources_, source);
+}
 
 void AudioDevice::StopEverything() {
     if (!backend_) return;

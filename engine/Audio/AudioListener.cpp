@@ -4,8 +4,12 @@
 
 namespace Engine::Audio {
 
-bool AudioListener::Pause() { return AudioDevice::Instance().ListenerPaused(); }
+bool AudioListener::Pause() {
+    return AudioDevice::Instance().ListenerPaused();
+}
 
-void AudioListener::SetPause(bool paused) { AudioDevice::Instance().SetListenerPaused(paused); }
+void AudioListener::SetPause(bool paused) {
+    AudioDevice::Instance().SetListenerPaused(paused);
+}
 
 }  // namespace Engine::Audio

@@ -69,9 +69,13 @@ void AudioSourceState::UnPause() {
     Sync();
 }
 
-bool AudioSourceState::IsPlaying() const { return !paused_ && (main_ || !oneShots_.empty()); }
+bool AudioSourceState::IsPlaying() const {
+    return !paused_ && (main_ || !oneShots_.empty());
+}
 
-float AudioSourceState::Time() const { return main_ ? static_cast<float>(main_->Time) : 0.0f; }
+float AudioSourceState::Time() const {
+    return main_ ? static_cast<float>(main_->Time) : 0.0f;
+}
 
 void AudioSourceState::StartMain(AudioGroup group, float scale) {
     StopMain();
@@ -110,8 +114,8 @@ void AudioSourceState::StopAllVoices() {
     for (const Voice& v : ending) End(v);
 }
 
-AudioSourceState::Voice AudioSourceState::MakeVoice(std::shared_ptr<const AudioClip> clip, bool loop, float scale,
-                                                    AudioGroup group) const {
+AudioSourceState::Voice AudioSourceState::MakeVoice(std::shared_ptr<const AudioClip> clip, bool loop,
+                                                    float scale, AudioGroup group) const {
     Voice voice;
     voice.Id = AudioDevice::Instance().NextVoiceId();
     voice.Clip = std::move(clip);
@@ -132,7 +136,9 @@ void AudioSourceState::Begin(Voice& voice) {
     Sync(voice);
 }
 
-void AudioSourceState::End(const Voice& voice) { AudioDevice::Instance().Backend().Stop(voice.Id); }
+void AudioSourceState::End(const Voice& voice) {
+    AudioDevice::Instance().Backend().Stop(voice.Id);
+}
 
 bool AudioSourceState::Held(const Voice& voice) const {
     const auto& device = AudioDevice::Instance();

@@ -11,7 +11,8 @@ void RecordingAudioBackend::Start(VoiceId voice, const std::shared_ptr<const Aud
 }
 
 void RecordingAudioBackend::Stop(VoiceId voice) {
-    auto it = std::find_if(voices_.begin(), voices_.end(), [voice](const RecordedVoice& v) { return v.Voice == voice; });
+    auto it = std::find_if(voices_.begin(), voices_.end(),
+                           [voice](const RecordedVoice& v) { return v.Voice == voice; });
     if (it == voices_.end()) return;
     Record(AudioCall::Stop, *it);
     voices_.erase(it);

@@ -36,9 +36,12 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
     return backend;
 }
 
-SdlMixerBackend::~SdlMixerBackend() { Close(); }
+SdlMixerBackend::~SdlMixerBackend() {
+    Close();
+}
 
-void SdlMixerBackend::Start(VoiceId voice, const std::shared_ptr<const AudioClip>& clip, bool loop, float volume) {
+void SdlMixerBackend::Start(VoiceId voice, const std::shared_ptr<const AudioClip>& clip, bool loop,
+                            float volume) {
     if (!open_ || !clip) return;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;

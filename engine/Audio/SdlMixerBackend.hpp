@@ -44,7 +44,7 @@ private:
     int ChannelOf(VoiceId voice) const;
 
     bool open_ = false;
-    std::vector<VoiceId> channelOwners_;  // the voice on each channel, 0 when free
+    std::vector<VoiceId> channelOwners_;                     // the voice on each channel, 0 when free
     std::unordered_map<std::uint64_t, CachedChunk> chunks_;  // by clip id
 };
 

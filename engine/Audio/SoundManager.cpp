@@ -36,7 +36,8 @@ void SoundManager::PlayLoopingMusicManaged(AudioSourceState& source, float volum
 
 bool SoundManager::HasClip(const AudioSourceState& source, const char* operation) {
     if (source.Clip()) return true;
-    Console::LogError(std::string(operation) + " was called on an audio source without a clip.", source.Name());
+    Console::LogError(std::string(operation) + " was called on an audio source without a clip.",
+                      source.Name());
     return false;
 }
 
@@ -79,16 +80,28 @@ void SoundManager::ResumeAll() {
     device.SetGroupPaused(AudioGroup::Music, false);
 }
 
-bool SoundManager::IsPaused() const { return AudioDevice::Instance().GroupPaused(AudioGroup::Sound); }
+bool SoundManager::IsPaused() const {
+    return AudioDevice::Instance().GroupPaused(AudioGroup::Sound);
+}
 
-float SoundManager::SoundVolume() const { return AudioDevice::Instance().GroupVolume(AudioGroup::Sound); }
+float SoundManager::SoundVolume() const {
+    return AudioDevice::Instance().GroupVolume(AudioGroup::Sound);
+}
 
-void SoundManager::SetSoundVolume(float volume) { AudioDevice::Instance().SetGroupVolume(AudioGroup::Sound, volume); }
+void SoundManager::SetSoundVolume(float volume) {
+    AudioDevice::Instance().SetGroupVolume(AudioGroup::Sound, volume);
+}
 
-float SoundManager::MusicVolume() const { return AudioDevice::Instance().GroupVolume(AudioGroup::Music); }
+float SoundManager::MusicVolume() const {
+    return AudioDevice::Instance().GroupVolume(AudioGroup::Music);
+}
 
-void SoundManager::SetMusicVolume(float volume) { AudioDevice::Instance().SetGroupVolume(AudioGroup::Music, volume); }
+void SoundManager::SetMusicVolume(float volume) {
+    AudioDevice::Instance().SetGroupVolume(AudioGroup::Music, volume);
+}
 
-void SoundManager::ResetForTests() { AudioDevice::Instance().ResetForTests(); }
+void SoundManager::ResetForTests() {
+    AudioDevice::Instance().ResetForTests();
+}
 
 }  // namespace Engine::Audio

@@ -17,7 +17,9 @@ constexpr std::uint16_t FormatFloat = 3;
 constexpr std::uint16_t FormatExtensible = 0xFFFE;
 constexpr int MaxChannels = 16;
 
-[[noreturn]] void Fail(const std::string& reason) { throw FormatException("Invalid WAV data: " + reason); }
+[[noreturn]] void Fail(const std::string& reason) {
+    throw FormatException("Invalid WAV data: " + reason);
+}
 
 std::uint32_t ReadU32(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
@@ -54,7 +56,8 @@ Format ReadFormat(std::span<const std::uint8_t> chunk) {
         f.Tag = ReadU16(chunk, 24);
     }
     if (f.Tag != FormatPcm && f.Tag != FormatFloat) Fail("unsupported encoding " + std::to_string(f.Tag));
-    if (f.Channels < 1 || f.Channels > MaxChannels) Fail("unsupported channel count " + std::to_string(f.Channels));
+    if (f.Channels < 1 || f.Channels > MaxChannels)
+        Fail("unsupported channel count " + std::to_string(f.Channels));
     if (rate < 1 || rate > 384000) Fail("unsupported sample rate " + std::to_string(rate));
     f.Frequency = static_cast<int>(rate);
     const bool bitsOk = f.Tag == FormatFloat ? f.BitsPerSample == 32
@@ -87,7 +90,8 @@ std::int16_t ToInt16(std::span<const std::uint8_t> b, std::size_t at, const Form
 }  // namespace
 
 PcmData WavCodec::Decode(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 12 || !TagIs(bytes, 0, "RIFF") || !TagIs(bytes, 8, "WAVE")) Fail("no RIFF/WAVE header");
+    if (bytes.size() < 12 || !TagIs(bytes, 0, "RIFF") || !TagIs(bytes, 8, "WAVE"))
+        Fail("no RIFF/WAVE header");
     std::optional<Format> format;
     std::span<const std::uint8_t> data;
     bool haveData = false;

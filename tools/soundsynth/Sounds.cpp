@@ -24,12 +24,28 @@ Sound Render(std::string name, double length, double peak, const std::function<v
 
 // A short punchy pop: a fast downward thump with a soft noisy snap on top.
 void Gun(Buffer& b) {
-    b.Add({.Duration = 0.25, .Frequency = 190, .EndFrequency = 50, .Amplitude = 0.9, .Attack = 0.002,
-           .DecayTime = 0.05, .Release = 0.05});
-    b.Add({.Duration = 0.12, .Frequency = 620, .EndFrequency = 160, .Amplitude = 0.25, .Shape = Wave::Triangle,
-           .Attack = 0.001, .DecayTime = 0.02, .Release = 0.03});
-    b.Add({.Duration = 0.05, .Amplitude = 0.5, .Shape = Wave::Noise, .Attack = 0.001, .DecayTime = 0.01,
-           .Release = 0.01, .NoiseCutoff = 0.35});
+    b.Add({.Duration = 0.25,
+           .Frequency = 190,
+           .EndFrequency = 50,
+           .Amplitude = 0.9,
+           .Attack = 0.002,
+           .DecayTime = 0.05,
+           .Release = 0.05});
+    b.Add({.Duration = 0.12,
+           .Frequency = 620,
+           .EndFrequency = 160,
+           .Amplitude = 0.25,
+           .Shape = Wave::Triangle,
+           .Attack = 0.001,
+           .DecayTime = 0.02,
+           .Release = 0.03});
+    b.Add({.Duration = 0.05,
+           .Amplitude = 0.5,
+           .Shape = Wave::Noise,
+           .Attack = 0.001,
+           .DecayTime = 0.01,
+           .Release = 0.01,
+           .NoiseCutoff = 0.35});
 }
 
 // A bright rising arpeggio up to the octave.
@@ -37,8 +53,14 @@ void Win(Buffer& b) {
     const double notes[] = {C5, E5, G5, C6};
     for (int i = 0; i < 4; ++i) {
         const double start = 0.08 * i;
-        b.Add({.Start = start, .Duration = i == 3 ? 0.6 - start : 0.2, .Frequency = notes[i], .Amplitude = 0.5,
-               .Shape = Wave::Bell, .Attack = 0.004, .DecayTime = i == 3 ? 0.25 : 0.12, .Release = 0.06});
+        b.Add({.Start = start,
+               .Duration = i == 3 ? 0.6 - start : 0.2,
+               .Frequency = notes[i],
+               .Amplitude = 0.5,
+               .Shape = Wave::Bell,
+               .Attack = 0.004,
+               .DecayTime = i == 3 ? 0.25 : 0.12,
+               .Release = 0.06});
     }
 }
 
@@ -59,54 +81,124 @@ void BgmHome(Buffer& b) {
     for (int bar = 0; bar < 4; ++bar) {
         const double start = bar * 1.0;
         for (double pitch : bars[bar].Pad)
-            b.Add({.Start = start, .Duration = 1.0, .Frequency = pitch, .Amplitude = 0.08, .Attack = 0.06,
+            b.Add({.Start = start,
+                   .Duration = 1.0,
+                   .Frequency = pitch,
+                   .Amplitude = 0.08,
+                   .Attack = 0.06,
                    .Release = 0.2});
         for (int beat = 0; beat < 2; ++beat)
-            b.Add({.Start = start + 0.5 * beat, .Duration = 0.45, .Frequency = bars[bar].Bass * (beat ? 2 : 1),
-                   .Amplitude = 0.22, .Shape = Wave::Triangle, .Attack = 0.01, .DecayTime = 0.3, .Release = 0.08});
+            b.Add({.Start = start + 0.5 * beat,
+                   .Duration = 0.45,
+                   .Frequency = bars[bar].Bass * (beat ? 2 : 1),
+                   .Amplitude = 0.22,
+                   .Shape = Wave::Triangle,
+                   .Attack = 0.01,
+                   .DecayTime = 0.3,
+                   .Release = 0.08});
         for (int step = 0; step < 4; ++step)
-            b.Add({.Start = start + 0.25 * step, .Duration = 0.24, .Frequency = bars[bar].Melody[step],
-                   .Amplitude = 0.16, .Shape = Wave::Bell, .Attack = 0.008, .DecayTime = 0.2, .Release = 0.05});
+            b.Add({.Start = start + 0.25 * step,
+                   .Duration = 0.24,
+                   .Frequency = bars[bar].Melody[step],
+                   .Amplitude = 0.16,
+                   .Shape = Wave::Bell,
+                   .Attack = 0.008,
+                   .DecayTime = 0.2,
+                   .Release = 0.05});
     }
 }
 
 // A soft click: a tiny falling tick with a breath of noise.
 void Click(Buffer& b, double from, double to, double length) {
-    b.Add({.Duration = length, .Frequency = from, .EndFrequency = to, .Amplitude = 0.5, .Attack = 0.001,
-           .DecayTime = 0.012, .Release = 0.01});
-    b.Add({.Duration = 0.02, .Amplitude = 0.12, .Shape = Wave::Noise, .Attack = 0.0005, .DecayTime = 0.004,
-           .Release = 0.005, .NoiseCutoff = 0.25});
+    b.Add({.Duration = length,
+           .Frequency = from,
+           .EndFrequency = to,
+           .Amplitude = 0.5,
+           .Attack = 0.001,
+           .DecayTime = 0.012,
+           .Release = 0.01});
+    b.Add({.Duration = 0.02,
+           .Amplitude = 0.12,
+           .Shape = Wave::Noise,
+           .Attack = 0.0005,
+           .DecayTime = 0.004,
+           .Release = 0.005,
+           .NoiseCutoff = 0.25});
 }
 
 // A light upward blip.
 void Blip(Buffer& b) {
-    b.Add({.Duration = 0.08, .Frequency = 880, .EndFrequency = 1320, .Amplitude = 0.4, .Attack = 0.003,
-           .DecayTime = 0.04, .Release = 0.02});
-    b.Add({.Duration = 0.08, .Frequency = 1760, .EndFrequency = 2640, .Amplitude = 0.08, .Attack = 0.003,
-           .DecayTime = 0.03, .Release = 0.02});
+    b.Add({.Duration = 0.08,
+           .Frequency = 880,
+           .EndFrequency = 1320,
+           .Amplitude = 0.4,
+           .Attack = 0.003,
+           .DecayTime = 0.04,
+           .Release = 0.02});
+    b.Add({.Duration = 0.08,
+           .Frequency = 1760,
+           .EndFrequency = 2640,
+           .Amplitude = 0.08,
+           .Attack = 0.003,
+           .DecayTime = 0.03,
+           .Release = 0.02});
 }
 
 // A short fanfare: three pick-up notes, then a held chord with a little vibrato.
 void Victory(Buffer& b) {
     const double pickUp[] = {G4, C5, E5};
     for (int i = 0; i < 3; ++i)
-        b.Add({.Start = 0.15 * i, .Duration = 0.14, .Frequency = pickUp[i], .Amplitude = 0.45, .Shape = Wave::Brass,
-               .Attack = 0.01, .DecayTime = 0.3, .Release = 0.03});
-    b.Add({.Start = 0.45, .Duration = 0.75, .Frequency = G5, .Amplitude = 0.45, .Shape = Wave::Brass, .Attack = 0.015,
-           .DecayTime = 0.9, .Release = 0.25, .VibratoDepth = 0.15});
+        b.Add({.Start = 0.15 * i,
+               .Duration = 0.14,
+               .Frequency = pickUp[i],
+               .Amplitude = 0.45,
+               .Shape = Wave::Brass,
+               .Attack = 0.01,
+               .DecayTime = 0.3,
+               .Release = 0.03});
+    b.Add({.Start = 0.45,
+           .Duration = 0.75,
+           .Frequency = G5,
+           .Amplitude = 0.45,
+           .Shape = Wave::Brass,
+           .Attack = 0.015,
+           .DecayTime = 0.9,
+           .Release = 0.25,
+           .VibratoDepth = 0.15});
     for (double pitch : {C5, E5})
-        b.Add({.Start = 0.45, .Duration = 0.75, .Frequency = pitch, .Amplitude = 0.25, .Shape = Wave::Brass,
-               .Attack = 0.02, .DecayTime = 0.9, .Release = 0.25});
+        b.Add({.Start = 0.45,
+               .Duration = 0.75,
+               .Frequency = pitch,
+               .Amplitude = 0.25,
+               .Shape = Wave::Brass,
+               .Attack = 0.02,
+               .DecayTime = 0.9,
+               .Release = 0.25});
 }
 
 // Three falling tones, the last sinking further with a wobble.
 void Lose(Buffer& b) {
     const double steps[] = {G4, Fs4};
     for (int i = 0; i < 2; ++i)
-        b.Add({.Start = 0.25 * i, .Duration = 0.22, .Frequency = steps[i], .EndFrequency = steps[i] * 0.97,
-               .Amplitude = 0.45, .Shape = Wave::Triangle, .Attack = 0.01, .DecayTime = 0.4, .Release = 0.05});
-    b.Add({.Start = 0.5, .Duration = 0.5, .Frequency = F4, .EndFrequency = D4, .Amplitude = 0.45,
-           .Shape = Wave::Triangle, .Attack = 0.01, .DecayTime = 0.5, .Release = 0.15, .VibratoDepth = 0.3,
+        b.Add({.Start = 0.25 * i,
+               .Duration = 0.22,
+               .Frequency = steps[i],
+               .EndFrequency = steps[i] * 0.97,
+               .Amplitude = 0.45,
+               .Shape = Wave::Triangle,
+               .Attack = 0.01,
+               .DecayTime = 0.4,
+               .Release = 0.05});
+    b.Add({.Start = 0.5,
+           .Duration = 0.5,
+           .Frequency = F4,
+           .EndFrequency = D4,
+           .Amplitude = 0.45,
+           .Shape = Wave::Triangle,
+           .Attack = 0.01,
+           .DecayTime = 0.5,
+           .Release = 0.15,
+           .VibratoDepth = 0.3,
            .VibratoRate = 6});
 }
 

@@ -7,8 +7,8 @@
 namespace SoundSynth {
 
 struct Sound {
-    std::string Name;  // the asset key, also the file name without ".wav"
-    double Length;     // seconds
+    std::string Name;                   // the asset key, also the file name without ".wav"
+    double Length;                      // seconds
     std::vector<std::int16_t> Samples;  // 16-bit mono at SampleRate
 };
 

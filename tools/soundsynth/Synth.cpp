@@ -61,7 +61,8 @@ void Buffer::Add(const Note& note) {
         double value;
         if (note.Shape == Wave::Noise) {
             noiseState_ = noiseState_ * 1664525u + 1013904223u;  // a fixed-seed LCG
-            const double white = static_cast<double>(noiseState_ >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+            const double white =
+                static_cast<double>(noiseState_ >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
             noise += note.NoiseCutoff * (white - noise);
             value = noise;
         } else {

@@ -19,8 +19,8 @@ enum class Wave {
 };
 
 struct Note {
-    double Start = 0;      // seconds
-    double Duration = 0;   // seconds, release included
+    double Start = 0;     // seconds
+    double Duration = 0;  // seconds, release included
     double Frequency = 440;
     double EndFrequency = 0;  // glides exponentially to it; 0 keeps the pitch
     double Amplitude = 0.5;

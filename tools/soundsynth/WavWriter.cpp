@@ -14,7 +14,9 @@ void Put16(std::vector<char>& out, std::uint32_t v) {
     out.push_back(static_cast<char>((v >> 8) & 0xFF));
 }
 
-void PutTag(std::vector<char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<char>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 }  // namespace
 

@@ -16,8 +16,9 @@ using Engine::Audio::AudioClip;
 using Engine::Audio::PcmData;
 using Engine::Audio::WavCodec;
 
-std::vector<std::uint8_t> Wav(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
-                              const std::vector<std::uint8_t>& data, bool extraChunk = false) {
+std::vector<std::uint8_t> Wav(std::uint16_t format, std::uint16_t channels, std::uint32_t rate,
+                              std::uint16_t bits, const std::vector<std::uint8_t>& data,
+                              bool extraChunk = false) {
     std::vector<std::uint8_t> out;
     auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
     auto u32 = [&](std::uint32_t v) {
@@ -83,10 +84,10 @@ TEST(WavCodec, RejectsWhatItCannotReadWithAFormatError) {
     std::vector<std::vector<std::uint8_t>> bad = {
         {},
         {'R', 'I', 'F', 'F'},
-        Wav(2, 1, 44100, 16, {0, 0}),   // ADPCM
-        Wav(1, 0, 44100, 16, {}),       // no channels
-        Wav(1, 1, 0, 16, {0, 0}),       // no rate
-        Wav(1, 1, 44100, 12, {0, 0}),   // odd sample size
+        Wav(2, 1, 44100, 16, {0, 0}),                                // ADPCM
+        Wav(1, 0, 44100, 16, {}),                                    // no channels
+        Wav(1, 1, 0, 16, {0, 0}),                                    // no rate
+        Wav(1, 1, 44100, 12, {0, 0}),                                // odd sample size
         std::vector<std::uint8_t>(good.begin(), good.begin() + 30),  // cut inside the format
     };
     for (std::size_t i = 0; i < bad.size(); ++i)
@@ -112,9 +113,9 @@ TEST(AudioClip, SynthesisedGameSoundsAreInTheBuildAssets) {
         const char* Name;
         double Seconds;
     };
-    const Expected sounds[] = {{"Gun", 0.25},           {"Win", 0.6},  {"Bgm_Home", 4.0},
-                               {"click_button", 0.06},  {"victory", 1.2}, {"lose", 1.0},
-                               {"button_click", 0.05},  {"btn_team_menu_select", 0.08}};
+    const Expected sounds[] = {
+        {"Gun", 0.25},    {"Win", 0.6},  {"Bgm_Home", 4.0},      {"click_button", 0.06},
+        {"victory", 1.2}, {"lose", 1.0}, {"button_click", 0.05}, {"btn_team_menu_select", 0.08}};
     for (const auto& expected : sounds) {
         const auto path = std::filesystem::path(assets) / "Sounds" / (std::string(expected.Name) + ".wav");
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
