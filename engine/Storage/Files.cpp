@@ -96,16 +96,24 @@ bool DirectoryExists(const fs::path& path) {
     return fs::is_directory(path, error);
 }
 
-Bytes ReadAllBytes(const fs::path& path) { return ReadWhole<Bytes>(path); }
+Bytes ReadAllBytes(const fs::path& path) {
+    return ReadWhole<Bytes>(path);
+}
 
-std::string ReadAllText(const fs::path& path) { return ReadWhole<std::string>(path); }
+std::string ReadAllText(const fs::path& path) {
+    return ReadWhole<std::string>(path);
+}
 
 void WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    if (path.filename().empty()) throw ArgumentException("Cannot write to '" + path.string() + "': not a file path");
+    if (path.filename().empty())
+        throw ArgumentException("Cannot write to '" + path.string() + "': not a file path");
     const fs::path folder = path.parent_path();
-    const fs::path temporary =
-        folder / ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                  std::to_string(temporaryCounter.fetch_add(1)));
+    // Hidden, and unique per process and call, so concurrent writers never share one.
+    std::string temporaryName = ".";
+    temporaryName += path.filename().string();
+    temporaryName +=
+        ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(temporaryCounter.fetch_add(1));
+    const fs::path temporary = folder / temporaryName;
     Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (fd.Get() < 0) ThrowIo("Cannot create", temporary, errno);
     try {

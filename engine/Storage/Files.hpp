@@ -38,7 +38,9 @@ std::uintmax_t RemoveAll(const std::filesystem::path& path);
 // Why a name from data is not a plain file name, or "" when it is one: empty,
 // "." or "..", a "/" or "\" separator, a drive prefix ("C:"), or a NUL byte.
 std::string UnsafeFileNameReason(std::string_view name);
-inline bool IsSafeFileName(std::string_view name) { return UnsafeFileNameReason(name).empty(); }
+inline bool IsSafeFileName(std::string_view name) {
+    return UnsafeFileNameReason(name).empty();
+}
 
 // folder / name for a name that passed IsSafeFileName; otherwise throws
 // Engine::ArgumentException saying which name was refused and why.

@@ -61,7 +61,9 @@ DefaultStore& DefaultState() {
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) { Open(); }
+KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
+    Open();
+}
 
 KeyValueStore::~KeyValueStore() {
     Save();
@@ -112,8 +114,8 @@ void KeyValueStore::Open() {
         ReportOpenFailure("the file is damaged (" + error + ") and cannot be moved aside");
         return;
     }
-    Console::LogError("KeyValueStore: '" + file_.string() + "' is damaged (" + error + "); moved it to '" + aside +
-                      "' and started a fresh store");
+    Console::LogError("KeyValueStore: '" + file_.string() + "' is damaged (" + error + "); moved it to '" +
+                      aside + "' and started a fresh store");
     std::string retryError;
     if (TryOpen(retryError) != SQLITE_OK) {
         CloseDatabase();
@@ -123,8 +125,8 @@ void KeyValueStore::Open() {
 }
 
 int KeyValueStore::TryOpen(std::string& error) {
-    int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                               nullptr);
+    int code = sqlite3_open_v2(file_.c_str(), &db_,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     // The most precise code there is (the extended one when the handle has it).
     auto fail = [&](int result) {
         error = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(result);
@@ -146,7 +148,8 @@ int KeyValueStore::TryOpen(std::string& error) {
     const auto prepare = [&](const char* sql, sqlite3_stmt** statement) {
         return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
     };
-    if ((code = prepare("INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)", &upsert_)) != SQLITE_OK ||
+    if ((code = prepare("INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)", &upsert_)) !=
+            SQLITE_OK ||
         (code = prepare("DELETE FROM kv WHERE key = ?1", &delete_)) != SQLITE_OK ||
         (code = prepare("DELETE FROM kv", &deleteAll_)) != SQLITE_OK) {
         return fail(code);
@@ -160,17 +163,19 @@ int KeyValueStore::TryOpen(std::string& error) {
     values_.clear();
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-        std::string key(keyText != nullptr ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
+        std::string key(keyText != nullptr ? keyText : "",
+                        static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
         if (sqlite3_column_int(select.get(), 1) == KindInt) {
             const sqlite3_int64 number = sqlite3_column_int64(select.get(), 2);
-            if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
+            if (number < std::numeric_limits<std::int32_t>::min() ||
+                number > std::numeric_limits<std::int32_t>::max())
                 continue;
             values_.insert_or_assign(std::move(key), static_cast<std::int32_t>(number));
         } else {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2));
             values_.insert_or_assign(
-                std::move(key),
-                std::string(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 2))));
+                std::move(key), std::string(text != nullptr ? text : "",
+                                            static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 2))));
         }
     }
     if (code != SQLITE_DONE) return fail(code);
@@ -220,9 +225,13 @@ void KeyValueStore::Set(std::string_view key, Value value) {
     if (!dirty_.contains(key)) dirty_.emplace(key);
 }
 
-void KeyValueStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
-void KeyValueStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
+void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
+    Set(key, value);
+}
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
     std::lock_guard lock(mutex_);

@@ -89,7 +89,7 @@ private:
     mutable std::mutex mutex_;
     KeyMap<Value> values_;  // the current state: what is on disk plus what is pending
     std::unordered_set<std::string, KeyHash, std::equal_to<>> dirty_;  // keys changed since the last Save
-    bool clearAll_ = false;  // DeleteAll since the last Save
+    bool clearAll_ = false;                                            // DeleteAll since the last Save
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;

@@ -67,7 +67,9 @@ void Paths::SetDataFolder(const fs::path& folder) {
     state.DataFolder = folder;
 }
 
-fs::path Paths::PersistentDataFolder() { return DataFolder() / "PersistentData"; }
+fs::path Paths::PersistentDataFolder() {
+    return DataFolder() / "PersistentData";
+}
 
 fs::path Paths::AssetsFolder() {
     {
@@ -88,9 +90,13 @@ void Paths::SetAssetsFolder(const fs::path& folder) {
     state.AssetsFolder = folder;
 }
 
-fs::path Paths::ResourcesFolder() { return AssetsFolder() / "Resources"; }
+fs::path Paths::ResourcesFolder() {
+    return AssetsFolder() / "Resources";
+}
 
-fs::path Paths::StreamingAssetsFolder() { return AssetsFolder() / "StreamingAssets"; }
+fs::path Paths::StreamingAssetsFolder() {
+    return AssetsFolder() / "StreamingAssets";
+}
 
 void Paths::ResetForTests() {
     Settings& state = State();

@@ -32,7 +32,9 @@ ZipError KindOfEntryError(int code) {
     }
 }
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+bool IsSeparator(char c) {
+    return c == '/' || c == '\\';
+}
 
 }  // namespace
 
@@ -59,7 +61,9 @@ std::string ZipEntry::UnsafePathReason() const {
 
 ZipArchive::ZipArchive(const fs::path& path) : path_(path) {
     int code = ZIP_ER_OK;
-    archive_ = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    // No ZIP_CHECKCONS: it refuses archives other tools read fine; every entry
+    // is still checked against its CRC as it is read.
+    archive_ = zip_open(path.c_str(), ZIP_RDONLY, &code);
     if (archive_ == nullptr) {
         const std::string message = "Cannot open zip archive '" + path.string() + "': " + ZipErrorText(code);
         switch (code) {
@@ -96,7 +100,9 @@ ZipArchive::ZipArchive(const fs::path& path) : path_(path) {
     }
 }
 
-ZipArchive::~ZipArchive() { Close(); }
+ZipArchive::~ZipArchive() {
+    Close();
+}
 
 ZipArchive::ZipArchive(ZipArchive&& other) noexcept
     : archive_(std::exchange(other.archive_, nullptr)),
@@ -128,10 +134,12 @@ const ZipEntry* ZipArchive::Find(std::string_view path) const {
 template <typename Buffer>
 Buffer ZipArchive::Read(const ZipEntry& entry, std::uint64_t maxSize) {
     const std::string where = "zip entry '" + Files::Printable(entry.Path) + "' of '" + path_.string() + "'";
-    if (archive_ == nullptr) throw ZipException(ZipError::Closed, "Cannot read " + where + ": the archive is closed");
+    if (archive_ == nullptr)
+        throw ZipException(ZipError::Closed, "Cannot read " + where + ": the archive is closed");
     if (entry.Size > maxSize) {
-        throw ZipException(ZipError::EntryTooLarge, "Cannot read " + where + ": " + std::to_string(entry.Size) +
-                                                        " bytes is over the limit of " + std::to_string(maxSize));
+        throw ZipException(ZipError::EntryTooLarge,
+                           "Cannot read " + where + ": " + std::to_string(entry.Size) +
+                               " bytes is over the limit of " + std::to_string(maxSize));
     }
     zip_file_t* file = zip_fopen_index(archive_, entry.Index, 0);
     if (file == nullptr) {
@@ -153,8 +161,9 @@ Buffer ZipArchive::Read(const ZipEntry& entry, std::uint64_t maxSize) {
         // The stated size may lie: the cap holds for the data actually inflated.
         if (buffer.size() + static_cast<std::uint64_t>(got) > maxSize) {
             zip_fclose(file);
-            throw ZipException(ZipError::EntryTooLarge,
-                               "Cannot read " + where + ": it inflates past the limit of " + std::to_string(maxSize));
+            throw ZipException(
+                ZipError::EntryTooLarge,
+                "Cannot read " + where + ": it inflates past the limit of " + std::to_string(maxSize));
         }
         buffer.insert(buffer.end(), chunk, chunk + got);
     }
@@ -162,13 +171,16 @@ Buffer ZipArchive::Read(const ZipEntry& entry, std::uint64_t maxSize) {
     return buffer;
 }
 
-Bytes ZipArchive::ReadBytes(const ZipEntry& entry, std::uint64_t maxSize) { return Read<Bytes>(entry, maxSize); }
+Bytes ZipArchive::ReadBytes(const ZipEntry& entry, std::uint64_t maxSize) {
+    return Read<Bytes>(entry, maxSize);
+}
 
 std::string ZipArchive::ReadText(const ZipEntry& entry, std::uint64_t maxSize) {
     return Read<std::string>(entry, maxSize);
 }
 
-ZipExtractResult ZipArchive::ExtractTo(const fs::path& folder, const std::function<bool(const ZipEntry&)>& filter,
+ZipExtractResult ZipArchive::ExtractTo(const fs::path& folder,
+                                       const std::function<bool(const ZipEntry&)>& filter,
                                        std::uint64_t maxSize) {
     ZipExtractResult result;
     std::set<std::string, std::less<>> used;

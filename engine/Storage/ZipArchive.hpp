@@ -39,7 +39,7 @@ private:
 
 struct ZipEntry {
     std::uint64_t Index = 0;
-    std::string Path;  // as stored, with its folders
+    std::string Path;        // as stored, with its folders
     std::uint64_t Size = 0;  // uncompressed, as the archive states it
     std::uint64_t CompressedSize = 0;
     bool IsDirectory = false;

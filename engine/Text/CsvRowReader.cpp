@@ -18,7 +18,9 @@ constexpr std::array<bool, 256> MakeCellEnds() {
 }
 constexpr std::array<bool, 256> CellEnds = MakeCellEnds();
 
-bool IsCellEnd(char c) { return CellEnds[static_cast<unsigned char>(c)]; }
+bool IsCellEnd(char c) {
+    return CellEnds[static_cast<unsigned char>(c)];
+}
 
 // Line breaks in [begin, end): "\n", "\r\n" and a lone "\r" each count once.
 std::size_t CountLineBreaks(std::string_view text, std::size_t begin, std::size_t end) {
@@ -78,8 +80,8 @@ std::size_t CsvRowReader::ColumnIndex(std::string_view name) const {
         case CsvColumnStatus::Found:
             return column.Index;
         case CsvColumnStatus::Ambiguous:
-            throw CsvException("The header names column " + Quoted(name) + " more than once, so it is ambiguous",
-                               rowLine_);
+            throw CsvException(
+                "The header names column " + Quoted(name) + " more than once, so it is ambiguous", rowLine_);
         case CsvColumnStatus::Missing:
             break;
     }
@@ -90,9 +92,10 @@ std::string_view CsvRowReader::Cell(std::size_t index) const {
     if (!hasRow_) throw InvalidOperationException("The CSV reader is not positioned on a row");
     if (index < cells_.size()) return View(cells_[index]);
     if (index < header_.size()) return {};
-    throw IndexOutOfRangeException("Cell " + std::to_string(index) + " is past the " + std::to_string(cells_.size()) +
-                                   " cells of the row on line " + std::to_string(rowLine_) + " and the " +
-                                   std::to_string(header_.size()) + " columns of the header");
+    throw IndexOutOfRangeException("Cell " + std::to_string(index) + " is past the " +
+                                   std::to_string(cells_.size()) + " cells of the row on line " +
+                                   std::to_string(rowLine_) + " and the " + std::to_string(header_.size()) +
+                                   " columns of the header");
 }
 
 std::string_view CsvRowReader::View(const Span& span) const {
@@ -197,7 +200,8 @@ void CsvRowReader::ParseQuotedCell() {
 void CsvRowReader::ThrowUnterminated() {
     pos_ = text_.size();
     cells_.clear();
-    throw CsvException("Unterminated quoted cell in the row starting on line " + std::to_string(rowLine_), rowLine_);
+    throw CsvException("Unterminated quoted cell in the row starting on line " + std::to_string(rowLine_),
+                       rowLine_);
 }
 
 }  // namespace Engine

@@ -20,10 +20,20 @@ TEST(Files, SafeFileNamesAreBareNamesOnly) {
         bool Safe;
     };
     const std::vector<Case> cases = {
-        {"Levels.csv", true},      {"a..b", true},           {"...", true},         {".hidden", true},
-        {"", false},               {".", false},             {"..", false},         {"../evil.csv", false},
-        {"dir/file.csv", false},   {"/etc/passwd", false},   {"dir\\file", false},  {"..\\evil", false},
-        {"C:evil.csv", false},     {std::string("a\0b", 3), false},
+        {"Levels.csv", true},
+        {"a..b", true},
+        {"...", true},
+        {".hidden", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../evil.csv", false},
+        {"dir/file.csv", false},
+        {"/etc/passwd", false},
+        {"dir\\file", false},
+        {"..\\evil", false},
+        {"C:evil.csv", false},
+        {std::string("a\0b", 3), false},
     };
     for (const Case& c : cases) EXPECT_EQ(Files::IsSafeFileName(c.Name), c.Safe) << Files::Printable(c.Name);
 
@@ -80,7 +90,8 @@ TEST(Paths, AssetFoldersFollowTheSettingThenTheEnvironment) {
     EXPECT_EQ(Paths::StreamingAssetsFolder(), std::filesystem::path("/test/assets/StreamingAssets"));
     Paths::ResetForTests();
     ::unsetenv("TAPPEL_ASSETS_DIR");
-    EXPECT_TRUE(Paths::AssetsFolder() == TAPPEL_BUILD_ASSETS_DIR || Paths::AssetsFolder() == TAPPEL_SOURCE_ASSETS_DIR);
+    EXPECT_TRUE(Paths::AssetsFolder() == TAPPEL_BUILD_ASSETS_DIR ||
+                Paths::AssetsFolder() == TAPPEL_SOURCE_ASSETS_DIR);
 }
 
 }  // namespace

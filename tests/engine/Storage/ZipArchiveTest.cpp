@@ -22,7 +22,8 @@ using Engine::Storage::ZipException;
 
 // Writes a real archive with libzip; entries are stored uncompressed so a test
 // can find and damage their bytes.
-void MakeZip(const std::filesystem::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+void MakeZip(const std::filesystem::path& path,
+             const std::vector<std::pair<std::string, std::string>>& entries) {
     int error = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     ASSERT_NE(archive, nullptr);
@@ -74,15 +75,16 @@ TEST(ZipArchive, ListsReadsAndExtractsByBareFileNameOnly) {
     auto capture = Engine::ConsoleCapture::Install();
     const auto out = temp / "out";
     Files::CreateDirectories(out);
-    const auto result = archive.ExtractTo(out, [](const auto& entry) { return entry.Path.ends_with(".csv"); });
+    const auto result =
+        archive.ExtractTo(out, [](const auto& entry) { return entry.Path.ends_with(".csv"); });
     EXPECT_EQ(result.Extracted, (std::vector<std::filesystem::path>{out / "Levels.csv", out / "Items.csv"}));
     EXPECT_EQ(Files::ReadAllText(out / "Items.csv"), "Id\n7\n");
     std::vector<std::string> refused;
     for (const auto& refusal : result.Refused) refused.push_back(refusal.EntryPath + ": " + refusal.Reason);
-    EXPECT_EQ(refused, (std::vector<std::string>{
-                           "../evil.csv: the path climbs out of its folder",
-                           "/absolute.csv: the path is absolute",
-                           "Other/Items.csv: another entry already has the file name 'Items.csv'"}));
+    EXPECT_EQ(refused,
+              (std::vector<std::string>{
+                  "../evil.csv: the path climbs out of its folder", "/absolute.csv: the path is absolute",
+                  "Other/Items.csv: another entry already has the file name 'Items.csv'"}));
     EXPECT_EQ(capture->Messages(Engine::ConsoleLevel::Error).size(), 3u);
     EXPECT_TRUE(capture->Contains("Refused zip entry '../evil.csv'"));
     EXPECT_FALSE(Files::Exists(temp / "evil.csv"));
