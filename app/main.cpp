@@ -6,6 +6,7 @@
 #include "app/AppOptions.hpp"
 #include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Scene/Time.hpp"
+#include "engine/Storage/Paths.hpp"
 
 int main(int argc, char** argv) {
     using namespace Tappel::App;
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!options.DataDir.empty()) Engine::Storage::Paths::SetDataFolder(options.DataDir);
     Engine::Time::SetTargetFrameRate(60);
     Engine::PlayerLoop& loop = Engine::PlayerLoop::Main();
     loop.Run(options.Frames);
