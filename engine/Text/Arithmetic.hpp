@@ -56,9 +56,15 @@ I RoundHalfEvenTo(T value) {
     return TruncateTo<I>(RoundHalfEven(value));
 }
 
-inline std::int32_t TruncateToInt32(double value) { return TruncateTo<std::int32_t>(value); }
-inline std::int64_t TruncateToInt64(double value) { return TruncateTo<std::int64_t>(value); }
-inline std::int32_t RoundToInt32HalfEven(double value) { return RoundHalfEvenTo<std::int32_t>(value); }
+inline std::int32_t TruncateToInt32(double value) {
+    return TruncateTo<std::int32_t>(value);
+}
+inline std::int64_t TruncateToInt64(double value) {
+    return TruncateTo<std::int64_t>(value);
+}
+inline std::int32_t RoundToInt32HalfEven(double value) {
+    return RoundHalfEvenTo<std::int32_t>(value);
+}
 
 // Two's-complement wrapping arithmetic: the low bits of the exact result.
 template <std::signed_integral T>
@@ -78,7 +84,8 @@ constexpr T WrapMultiply(T a, T b) {
     using U = std::make_unsigned_t<T>;
     // Multiply in at least unsigned int so small types do not promote to signed int.
     using Wide = std::conditional_t<(sizeof(U) < sizeof(unsigned)), unsigned, U>;
-    return static_cast<T>(static_cast<U>(static_cast<Wide>(static_cast<U>(a)) * static_cast<Wide>(static_cast<U>(b))));
+    return static_cast<T>(
+        static_cast<U>(static_cast<Wide>(static_cast<U>(a)) * static_cast<Wide>(static_cast<U>(b))));
 }
 
 template <std::signed_integral T>

@@ -12,7 +12,7 @@ namespace Engine {
 
 struct HexOptions {
     bool upperCase = true;
-    bool prefix = false;          // "0x" in front
+    bool prefix = false;              // "0x" in front
     std::string_view separator = {};  // between bytes, e.g. "-"
 };
 

@@ -30,7 +30,8 @@ std::int64_t MoveTicks(std::int64_t ticks, std::int64_t by) {
 
 DateTime SystemClock::UtcNow() {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks = std::chrono::floor<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch);
+    const auto ticks =
+        std::chrono::floor<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch);
     return DateTime(ClampTicks(DateTime::UnixEpochTicks + ticks.count()), DateTimeKind::Utc);
 }
 
@@ -69,9 +70,13 @@ void FakeClock::SetStepPerReading(TimeSpan step) {
     step_ = step;
 }
 
-DateTime Clock::UtcNow() { return Current()->UtcNow(); }
+DateTime Clock::UtcNow() {
+    return Current()->UtcNow();
+}
 
-DateTime Clock::Now() { return Current()->UtcNow().ToLocalTime(); }
+DateTime Clock::Now() {
+    return Current()->UtcNow().ToLocalTime();
+}
 
 void Clock::Set(std::shared_ptr<IClock> clock) {
     std::lock_guard lock(ClockMutex());

@@ -4,8 +4,8 @@
 // and control every wall-clock reading (pause lengths, daily rewards, ad
 // intervals). Readings may go backwards when a clock is set back.
 //
-//     auto clock = std::make_shared<Engine::FakeClock>(Engine::DateTime(2024, 5, 1, 8, 0, 0, Engine::DateTimeKind::Utc));
-//     Engine::Clock::Set(clock);
+//     auto clock = std::make_shared<Engine::FakeClock>(Engine::DateTime(2024, 5, 1, 8, 0, 0,
+//     Engine::DateTimeKind::Utc)); Engine::Clock::Set(clock);
 //     clock->Advance(Engine::TimeSpan::FromSeconds(90.5));
 //     ...
 //     Engine::Clock::Reset();  // back to the system clock
@@ -36,7 +36,8 @@ class FakeClock : public IClock {
 public:
     // The start instant: a Local time is converted to UTC, a UTC or unspecified
     // one is taken as UTC.
-    explicit FakeClock(DateTime start = DateTime(2000, 1, 1, DateTimeKind::Utc), TimeSpan stepPerReading = {});
+    explicit FakeClock(DateTime start = DateTime(2000, 1, 1, DateTimeKind::Utc),
+                       TimeSpan stepPerReading = {});
 
     DateTime UtcNow() override;
     // Sets the instant (same kind rule as the constructor).

@@ -63,7 +63,8 @@ std::string Compose(std::string_view format, std::span<const FormatArg> args) {
         const std::size_t itemStart = i;
         std::size_t at = i + 1;
         int index = 0;
-        if (!ReadBounded(format, at, MaxIndex, index)) throw BadFormat{Describe(itemStart, "bad argument index")};
+        if (!ReadBounded(format, at, MaxIndex, index))
+            throw BadFormat{Describe(itemStart, "bad argument index")};
         SkipBlanks(format, at);
         int alignment = 0;
         if (at < format.size() && format[at] == ',') {
@@ -96,8 +97,8 @@ std::string Compose(std::string_view format, std::span<const FormatArg> args) {
         try {
             text = CompositeFormat::FormatValue(args[static_cast<std::size_t>(index)], itemFormat);
         } catch (const std::exception&) {
-            throw BadFormat{Describe(itemStart, "format '" + std::string(itemFormat) + "' not valid for argument " +
-                                                    std::to_string(index))};
+            throw BadFormat{Describe(itemStart, "format '" + std::string(itemFormat) +
+                                                    "' not valid for argument " + std::to_string(index))};
         }
         // Width counts characters as the platform's texts do: UTF-16 code units.
         const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
@@ -151,8 +152,8 @@ std::string CompositeFormat::FormatValue(const FormatArg& arg, std::string_view 
         arg);
 }
 
-std::optional<std::string> CompositeFormat::TryFormat(std::string_view format, std::span<const FormatArg> args,
-                                                      std::string* error) {
+std::optional<std::string> CompositeFormat::TryFormat(std::string_view format,
+                                                      std::span<const FormatArg> args, std::string* error) {
     try {
         return Compose(format, args);
     } catch (const BadFormat& bad) {

@@ -79,8 +79,9 @@ public:
     static std::string Format(std::string_view format, std::span<const FormatArg> args);
 
     template <class... Args>
-        requires(!(sizeof...(Args) == 1 && (std::is_convertible_v<const Args&, std::span<const FormatArg>> && ...)))
-    static std::string Format(std::string_view format, const Args&... args) {
+    requires(!(sizeof...(Args) == 1 &&
+               (std::is_convertible_v<const Args&, std::span<const FormatArg>> && ...))) static std::string
+        Format(std::string_view format, const Args&... args) {
         const FormatArg list[] = {MakeFormatArg(args)..., FormatArg()};
         return Format(format, std::span<const FormatArg>(list, sizeof...(Args)));
     }

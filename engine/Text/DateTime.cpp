@@ -15,8 +15,7 @@ constexpr std::int64_t DaysPer400Years = 146097;
 constexpr std::int64_t DaysPer100Years = 36524;
 constexpr std::int64_t DaysPer4Years = 1461;
 
-constexpr const char* RangeMessage =
-    "The added or subtracted value results in an un-representable DateTime.";
+constexpr const char* RangeMessage = "The added or subtracted value results in an un-representable DateTime.";
 
 std::int64_t DaysToYear(int year) {
     const std::int64_t y = year - 1;
@@ -49,11 +48,13 @@ DateParts SplitDate(std::int64_t ticks) {
 
 std::int64_t DateToTicks(int year, int month, int day) {
     if (year < 1 || year > 9999 || month < 1 || month > 12) {
-        throw ArgumentOutOfRangeException("Year, Month, and Day parameters describe an un-representable DateTime.");
+        throw ArgumentOutOfRangeException(
+            "Year, Month, and Day parameters describe an un-representable DateTime.");
     }
     const int* days = DateTime::IsLeapYear(year) ? DaysToMonth366 : DaysToMonth365;
     if (day < 1 || day > days[month] - days[month - 1]) {
-        throw ArgumentOutOfRangeException("Year, Month, and Day parameters describe an un-representable DateTime.");
+        throw ArgumentOutOfRangeException(
+            "Year, Month, and Day parameters describe an un-representable DateTime.");
     }
     return (DaysToYear(year) + days[month - 1] + day - 1) * TimeSpan::TicksPerDay;
 }
@@ -61,10 +62,11 @@ std::int64_t DateToTicks(int year, int month, int day) {
 std::int64_t TimeToTicks(int hour, int minute, int second, int millisecond) {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
         millisecond > 999) {
-        throw ArgumentOutOfRangeException("Hour, Minute, and Second parameters describe an un-representable DateTime.");
+        throw ArgumentOutOfRangeException(
+            "Hour, Minute, and Second parameters describe an un-representable DateTime.");
     }
-    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
-           millisecond * TimeSpan::TicksPerMillisecond;
+    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
+           second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
 }
 
 std::int64_t Clamp(std::int64_t ticks) {
@@ -75,7 +77,8 @@ std::int64_t Clamp(std::int64_t ticks) {
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {
     if (ticks < 0 || ticks > MaxTicks) {
-        throw ArgumentOutOfRangeException("Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+        throw ArgumentOutOfRangeException(
+            "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
     }
 }
 
@@ -89,11 +92,19 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
                    DateTimeKind kind)
     : ticks_(DateToTicks(year, month, day) + TimeToTicks(hour, minute, second, millisecond)), kind_(kind) {}
 
-DateTime DateTime::Now() { return Clock::Now(); }
-DateTime DateTime::UtcNow() { return Clock::UtcNow(); }
-DateTime DateTime::Today() { return Clock::Now().Date(); }
+DateTime DateTime::Now() {
+    return Clock::Now();
+}
+DateTime DateTime::UtcNow() {
+    return Clock::UtcNow();
+}
+DateTime DateTime::Today() {
+    return Clock::Now().Date();
+}
 
-bool DateTime::IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool DateTime::IsLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     if (month < 1 || month > 12) throw ArgumentOutOfRangeException("Month must be between one and twelve.");
@@ -101,17 +112,27 @@ int DateTime::DaysInMonth(int year, int month) {
     return days[month] - days[month - 1];
 }
 
-int DateTime::Year() const { return SplitDate(ticks_).year; }
-int DateTime::Month() const { return SplitDate(ticks_).month; }
-int DateTime::Day() const { return SplitDate(ticks_).day; }
-int DateTime::DayOfYear() const { return SplitDate(ticks_).dayOfYear; }
+int DateTime::Year() const {
+    return SplitDate(ticks_).year;
+}
+int DateTime::Month() const {
+    return SplitDate(ticks_).month;
+}
+int DateTime::Day() const {
+    return SplitDate(ticks_).day;
+}
+int DateTime::DayOfYear() const {
+    return SplitDate(ticks_).dayOfYear;
+}
 
 Engine::DayOfWeek DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.
     return static_cast<Engine::DayOfWeek>((ticks_ / TimeSpan::TicksPerDay + 1) % 7);
 }
 
-DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_); }
+DateTime DateTime::Date() const {
+    return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_);
+}
 
 DateTime DateTime::AddTicks(std::int64_t ticks) const {
     std::int64_t sum = 0;
@@ -121,13 +142,16 @@ DateTime DateTime::AddTicks(std::int64_t ticks) const {
     return DateTime(sum, kind_);
 }
 
-DateTime DateTime::Add(TimeSpan span) const { return AddTicks(span.Ticks()); }
+DateTime DateTime::Add(TimeSpan span) const {
+    return AddTicks(span.Ticks());
+}
 
 namespace {
 std::int64_t ScaledTicks(double value, std::int64_t ticksPerUnit) {
     const double ticks = std::round(value * static_cast<double>(ticksPerUnit));
     // Any sum past the range fails, so bigger amounts need no finer check.
-    if (!(std::fabs(ticks) <= static_cast<double>(DateTime::MaxTicks))) throw ArgumentOutOfRangeException(RangeMessage);
+    if (!(std::fabs(ticks) <= static_cast<double>(DateTime::MaxTicks)))
+        throw ArgumentOutOfRangeException(RangeMessage);
     return static_cast<std::int64_t>(ticks);
 }
 }  // namespace
@@ -135,13 +159,22 @@ std::int64_t ScaledTicks(double value, std::int64_t ticksPerUnit) {
 DateTime DateTime::AddMilliseconds(double milliseconds) const {
     return AddTicks(ScaledTicks(milliseconds, TimeSpan::TicksPerMillisecond));
 }
-DateTime DateTime::AddSeconds(double seconds) const { return AddTicks(ScaledTicks(seconds, TimeSpan::TicksPerSecond)); }
-DateTime DateTime::AddMinutes(double minutes) const { return AddTicks(ScaledTicks(minutes, TimeSpan::TicksPerMinute)); }
-DateTime DateTime::AddHours(double hours) const { return AddTicks(ScaledTicks(hours, TimeSpan::TicksPerHour)); }
-DateTime DateTime::AddDays(double days) const { return AddTicks(ScaledTicks(days, TimeSpan::TicksPerDay)); }
+DateTime DateTime::AddSeconds(double seconds) const {
+    return AddTicks(ScaledTicks(seconds, TimeSpan::TicksPerSecond));
+}
+DateTime DateTime::AddMinutes(double minutes) const {
+    return AddTicks(ScaledTicks(minutes, TimeSpan::TicksPerMinute));
+}
+DateTime DateTime::AddHours(double hours) const {
+    return AddTicks(ScaledTicks(hours, TimeSpan::TicksPerHour));
+}
+DateTime DateTime::AddDays(double days) const {
+    return AddTicks(ScaledTicks(days, TimeSpan::TicksPerDay));
+}
 
 DateTime DateTime::AddMonths(int months) const {
-    if (months < -120000 || months > 120000) throw ArgumentOutOfRangeException("Months value must be between +/-120000.");
+    if (months < -120000 || months > 120000)
+        throw ArgumentOutOfRangeException("Months value must be between +/-120000.");
     const DateParts d = SplitDate(ticks_);
     const int index = d.month - 1 + months;
     int year = d.year + (index >= 0 ? index / 12 : (index - 11) / 12);

@@ -117,7 +117,9 @@ public:
 
     // Equality and order compare ticks only, whatever the kinds.
     constexpr bool operator==(const DateTime& other) const { return ticks_ == other.ticks_; }
-    constexpr std::strong_ordering operator<=>(const DateTime& other) const { return ticks_ <=> other.ticks_; }
+    constexpr std::strong_ordering operator<=>(const DateTime& other) const {
+        return ticks_ <=> other.ticks_;
+    }
 
     // The invariant general text "MM/dd/yyyy HH:mm:ss".
     std::string ToString() const;

@@ -45,7 +45,9 @@ public:
     DateTimeOffset ToLocalTime() const { return DateTimeOffset(LocalDateTime()); }
 
     bool operator==(const DateTimeOffset& other) const { return UtcTicks() == other.UtcTicks(); }
-    std::strong_ordering operator<=>(const DateTimeOffset& other) const { return UtcTicks() <=> other.UtcTicks(); }
+    std::strong_ordering operator<=>(const DateTimeOffset& other) const {
+        return UtcTicks() <=> other.UtcTicks();
+    }
     TimeSpan operator-(const DateTimeOffset& other) const { return TimeSpan(UtcTicks() - other.UtcTicks()); }
 
     // "MM/dd/yyyy HH:mm:ss zzz", e.g. "05/01/2024 08:00:00 +07:00".

@@ -13,10 +13,11 @@ namespace {
 
 constexpr std::array<std::string_view, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                       "Thursday", "Friday", "Saturday"};
-constexpr std::array<std::string_view, 7> DayAbbreviations = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr std::array<std::string_view, 12> MonthNames = {"January", "February", "March",     "April",
-                                                         "May",     "June",     "July",      "August",
-                                                         "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 7> DayAbbreviations = {"Sun", "Mon", "Tue", "Wed",
+                                                              "Thu", "Fri", "Sat"};
+constexpr std::array<std::string_view, 12> MonthNames = {"January",   "February", "March",    "April",
+                                                         "May",       "June",     "July",     "August",
+                                                         "September", "October",  "November", "December"};
 constexpr std::array<std::string_view, 12> MonthAbbreviations = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -62,30 +63,44 @@ void AppendOffset(std::string& out, TimeSpan offset, int form) {
 // instant in UTC, so they may replace the value.
 std::string_view StandardPattern(char letter, DateTime& value) {
     switch (letter) {
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "dddd, dd MMMM yyyy";
-        case 'f': return "dddd, dd MMMM yyyy HH:mm";
-        case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
-        case 'g': return "MM/dd/yyyy HH:mm";
-        case 'G': return "MM/dd/yyyy HH:mm:ss";
+        case 'd':
+            return "MM/dd/yyyy";
+        case 'D':
+            return "dddd, dd MMMM yyyy";
+        case 'f':
+            return "dddd, dd MMMM yyyy HH:mm";
+        case 'F':
+            return "dddd, dd MMMM yyyy HH:mm:ss";
+        case 'g':
+            return "MM/dd/yyyy HH:mm";
+        case 'G':
+            return "MM/dd/yyyy HH:mm:ss";
         case 'm':
-        case 'M': return "MMMM dd";
+        case 'M':
+            return "MMMM dd";
         case 'o':
-        case 'O': return RoundTripPattern;
+        case 'O':
+            return RoundTripPattern;
         case 'r':
         case 'R':
             if (value.Kind() == DateTimeKind::Local) value = value.ToUniversalTime();
             return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 't': return "HH:mm";
-        case 'T': return "HH:mm:ss";
-        case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+        case 's':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        case 't':
+            return "HH:mm";
+        case 'T':
+            return "HH:mm:ss";
+        case 'u':
+            return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
         case 'U':
             value = value.ToUniversalTime();
             return "dddd, dd MMMM yyyy HH:mm:ss";
         case 'y':
-        case 'Y': return "yyyy MMMM";
-        default: BadFormat();
+        case 'Y':
+            return "yyyy MMMM";
+        default:
+            BadFormat();
     }
 }
 
@@ -101,25 +116,37 @@ std::string FormatCustom(const DateTime& value, std::string_view format, const T
         int count = RepeatCount(format, i);
         switch (c) {
             case 'd':
-                if (count <= 2) AppendNumber(out, day, count);
-                else out += (count == 3 ? DayAbbreviations : DayNames)[static_cast<int>(value.DayOfWeek())];
+                if (count <= 2)
+                    AppendNumber(out, day, count);
+                else
+                    out += (count == 3 ? DayAbbreviations : DayNames)[static_cast<int>(value.DayOfWeek())];
                 break;
             case 'M':
-                if (count <= 2) AppendNumber(out, month, count);
-                else out += (count == 3 ? MonthAbbreviations : MonthNames)[month - 1];
+                if (count <= 2)
+                    AppendNumber(out, month, count);
+                else
+                    out += (count == 3 ? MonthAbbreviations : MonthNames)[month - 1];
                 break;
             case 'y':
-                if (count <= 2) AppendNumber(out, year % 100, count);
-                else AppendNumber(out, year, count);
+                if (count <= 2)
+                    AppendNumber(out, year % 100, count);
+                else
+                    AppendNumber(out, year, count);
                 break;
             case 'h': {
                 const int hour = value.Hour() % 12;
                 AppendNumber(out, hour == 0 ? 12 : hour, count > 2 ? 2 : count);
                 break;
             }
-            case 'H': AppendNumber(out, value.Hour(), count > 2 ? 2 : count); break;
-            case 'm': AppendNumber(out, value.Minute(), count > 2 ? 2 : count); break;
-            case 's': AppendNumber(out, value.Second(), count > 2 ? 2 : count); break;
+            case 'H':
+                AppendNumber(out, value.Hour(), count > 2 ? 2 : count);
+                break;
+            case 'm':
+                AppendNumber(out, value.Minute(), count > 2 ? 2 : count);
+                break;
+            case 's':
+                AppendNumber(out, value.Second(), count > 2 ? 2 : count);
+                break;
             case 'f':
             case 'F': {
                 if (count > 7) BadFormat();
@@ -135,17 +162,26 @@ std::string FormatCustom(const DateTime& value, std::string_view format, const T
                 break;
             }
             case 't':
-                if (count == 1) out += value.Hour() < 12 ? 'A' : 'P';
-                else out += value.Hour() < 12 ? "AM" : "PM";
+                if (count == 1)
+                    out += value.Hour() < 12 ? 'A' : 'P';
+                else
+                    out += value.Hour() < 12 ? "AM" : "PM";
                 break;
-            case 'g': out += "A.D."; break;
+            case 'g':
+                out += "A.D.";
+                break;
             case 'K':
                 count = 1;
-                if (offset != nullptr) AppendOffset(out, *offset, 3);
-                else if (value.Kind() == DateTimeKind::Utc) out += 'Z';
-                else if (value.Kind() == DateTimeKind::Local) AppendOffset(out, ShownOffset(value, nullptr), 3);
+                if (offset != nullptr)
+                    AppendOffset(out, *offset, 3);
+                else if (value.Kind() == DateTimeKind::Utc)
+                    out += 'Z';
+                else if (value.Kind() == DateTimeKind::Local)
+                    AppendOffset(out, ShownOffset(value, nullptr), 3);
                 break;
-            case 'z': AppendOffset(out, ShownOffset(value, offset), count > 3 ? 3 : count); break;
+            case 'z':
+                AppendOffset(out, ShownOffset(value, offset), count > 3 ? 3 : count);
+                break;
             case '\\':
                 if (i + 1 >= format.size()) BadFormat();
                 out += format[i + 1];
@@ -273,7 +309,8 @@ bool ReadZone(Cursor& in, Parsed& p, bool allowZ) {
     }
     if (minutes > 59 || hours * 60 + minutes > 14 * 60) return false;
     p.hasZone = true;
-    p.offsetTicks = (hours * TimeSpan::TicksPerHour + minutes * TimeSpan::TicksPerMinute) * (sign == '-' ? -1 : 1);
+    p.offsetTicks =
+        (hours * TimeSpan::TicksPerHour + minutes * TimeSpan::TicksPerMinute) * (sign == '-' ? -1 : 1);
     return true;
 }
 
@@ -331,9 +368,12 @@ bool ParseCustom(std::string_view text, std::string_view format, Parsed& p) {
                 }
                 break;
             case 't':
-                if (in.Word(count == 1 ? "A" : "AM")) p.meridiem = 0;
-                else if (in.Word(count == 1 ? "P" : "PM")) p.meridiem = 1;
-                else return false;
+                if (in.Word(count == 1 ? "A" : "AM"))
+                    p.meridiem = 0;
+                else if (in.Word(count == 1 ? "P" : "PM"))
+                    p.meridiem = 1;
+                else
+                    return false;
                 break;
             case 'g':
                 if (!in.Word("A.D.")) return false;
@@ -398,7 +438,8 @@ std::optional<DateTime> Finish(Parsed p, DateTimeStyles styles) {
         }
     }
     if (!ValidDate(p) || p.hour > 23 || p.minute > 59 || p.second > 59) return std::nullopt;
-    const std::int64_t clock = DateTime(p.year, p.month, p.day, p.hour, p.minute, p.second).Ticks() + p.fraction;
+    const std::int64_t clock =
+        DateTime(p.year, p.month, p.day, p.hour, p.minute, p.second).Ticks() + p.fraction;
 
     if (p.hasZone) {
         const std::int64_t utc = clock - p.offsetTicks;
@@ -430,9 +471,12 @@ bool ReadTimeAndZone(Cursor& in, Parsed& p, bool general) {
     if (general) {
         const std::size_t beforeBlank = in.Position();
         in.SkipWhiteSpace();
-        if (in.Word("AM")) p.meridiem = 0;
-        else if (in.Word("PM")) p.meridiem = 1;
-        else if (in.Position() != beforeBlank && in.AtEnd()) return true;
+        if (in.Word("AM"))
+            p.meridiem = 0;
+        else if (in.Word("PM"))
+            p.meridiem = 1;
+        else if (in.Position() != beforeBlank && in.AtEnd())
+            return true;
         in.SkipWhiteSpace();
     }
     if (in.Peek() == 'Z' || in.Peek() == 'z' || in.Peek() == '+' || in.Peek() == '-') {
@@ -461,7 +505,9 @@ std::string Format(const DateTime& clock, std::string_view format, const TimeSpa
 
 }  // namespace DateTimeTextDetail
 
-std::string DateTime::ToString() const { return FormatCustom(*this, "MM/dd/yyyy HH:mm:ss", nullptr); }
+std::string DateTime::ToString() const {
+    return FormatCustom(*this, "MM/dd/yyyy HH:mm:ss", nullptr);
+}
 
 std::string DateTime::ToString(std::string_view format) const {
     if (format.empty()) return ToString();

@@ -14,7 +14,8 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 }
 
 std::int64_t OffsetSecondsAtUtc(std::int64_t utcTicks) {
-    const auto seconds = static_cast<std::time_t>(FloorDiv(utcTicks - UnixEpochTicks, TimeSpan::TicksPerSecond));
+    const auto seconds =
+        static_cast<std::time_t>(FloorDiv(utcTicks - UnixEpochTicks, TimeSpan::TicksPerSecond));
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) return 0;
     // Whole minutes, cut toward zero (historic mean-time offsets carry seconds).

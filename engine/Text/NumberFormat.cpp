@@ -62,7 +62,8 @@ Decimal FromFloating(T value, Options... options) {
     // Fixed output of a double can be long (1e308 with decimals), so size generously.
     std::vector<char> buffer(1200);
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, options...);
-    return FromCharsText(std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
+    return FromCharsText(
+        std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
 }
 
 // Shortest digits that read back to the same value, in the value's own type.
@@ -76,7 +77,9 @@ Decimal Significant(T value, int digits) {
     return FromFloating(value, std::chars_format::scientific, digits - 1);
 }
 
-Decimal FixedDecimals(double value, int decimals) { return FromFloating(value, std::chars_format::fixed, decimals); }
+Decimal FixedDecimals(double value, int decimals) {
+    return FromFloating(value, std::chars_format::fixed, decimals);
+}
 
 Decimal FromInteger(std::uint64_t magnitude, bool negative) {
     Decimal d;
@@ -296,8 +299,12 @@ CustomLayout Analyse(std::string_view format) {
             case ',':
                 if (!inFraction) ++pendingCommas;
                 break;
-            case '%': ++layout.percent; break;
-            case '\\': ++i; break;
+            case '%':
+                ++layout.percent;
+                break;
+            case '\\':
+                ++i;
+                break;
             case '\'':
             case '"': {
                 const std::size_t close = format.find(c, i + 1);
@@ -328,7 +335,8 @@ std::string ApplyCustom(Decimal d, std::string_view format, bool showSign) {
     }
     std::string fraction;
     for (int i = 0; i < layout.fractionPlaceholders; ++i) fraction += DigitAt(d, d.scale + i);
-    while (static_cast<int>(fraction.size()) > layout.minFractionDigits && fraction.back() == '0') fraction.pop_back();
+    while (static_cast<int>(fraction.size()) > layout.minFractionDigits && fraction.back() == '0')
+        fraction.pop_back();
 
     std::string out;
     if (showSign && d.negative && !d.IsZero()) out += '-';
@@ -371,8 +379,11 @@ std::string ApplyCustom(Decimal d, std::string_view format, bool showSign) {
                     if (!fraction.empty()) out += '.';
                 }
                 break;
-            case ',': break;
-            case '%': out += '%'; break;
+            case ',':
+                break;
+            case '%':
+                out += '%';
+                break;
             case '\\':
                 if (i + 1 < format.size()) out += format[++i];
                 break;
@@ -384,7 +395,8 @@ std::string ApplyCustom(Decimal d, std::string_view format, bool showSign) {
                 i = end;
                 break;
             }
-            default: out += c;
+            default:
+                out += c;
         }
     }
     return out;
@@ -426,15 +438,18 @@ std::string FormatFloatingValue(T value, std::string_view format) {
     const double wide = static_cast<double>(value);
     switch (standard->letter) {
         case 'R':
-        case 'r': return shortest('E');
+        case 'r':
+            return shortest('E');
         case 'G':
         case 'g':
             if (p <= 0) return shortest(standard->letter == 'g' ? 'e' : 'E');
             return General(Significant(value, p), p, standard->letter == 'g' ? 'e' : 'E');
         case 'F':
-        case 'f': return Fixed(FixedDecimals(wide, p < 0 ? 2 : p), p < 0 ? 2 : p, false);
+        case 'f':
+            return Fixed(FixedDecimals(wide, p < 0 ? 2 : p), p < 0 ? 2 : p, false);
         case 'N':
-        case 'n': return Fixed(FixedDecimals(wide, p < 0 ? 2 : p), p < 0 ? 2 : p, true);
+        case 'n':
+            return Fixed(FixedDecimals(wide, p < 0 ? 2 : p), p < 0 ? 2 : p, true);
         case 'E':
         case 'e': {
             const int decimals = p < 0 ? 6 : p;
@@ -456,7 +471,8 @@ std::string FormatFloatingValue(T value, std::string_view format) {
             const std::string body = "\u00A4" + Fixed(d, decimals, true);
             return negative ? "(" + body + ")" : body;
         }
-        default: BadFormat();
+        default:
+            BadFormat();
     }
 }
 
@@ -469,7 +485,8 @@ std::string Hexadecimal(std::uint64_t bitsValue, int precision, bool upper) {
         out.insert(out.begin(), digits[bitsValue & 0xF]);
         bitsValue >>= 4;
     } while (bitsValue != 0);
-    if (static_cast<int>(out.size()) < precision) out.insert(0, static_cast<std::size_t>(precision) - out.size(), '0');
+    if (static_cast<int>(out.size()) < precision)
+        out.insert(0, static_cast<std::size_t>(precision) - out.size(), '0');
     return out;
 }
 
@@ -483,11 +500,13 @@ std::string FormatIntegerValue(std::uint64_t magnitude, bool negative, std::uint
         case 'D':
         case 'd': {
             std::string digits = std::to_string(magnitude);
-            if (static_cast<int>(digits.size()) < p) digits.insert(0, static_cast<std::size_t>(p) - digits.size(), '0');
+            if (static_cast<int>(digits.size()) < p)
+                digits.insert(0, static_cast<std::size_t>(p) - digits.size(), '0');
             return negative ? "-" + digits : digits;
         }
         case 'X':
-        case 'x': return Hexadecimal(bitsValue, p, standard->letter == 'X');
+        case 'x':
+            return Hexadecimal(bitsValue, p, standard->letter == 'X');
         case 'G':
         case 'g': {
             if (p <= 0) return std::string(negative ? "-" : "") + std::to_string(magnitude);
@@ -496,11 +515,14 @@ std::string FormatIntegerValue(std::uint64_t magnitude, bool negative, std::uint
             return General(d, p, standard->letter == 'g' ? 'e' : 'E');
         }
         case 'R':
-        case 'r': return std::string(negative ? "-" : "") + std::to_string(magnitude);
+        case 'r':
+            return std::string(negative ? "-" : "") + std::to_string(magnitude);
         case 'F':
-        case 'f': return Fixed(exact, p < 0 ? 2 : p, false);
+        case 'f':
+            return Fixed(exact, p < 0 ? 2 : p, false);
         case 'N':
-        case 'n': return Fixed(exact, p < 0 ? 2 : p, true);
+        case 'n':
+            return Fixed(exact, p < 0 ? 2 : p, true);
         case 'E':
         case 'e': {
             const int decimals = p < 0 ? 6 : p;
@@ -521,21 +543,31 @@ std::string FormatIntegerValue(std::uint64_t magnitude, bool negative, std::uint
             const std::string body = "\u00A4" + Fixed(d, p < 0 ? 2 : p, true);
             return negative ? "(" + body + ")" : body;
         }
-        default: BadFormat();
+        default:
+            BadFormat();
     }
 }
 
 }  // namespace
 
-std::string ToText(float value) { return FormatFloatingValue(value, "R"); }
-std::string ToText(double value) { return FormatFloatingValue(value, "R"); }
+std::string ToText(float value) {
+    return FormatFloatingValue(value, "R");
+}
+std::string ToText(double value) {
+    return FormatFloatingValue(value, "R");
+}
 
-std::string FormatNumber(double value, std::string_view format) { return FormatFloatingValue(value, format); }
-std::string FormatNumber(float value, std::string_view format) { return FormatFloatingValue(value, format); }
+std::string FormatNumber(double value, std::string_view format) {
+    return FormatFloatingValue(value, format);
+}
+std::string FormatNumber(float value, std::string_view format) {
+    return FormatFloatingValue(value, format);
+}
 
 std::string FormatNumber(std::int64_t value, std::string_view format, int bits) {
     const bool negative = value < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     std::uint64_t bitsValue = static_cast<std::uint64_t>(value);
     if (bits > 0 && bits < 64) bitsValue &= (std::uint64_t{1} << bits) - 1;
     return FormatIntegerValue(magnitude, negative, bitsValue, format);

@@ -38,12 +38,13 @@
 
 namespace Engine::Numbers {
 
-inline std::string ToText(bool value) { return value ? "True" : "False"; }
+inline std::string ToText(bool value) {
+    return value ? "True" : "False";
+}
 std::string ToText(float value);
 std::string ToText(double value);
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-std::string ToText(T value) {
+requires(!std::same_as<T, bool>) std::string ToText(T value) {
     return std::to_string(value);
 }
 
@@ -52,8 +53,8 @@ std::string FormatNumber(float value, std::string_view format);
 std::string FormatNumber(std::int64_t value, std::string_view format, int bits = 64);
 std::string FormatNumber(std::uint64_t value, std::string_view format);
 template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, std::int64_t> && !std::same_as<T, std::uint64_t>)
-std::string FormatNumber(T value, std::string_view format) {
+requires(!std::same_as<T, bool> && !std::same_as<T, std::int64_t> &&
+         !std::same_as<T, std::uint64_t>) std::string FormatNumber(T value, std::string_view format) {
     if constexpr (std::is_signed_v<T>) {
         // The width keeps "X" of a negative value to the type's own digits.
         return FormatNumber(static_cast<std::int64_t>(value), format, static_cast<int>(sizeof(T) * 8));

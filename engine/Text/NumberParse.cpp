@@ -96,8 +96,7 @@ std::optional<T> ParseFloating(std::string_view text) {
 }  // namespace
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-std::optional<T> TryParseInteger(std::string_view text) {
+requires(!std::same_as<T, bool>) std::optional<T> TryParseInteger(std::string_view text) {
     text = Ascii::Trim(text);
     std::size_t i = 0;
     bool negative = false;
@@ -140,9 +139,13 @@ template std::optional<long long> TryParseInteger<long long>(std::string_view);
 template std::optional<unsigned long long> TryParseInteger<unsigned long long>(std::string_view);
 template std::optional<char> TryParseInteger<char>(std::string_view);
 
-std::optional<double> TryParseDouble(std::string_view text) { return ParseFloating<double>(text); }
+std::optional<double> TryParseDouble(std::string_view text) {
+    return ParseFloating<double>(text);
+}
 
-std::optional<float> TryParseFloat(std::string_view text) { return ParseFloating<float>(text); }
+std::optional<float> TryParseFloat(std::string_view text) {
+    return ParseFloating<float>(text);
+}
 
 std::optional<bool> TryParseBool(std::string_view text) {
     std::size_t begin = 0;

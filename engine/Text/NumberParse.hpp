@@ -20,8 +20,7 @@
 namespace Engine::Numbers {
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-std::optional<T> TryParseInteger(std::string_view text);
+requires(!std::same_as<T, bool>) std::optional<T> TryParseInteger(std::string_view text);
 
 inline std::optional<std::int32_t> TryParseInt32(std::string_view text) {
     return TryParseInteger<std::int32_t>(text);

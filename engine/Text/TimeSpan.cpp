@@ -24,7 +24,8 @@ std::int64_t CheckedMultiply(std::int64_t a, std::int64_t b) {
 }
 
 TimeSpan FromUnits(double value, std::int64_t ticksPerUnit) {
-    if (std::isnan(value)) throw ArgumentOutOfRangeException("TimeSpan does not accept floating point Not-a-Number values.");
+    if (std::isnan(value))
+        throw ArgumentOutOfRangeException("TimeSpan does not accept floating point Not-a-Number values.");
     const double ticks = std::round(value * static_cast<double>(ticksPerUnit));
     // 2^63 is the first double past the range.
     if (!(ticks < 9223372036854775808.0) || ticks < -9223372036854775808.0) {
@@ -199,18 +200,30 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int millisecon
     ticks_ = CheckedAdd(total, CheckedMultiply(milliseconds, TicksPerMillisecond));
 }
 
-TimeSpan TimeSpan::FromDays(double days) { return FromUnits(days, TicksPerDay); }
-TimeSpan TimeSpan::FromHours(double hours) { return FromUnits(hours, TicksPerHour); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return FromUnits(minutes, TicksPerMinute); }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return FromUnits(seconds, TicksPerSecond); }
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return FromUnits(milliseconds, TicksPerMillisecond); }
+TimeSpan TimeSpan::FromDays(double days) {
+    return FromUnits(days, TicksPerDay);
+}
+TimeSpan TimeSpan::FromHours(double hours) {
+    return FromUnits(hours, TicksPerHour);
+}
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return FromUnits(minutes, TicksPerMinute);
+}
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return FromUnits(seconds, TicksPerSecond);
+}
+TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
+    return FromUnits(milliseconds, TicksPerMillisecond);
+}
 
 TimeSpan TimeSpan::Duration() const {
     if (ticks_ == INT64_MIN) throw ArgumentOutOfRangeException(OverflowMessage);
     return TimeSpan(ticks_ < 0 ? -ticks_ : ticks_);
 }
 
-TimeSpan TimeSpan::operator+(TimeSpan other) const { return TimeSpan(CheckedAdd(ticks_, other.ticks_)); }
+TimeSpan TimeSpan::operator+(TimeSpan other) const {
+    return TimeSpan(CheckedAdd(ticks_, other.ticks_));
+}
 
 TimeSpan TimeSpan::operator-(TimeSpan other) const {
     std::int64_t difference = 0;
@@ -225,7 +238,9 @@ TimeSpan TimeSpan::operator-() const {
     return TimeSpan(-ticks_);
 }
 
-std::string TimeSpan::ToString() const { return Constant(ticks_); }
+std::string TimeSpan::ToString() const {
+    return Constant(ticks_);
+}
 
 std::string TimeSpan::ToString(std::string_view format) const {
     if (format.empty() || format == "c" || format == "t" || format == "T") return Constant(ticks_);

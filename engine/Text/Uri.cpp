@@ -13,11 +13,14 @@ std::optional<std::string> UriScheme(std::string_view text) {
     const std::string_view scheme = text.substr(0, mark);
     if (!Ascii::IsLetter(scheme[0])) return std::nullopt;
     for (const char c : scheme) {
-        if (!Ascii::IsLetter(c) && !Ascii::IsDigit(c) && c != '+' && c != '-' && c != '.') return std::nullopt;
+        if (!Ascii::IsLetter(c) && !Ascii::IsDigit(c) && c != '+' && c != '-' && c != '.')
+            return std::nullopt;
     }
     return Ascii::ToLower(scheme);
 }
 
-bool IsAbsoluteUri(std::string_view text) { return UriScheme(text).has_value(); }
+bool IsAbsoluteUri(std::string_view text) {
+    return UriScheme(text).has_value();
+}
 
 }  // namespace Engine

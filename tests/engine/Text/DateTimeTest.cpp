@@ -35,9 +35,12 @@ TEST(DateTime, IsoTextsRoundTripWithKindAndFraction) {
     const std::vector<Case> cases = {
         {DateTime(), "0001-01-01T00:00:00", "0001-01-01T00:00:00.0000000"},
         {At(2024, 5, 1, 8, 0, 0, 0, Utc), "2024-05-01T08:00:00Z", "2024-05-01T08:00:00.0000000Z"},
-        {At(2024, 5, 1, 8, 0, 0, 1234567, Utc), "2024-05-01T08:00:00.1234567Z", "2024-05-01T08:00:00.1234567Z"},
-        {At(2024, 5, 1, 8, 0, 0, 5000000, Local), "2024-05-01T08:00:00.5+07:00", "2024-05-01T08:00:00.5000000+07:00"},
-        {At(1999, 12, 31, 23, 59, 59, 100, Unspecified), "1999-12-31T23:59:59.00001", "1999-12-31T23:59:59.0000100"},
+        {At(2024, 5, 1, 8, 0, 0, 1234567, Utc), "2024-05-01T08:00:00.1234567Z",
+         "2024-05-01T08:00:00.1234567Z"},
+        {At(2024, 5, 1, 8, 0, 0, 5000000, Local), "2024-05-01T08:00:00.5+07:00",
+         "2024-05-01T08:00:00.5000000+07:00"},
+        {At(1999, 12, 31, 23, 59, 59, 100, Unspecified), "1999-12-31T23:59:59.00001",
+         "1999-12-31T23:59:59.0000100"},
         {At(9999, 12, 31, 23, 59, 59, 9999999, Utc), "9999-12-31T23:59:59.9999999Z",
          "9999-12-31T23:59:59.9999999Z"},
     };
@@ -74,7 +77,8 @@ TEST(DateTime, IsoReadingConvertsOffsetsToLocalTime) {
         {"2024-05-01T01:00:00Z", At(2024, 5, 1, 1, 0, 0, 0, Utc)},
         {"2024-05-01T01:00", At(2024, 5, 1, 1, 0, 0, 0, Unspecified)},
         {"2024-05-01", At(2024, 5, 1, 0, 0, 0, 0, Unspecified)},
-        {"2024-05-01T01:00:00.123456789Z", At(2024, 5, 1, 1, 0, 0, 1234567, Utc)},  // past seven digits dropped
+        {"2024-05-01T01:00:00.123456789Z",
+         At(2024, 5, 1, 1, 0, 0, 1234567, Utc)},  // past seven digits dropped
         {"2024-02-30T00:00:00", std::nullopt},
         {"2024-13-01T00:00:00", std::nullopt},
         {"2024-05-01T24:00:00", std::nullopt},
@@ -276,7 +280,8 @@ TEST(DateTimeOffset, OffsetsUnixTimesAndTexts) {
     EXPECT_EQ(DateTimeOffset::Parse("05/01/2024 08:00:00").Offset(), TimeSpan(7, 0, 0));
     EXPECT_EQ(DateTimeOffset::Parse("2024-05-01T01:00:00Z"), local);
     EXPECT_FALSE(DateTimeOffset::TryParse("2024-05-01T01:00:00+25:00"));
-    EXPECT_THROW(DateTimeOffset(DateTime(2024, 5, 1, 1, 0, 0, Utc), TimeSpan(1, 0, 0)), Engine::ArgumentException);
+    EXPECT_THROW(DateTimeOffset(DateTime(2024, 5, 1, 1, 0, 0, Utc), TimeSpan(1, 0, 0)),
+                 Engine::ArgumentException);
     EXPECT_THROW(DateTimeOffset(DateTime(), TimeSpan(0, 0, 30)), Engine::ArgumentException);
 }
 

@@ -16,8 +16,10 @@ public:
         tzset();
     }
     ~FixedTimeZone() {
-        if (previous_) setenv("TZ", previous_->c_str(), 1);
-        else unsetenv("TZ");
+        if (previous_)
+            setenv("TZ", previous_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     FixedTimeZone(const FixedTimeZone&) = delete;

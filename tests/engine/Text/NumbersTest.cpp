@@ -58,28 +58,12 @@ TEST(NumberParse, FloatingPointAndBooleans) {
     };
     const double inf = std::numeric_limits<double>::infinity();
     const std::vector<Case> cases = {
-        {"1,000", 1000.0},
-        {"1,000.5", 1000.5},
-        {"1,,0", 10.0},
-        {" -1.5e3 ", -1500.0},
-        {"+2.5E-1", 0.25},
-        {".5", 0.5},
-        {"5.", 5.0},
-        {"-0", -0.0},
-        {"1e400", inf},
-        {"-1e400", -inf},
-        {"Infinity", inf},
-        {"-infinity", -inf},
-        {"1e", std::nullopt},
-        {"e5", std::nullopt},
-        {",1", std::nullopt},
-        {"1.2.3", std::nullopt},
-        {"1.5,0", std::nullopt},
-        {"", std::nullopt},
-        {".", std::nullopt},
-        {"0x1p3", std::nullopt},
-        {"1 000", std::nullopt},
-        {"inf", std::nullopt},
+        {"1,000", 1000.0},       {"1,000.5", 1000.5},   {"1,,0", 10.0},       {" -1.5e3 ", -1500.0},
+        {"+2.5E-1", 0.25},       {".5", 0.5},           {"5.", 5.0},          {"-0", -0.0},
+        {"1e400", inf},          {"-1e400", -inf},      {"Infinity", inf},    {"-infinity", -inf},
+        {"1e", std::nullopt},    {"e5", std::nullopt},  {",1", std::nullopt}, {"1.2.3", std::nullopt},
+        {"1.5,0", std::nullopt}, {"", std::nullopt},    {".", std::nullopt},  {"0x1p3", std::nullopt},
+        {"1 000", std::nullopt}, {"inf", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Numbers::TryParseDouble(c.text), c.expected) << '"' << c.text << '"';
@@ -224,9 +208,9 @@ TEST(Arithmetic, HalfToEvenRoundingAndSafeConversions) {
         double expected;
     };
     const std::vector<Case> cases = {
-        {2.5, 0, 2.0},   {3.5, 0, 4.0},    {-2.5, 0, -2.0},   {-3.5, 0, -4.0},   {2.4999, 0, 2.0},
-        {0.125, 2, 0.12}, {0.375, 2, 0.38}, {1.0005, 3, 1.0},  {-0.125, 2, -0.12}, {12.3456, 3, 12.346},
-        {1e17, 2, 1e17},
+        {2.5, 0, 2.0},      {3.5, 0, 4.0},        {-2.5, 0, -2.0},  {-3.5, 0, -4.0},
+        {2.4999, 0, 2.0},   {0.125, 2, 0.12},     {0.375, 2, 0.38}, {1.0005, 3, 1.0},
+        {-0.125, 2, -0.12}, {12.3456, 3, 12.346}, {1e17, 2, 1e17},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Numbers::RoundHalfEven(c.value, c.digits), c.expected) << c.value << " to " << c.digits;

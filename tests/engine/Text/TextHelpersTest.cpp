@@ -15,10 +15,12 @@ using Bytes = std::vector<std::uint8_t>;
 TEST(Utf16, LengthAndOrdinalOrderByCodeUnits) {
     EXPECT_EQ(Engine::Utf16Length(""), 0u);
     EXPECT_EQ(Engine::Utf16Length("abc"), 3u);
-    EXPECT_EQ(Engine::Utf16Length("\xC3\xA9t\xC3\xA9"), 3u);     // "été"
-    EXPECT_EQ(Engine::Utf16Length("\xF0\x9F\x98\x80"), 2u);      // U+1F600, a surrogate pair
-    EXPECT_EQ(Engine::Utf16Length("a\xFF" "b"), 3u);             // a stray byte counts once
-    EXPECT_EQ(Engine::Utf16Length("\xE2\x82"), 2u);              // cut sequence: each byte once
+    EXPECT_EQ(Engine::Utf16Length("\xC3\xA9t\xC3\xA9"), 3u);  // "été"
+    EXPECT_EQ(Engine::Utf16Length("\xF0\x9F\x98\x80"), 2u);   // U+1F600, a surrogate pair
+    EXPECT_EQ(Engine::Utf16Length("a\xFF"
+                                  "b"),
+              3u);                                   // a stray byte counts once
+    EXPECT_EQ(Engine::Utf16Length("\xE2\x82"), 2u);  // cut sequence: each byte once
 
     EXPECT_LT(Engine::CompareOrdinalUtf16("a", "b"), 0);
     EXPECT_GT(Engine::CompareOrdinalUtf16("ab", "a"), 0);
@@ -48,7 +50,8 @@ TEST(ByteCodecs, HexadecimalAndBase64) {
     EXPECT_FALSE(Engine::TryParseHex("AB01", "-"));
 
     const std::vector<std::pair<std::string, std::string>> vectors = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"foobar", "Zm9vYmFy"}};
+        {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"foobar", "Zm9vYmFy"}};
     for (const auto& [plain, encoded] : vectors) {
         const Bytes raw(plain.begin(), plain.end());
         EXPECT_EQ(Engine::ToBase64(raw), encoded);
@@ -67,11 +70,12 @@ TEST(ByteCodecs, HexadecimalAndBase64) {
 }
 
 TEST(Uri, AbsoluteUriNeedsSchemeAndAuthorityMark) {
-    for (const char* good : {"https://example.com/x?y=1", "file:///tmp/a", "git+ssh://host/repo", "HTTP://a"}) {
+    for (const char* good :
+         {"https://example.com/x?y=1", "file:///tmp/a", "git+ssh://host/repo", "HTTP://a"}) {
         EXPECT_TRUE(Engine::IsAbsoluteUri(good)) << good;
     }
-    for (const char* bad : {"", "/relative/path", "example.com", "mailto:a@b.c", "://x", "1http://x", "http://",
-                            "http://a b", "ht tp://a"}) {
+    for (const char* bad : {"", "/relative/path", "example.com", "mailto:a@b.c", "://x", "1http://x",
+                            "http://", "http://a b", "ht tp://a"}) {
         EXPECT_FALSE(Engine::IsAbsoluteUri(bad)) << bad;
     }
     EXPECT_EQ(Engine::UriScheme("HTTPS://a"), "https");

@@ -37,8 +37,8 @@ TEST(TimeSpan, ConstantFormWritesAndReadsBack) {
     EXPECT_EQ(TimeSpan::Parse("3"), TimeSpan(3, 0, 0, 0));
     EXPECT_EQ(TimeSpan::Parse("2:30"), TimeSpan(2, 30, 0));
     EXPECT_EQ(TimeSpan::Parse("1:02:03:04"), TimeSpan(1, 2, 3, 4));
-    for (const char* bad : {"", "abc", "24:00:00", "1:60", "00:00:60", "1.2", "00:00:00.12345678", "1:2:3:4:5",
-                            "--1:00", "1:00 x"}) {
+    for (const char* bad : {"", "abc", "24:00:00", "1:60", "00:00:60", "1.2", "00:00:00.12345678",
+                            "1:2:3:4:5", "--1:00", "1:00 x"}) {
         EXPECT_FALSE(TimeSpan::TryParse(bad)) << bad;
     }
     EXPECT_THROW(TimeSpan::Parse("x"), Engine::FormatException);
