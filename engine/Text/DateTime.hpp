@@ -137,7 +137,8 @@ public:
     // The serializer's reading: "yyyy-MM-dd", optionally "THH:mm[:ss[.fraction]]"
     // (fraction digits past seven are dropped), then "Z" (a UTC time), an offset
     // "+hh:mm", "+hhmm" or "+hh" (converted to a local time) or nothing (an
-    // unspecified time).
+    // unspecified time). A zoned instant just outside the date range is held at
+    // the range's end, so a zero date written with an offset still reads.
     static std::optional<DateTime> TryParseIso(std::string_view text);
     // The invariant general reading: the ISO forms above (also with a blank for
     // "T"), "MM/dd/yyyy" and "M/d/yyyy", optionally followed by "H:mm[:ss[.f]]"

@@ -423,6 +423,10 @@ bool ParseCustom(std::string_view text, std::string_view format, Parsed& p) {
     return in.AtEnd();
 }
 
+std::int64_t ClampTicks(std::int64_t ticks) {
+    return ticks < 0 ? 0 : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks;
+}
+
 bool ValidDate(const Parsed& p) {
     return p.year >= 1 && p.year <= 9999 && p.month >= 1 && p.month <= 12 && p.day >= 1 &&
            p.day <= DateTime::DaysInMonth(p.year, p.month);
@@ -442,12 +446,16 @@ std::optional<DateTime> Finish(Parsed p, DateTimeStyles styles) {
         DateTime(p.year, p.month, p.day, p.hour, p.minute, p.second).Ticks() + p.fraction;
 
     if (p.hasZone) {
+        // An instant just outside the range (a zero date written with its offset)
+        // is kept at the range's end rather than failing the whole reading.
         const std::int64_t utc = clock - p.offsetTicks;
-        if (utc < 0 || utc > DateTime::MaxTicks) return std::nullopt;
-        const DateTime instant(utc, DateTimeKind::Utc);
-        if (HasStyle(styles, DateTimeStyles::AdjustToUniversal)) return instant;
-        if (HasStyle(styles, DateTimeStyles::RoundtripKind) && p.zoneIsUtc) return instant;
-        return instant.ToLocalTime();
+        const std::int64_t inRange = ClampTicks(utc);
+        if (HasStyle(styles, DateTimeStyles::AdjustToUniversal) ||
+            (HasStyle(styles, DateTimeStyles::RoundtripKind) && p.zoneIsUtc)) {
+            return DateTime(inRange, DateTimeKind::Utc);
+        }
+        const std::int64_t local = utc + LocalTimeZone::OffsetAtUtc(inRange).Ticks();
+        return DateTime(ClampTicks(local), DateTimeKind::Local);
     }
     if (HasStyle(styles, DateTimeStyles::AssumeUniversal)) {
         const DateTime instant(clock, DateTimeKind::Utc);

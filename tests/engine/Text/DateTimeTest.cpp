@@ -84,7 +84,8 @@ TEST(DateTime, IsoReadingConvertsOffsetsToLocalTime) {
         {"2024-05-01T24:00:00", std::nullopt},
         {"2024-05-01T10:00:00+15:00", std::nullopt},
         {"2024-05-01 10:00:00", std::nullopt},
-        {"0001-01-01T00:00:00+07:00", std::nullopt},  // before the first instant
+        // Its instant lies before the first one; the local reading still exists.
+        {"0001-01-01T00:00:00+07:00", At(1, 1, 1, 0, 0, 0, 0, Local)},
         {"", std::nullopt},
         {"not a date", std::nullopt},
     };
