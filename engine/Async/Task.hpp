@@ -15,8 +15,13 @@
 // without running further steps, its frame is freed and its task ends cancelled,
 // and so do the coroutines waiting for it.
 //
+// Waiters resume on the thread that completes the task (the main thread for
+// every frame wait, completion on a pool worker after SwitchToThreadPool).
+//
 // Tasks are awaited from task coroutines. A Task you do not await must be
-// handed to Forget(), which writes a fault to the console.
+// handed to Forget(), which writes a fault to the console. A lambda
+// coroutine's captures live in the lambda object, not in the frame: pass what
+// the body needs after its first suspension as parameters.
 #include <coroutine>
 #include <exception>
 #include <memory>

@@ -81,39 +81,48 @@ void TaskStateBase::StageException(std::exception_ptr error) noexcept {
 void TaskStateBase::Publish() noexcept {
     // Waiters may drop the last other handle to this state while they run.
     std::shared_ptr<TaskStateBase> self = shared_from_this();
-    std::vector<Continuation> continuations;
+    Continuation first;
+    std::vector<Continuation> more;
     bool ended = false;
     {
         std::lock_guard lock(mutex_);
         status_.store(staged_, std::memory_order_release);
-        continuations.swap(continuations_);
+        first = std::move(first_);
+        more.swap(more_);
         ended = ended_;
     }
-    Run(continuations, *this, ended);
+    Run(first, *this, ended);
+    for (Continuation& continuation : more) Run(continuation, *this, ended);
 }
 
-void TaskStateBase::Run(std::vector<Continuation>& continuations, TaskStateBase& self, bool ended) noexcept {
-    for (Continuation& continuation : continuations) {
-        if (continuation.Waiter) {
-            if (ended) {
-                continuation.Waiter.End();
-            } else {
-                continuation.Waiter.Resume();
-            }
-        } else if (continuation.Callback) {
-            try {
-                continuation.Callback(self, ended);
-            } catch (...) {
-                Console::LogUnhandled(std::current_exception(), "Task continuation");
-            }
+void TaskStateBase::Run(Continuation& continuation, TaskStateBase& self, bool ended) noexcept {
+    if (continuation.Waiter) {
+        if (ended) {
+            continuation.Waiter.End();
+        } else {
+            continuation.Waiter.Resume();
         }
+    } else if (continuation.Callback) {
+        try {
+            continuation.Callback(self, ended);
+        } catch (...) {
+            Console::LogUnhandled(std::current_exception(), "Task continuation");
+        }
+    }
+}
+
+void TaskStateBase::Keep(Continuation continuation) {
+    if (!first_.Waiter && !first_.Callback && more_.empty()) {
+        first_ = std::move(continuation);
+    } else {
+        more_.push_back(std::move(continuation));
     }
 }
 
 bool TaskStateBase::AddWaiter(TaskPromiseBase& waiter) {
     std::lock_guard lock(mutex_);
     if (IsCompleted()) return false;
-    continuations_.push_back({SuspendedTask(waiter), {}});
+    Keep({SuspendedTask(waiter), {}});
     return true;
 }
 
@@ -122,7 +131,7 @@ void TaskStateBase::OnCompleted(CompletionCallback callback) {
     {
         std::lock_guard lock(mutex_);
         if (!IsCompleted()) {
-            continuations_.push_back({{}, std::move(callback)});
+            Keep({{}, std::move(callback)});
             return;
         }
         ended = ended_;
@@ -131,13 +140,13 @@ void TaskStateBase::OnCompleted(CompletionCallback callback) {
 }
 
 SuspendedTask TaskStateBase::DetachWaiter(const TaskStateBase& waiterTask) {
+    auto waits = [&](const Continuation& c) { return c.Waiter && &c.Waiter.Promise()->State() == &waiterTask; };
     std::lock_guard lock(mutex_);
-    auto it = std::find_if(continuations_.begin(), continuations_.end(), [&](const Continuation& c) {
-        return c.Waiter && &c.Waiter.Promise()->State() == &waiterTask;
-    });
-    if (it == continuations_.end()) return {};
+    if (waits(first_)) return std::move(first_.Waiter);
+    auto it = std::find_if(more_.begin(), more_.end(), waits);
+    if (it == more_.end()) return {};
     SuspendedTask waiter = std::move(it->Waiter);
-    continuations_.erase(it);
+    more_.erase(it);
     return waiter;
 }
 

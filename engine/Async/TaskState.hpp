@@ -110,7 +110,8 @@ protected:
     bool Claim(TaskStatus outcome) noexcept;
 
 private:
-    static void Run(std::vector<Continuation>& continuations, TaskStateBase& self, bool ended) noexcept;
+    void Keep(Continuation continuation);
+    static void Run(Continuation& continuation, TaskStateBase& self, bool ended) noexcept;
 
     mutable std::mutex mutex_;
     std::atomic<TaskStatus> status_{TaskStatus::Pending};
@@ -119,7 +120,9 @@ private:
     bool claimed_ = false;
     bool ended_ = false;
     std::exception_ptr error_;
-    std::vector<Continuation> continuations_;
+    // Most tasks have one waiter at most: it is kept without an allocation.
+    Continuation first_;
+    std::vector<Continuation> more_;
     std::weak_ptr<TaskStateBase> awaiting_;
 };
 

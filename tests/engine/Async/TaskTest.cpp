@@ -399,6 +399,8 @@ const Case Cases[] = {
      }},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
+
 class TaskSemantics : public ::testing::TestWithParam<Case> {
 protected:
     void TearDown() override {
