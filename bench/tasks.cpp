@@ -31,8 +31,8 @@ void BM_TasksAwaitingNextFrame(benchmark::State& state) {
     if (resumed != count * static_cast<int>(state.iterations())) state.SkipWithError("a task did not resume");
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["per task"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(count),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TasksAwaitingNextFrame)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,6 @@
 #include "engine/Async/FrameAwaiters.hpp"
 #include "engine/Async/Task.hpp"
 #include "engine/Async/TaskOwner.hpp"
-#include "engine/Async/Threading.hpp"
 #include "engine/Async/ThreadPool.hpp"
+#include "engine/Async/Threading.hpp"
 #include "engine/Async/WhenAll.hpp"

@@ -35,7 +35,8 @@ struct AsyncSemaphore::Core : std::enable_shared_from_this<AsyncSemaphore::Core>
             }
             if (!next) {
                 if (Count >= Max)
-                    throw InvalidOperationException("The semaphore has been released more times than it was taken.");
+                    throw InvalidOperationException(
+                        "The semaphore has been released more times than it was taken.");
                 ++Count;
                 return;
             }
@@ -72,26 +73,28 @@ Task<> AsyncSemaphore::WaitAsync(CancellationToken token) {
     }
     Task<> task = detail::TaskAccess::Make(waiter->Task);
     if (token.CanBeCanceled()) {
-        waiter->Registration = token.Register([weakCore = std::weak_ptr<Core>(core_),
-                                               weakWaiter = std::weak_ptr<Core::Waiter>(waiter)] {
-            std::shared_ptr<Core::Waiter> w = weakWaiter.lock();
-            if (!w) return;
-            if (auto core = weakCore.lock()) {
-                std::lock_guard lock(core->Mutex);
-                auto it = std::find(core->Queue.begin(), core->Queue.end(), w);
-                if (it != core->Queue.end()) core->Queue.erase(it);
-            }
-            if (Dispatcher::IsMainThread()) {
-                w->Task->TrySetCanceled();
-            } else {
-                Dispatcher::Post([w] { w->Task->TrySetCanceled(); });
-            }
-        });
+        waiter->Registration = token.Register(
+            [weakCore = std::weak_ptr<Core>(core_), weakWaiter = std::weak_ptr<Core::Waiter>(waiter)] {
+                std::shared_ptr<Core::Waiter> w = weakWaiter.lock();
+                if (!w) return;
+                if (auto core = weakCore.lock()) {
+                    std::lock_guard lock(core->Mutex);
+                    auto it = std::find(core->Queue.begin(), core->Queue.end(), w);
+                    if (it != core->Queue.end()) core->Queue.erase(it);
+                }
+                if (Dispatcher::IsMainThread()) {
+                    w->Task->TrySetCanceled();
+                } else {
+                    Dispatcher::Post([w] { w->Task->TrySetCanceled(); });
+                }
+            });
     }
     return task;
 }
 
-void AsyncSemaphore::Release() { core_->Release(); }
+void AsyncSemaphore::Release() {
+    core_->Release();
+}
 
 int AsyncSemaphore::CurrentCount() const {
     std::lock_guard lock(core_->Mutex);

@@ -5,13 +5,17 @@
 
 namespace Engine::Async {
 
-void AsyncSystems::EnsureRegistered() { detail::FrameScheduler::Instance(); }
+void AsyncSystems::EnsureRegistered() {
+    detail::FrameScheduler::Instance();
+}
 
 void AsyncSystems::ResetForTests() {
     detail::FrameScheduler::Instance().Reset();
     Dispatcher::ResetForTests();
 }
 
-std::size_t AsyncSystems::PendingWaitCount() { return detail::FrameScheduler::Instance().PendingCount(); }
+std::size_t AsyncSystems::PendingWaitCount() {
+    return detail::FrameScheduler::Instance().PendingCount();
+}
 
 }  // namespace Engine::Async

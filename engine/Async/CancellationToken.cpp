@@ -45,7 +45,8 @@ void CancellationState::Cancel() {
         std::function<void()> callback;
         {
             std::lock_guard lock(mutex_);
-            auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.Id == id; });
+            auto it =
+                std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.Id == id; });
             if (it == entries_.end()) continue;
             callback = std::move(it->Callback);
             entries_.erase(it);
@@ -96,15 +97,21 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
 
 CancellationTokenSource::CancellationTokenSource() : state_(std::make_shared<detail::CancellationState>()) {}
 
-bool CancellationTokenSource::IsCancellationRequested() const noexcept { return state_->IsCancellationRequested(); }
+bool CancellationTokenSource::IsCancellationRequested() const noexcept {
+    return state_->IsCancellationRequested();
+}
 
-void CancellationTokenSource::Cancel() { state_->Cancel(); }
+void CancellationTokenSource::Cancel() {
+    state_->Cancel();
+}
 
 void CancellationTokenSource::Dispose() {
     state_->Disposed.store(true);
     state_->Cancel();
 }
 
-bool CancellationTokenSource::IsDisposed() const noexcept { return state_->Disposed.load(); }
+bool CancellationTokenSource::IsDisposed() const noexcept {
+    return state_->Disposed.load();
+}
 
 }  // namespace Engine::Async

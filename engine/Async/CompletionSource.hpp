@@ -15,25 +15,21 @@ namespace Engine::Async {
 template <class T = void>
 class CompletionSource {
 public:
-    CompletionSource() : state_(std::make_shared<detail::TaskState<T>>()), guard_(std::make_shared<Guard>(state_)) {}
+    CompletionSource()
+        : state_(std::make_shared<detail::TaskState<T>>()), guard_(std::make_shared<Guard>(state_)) {}
 
     Task<T> GetTask() const { return detail::TaskAccess::Make(state_); }
     TaskStatus Status() const noexcept { return state_->Status(); }
     bool IsCompleted() const noexcept { return state_->IsCompleted(); }
 
     template <class U>
-        requires(!std::is_void_v<T> && std::is_constructible_v<T, U &&>)
-    bool TrySetResult(U&& value) {
+    requires(!std::is_void_v<T> && std::is_constructible_v<T, U&&>) bool TrySetResult(U&& value) {
         return state_->TrySetResult(std::forward<U>(value));
     }
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
-        return state_->TrySetResult();
-    }
+    bool TrySetResult() requires std::is_void_v<T> { return state_->TrySetResult(); }
     bool TrySetException(std::exception_ptr error) { return state_->TrySetException(std::move(error)); }
     template <class E>
-        requires std::is_base_of_v<std::exception, std::decay_t<E>>
+    requires std::is_base_of_v<std::exception, std::decay_t<E>>
     bool TrySetException(E&& error) {
         return TrySetException(std::make_exception_ptr(std::forward<E>(error)));
     }

@@ -16,7 +16,8 @@ thread_local bool workerThread = false;
 
 struct DispatcherState {
     DispatcherState() {
-        PlayerLoop::Main().AddSystem(FramePhase::DispatcherPump, "Async.Dispatcher", [] { Dispatcher::Pump(); });
+        PlayerLoop::Main().AddSystem(FramePhase::DispatcherPump, "Async.Dispatcher",
+                                     [] { Dispatcher::Pump(); });
     }
 
     std::mutex mutex;
@@ -34,8 +35,12 @@ DispatcherState& State() {
 }  // namespace
 
 namespace detail {
-void MarkWorkerThread() { workerThread = true; }
-bool IsWorkerThread() { return workerThread; }
+void MarkWorkerThread() {
+    workerThread = true;
+}
+bool IsWorkerThread() {
+    return workerThread;
+}
 }  // namespace detail
 
 void Dispatcher::Post(UniqueFunction<void()> job) {

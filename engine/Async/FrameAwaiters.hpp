@@ -5,8 +5,10 @@
 //   EndOfFrame      the EndOfFrame phase of this frame (of the next one when
 //                   called outside a frame or at its end);
 //   Delay           the first frame, from the next on, once the time has passed
-//                   (scaled game time by default: a time scale of 0 stops it);
-//   DelayFrames     the update phase n frames later (0: completed at once);
+//                   (scaled game time by default: a time scale of 0 stops it;
+//                   a negative time counts as 0);
+//   DelayFrames     the update phase n frames later (0: completed at once;
+//                   negative: faulted with ArgumentOutOfRangeException);
 //   WaitUntil/While the predicate is tested once per frame in the update phase,
 //                   first on the next frame, never inside the call.
 // Started off the main thread, a wait is handed to the main thread through the

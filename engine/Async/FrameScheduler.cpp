@@ -130,8 +130,9 @@ void FrameScheduler::Reset() {
 
 std::size_t FrameScheduler::PendingCount() const {
     auto pending = [](const std::vector<std::shared_ptr<FrameWait>>& waits) {
-        return static_cast<std::size_t>(std::count_if(
-            waits.begin(), waits.end(), [](const std::shared_ptr<FrameWait>& w) { return !w->Task->IsCompleted(); }));
+        return static_cast<std::size_t>(
+            std::count_if(waits.begin(), waits.end(),
+                          [](const std::shared_ptr<FrameWait>& w) { return !w->Task->IsCompleted(); }));
     };
     return pending(update_) + pending(endOfFrame_);
 }
@@ -142,7 +143,9 @@ namespace {
 
 using detail::FrameWait;
 
-double CleanSeconds(double seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
+double CleanSeconds(double seconds) {
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0;
+}
 
 Task<> Schedule(FrameWait::Kind kind, CancellationToken token, auto&& configure) {
     if (token.IsCancellationRequested()) return FromCanceled();
@@ -154,7 +157,8 @@ Task<> Schedule(FrameWait::Kind kind, CancellationToken token, auto&& configure)
 }
 
 Task<> WaitFor(std::function<bool()> predicate, bool whileTrue, CancellationToken token) {
-    if (!predicate) return FromException(ArgumentNullException("Value cannot be null. (Parameter 'predicate')"));
+    if (!predicate)
+        return FromException(ArgumentNullException("Value cannot be null. (Parameter 'predicate')"));
     return Schedule(FrameWait::Kind::Predicate, std::move(token), [&](FrameWait& w) {
         w.Predicate = std::move(predicate);
         w.WhileTrue = whileTrue;
@@ -163,7 +167,9 @@ Task<> WaitFor(std::function<bool()> predicate, bool whileTrue, CancellationToke
 
 }  // namespace
 
-Task<> NextFrame(CancellationToken token) { return DelayFrames(1, std::move(token)); }
+Task<> NextFrame(CancellationToken token) {
+    return DelayFrames(1, std::move(token));
+}
 
 Task<> EndOfFrame(CancellationToken token) {
     return Schedule(FrameWait::Kind::EndOfFrame, std::move(token), [](FrameWait&) {});

@@ -181,8 +181,7 @@ Task<T> FromException(std::exception_ptr error) {
 }
 
 template <class T = void, class E>
-    requires std::is_base_of_v<std::exception, std::decay_t<E>>
-Task<T> FromException(E&& error) {
+requires std::is_base_of_v<std::exception, std::decay_t<E>> Task<T> FromException(E&& error) {
     return FromException<T>(std::make_exception_ptr(std::forward<E>(error)));
 }
 

@@ -9,7 +9,9 @@ namespace Engine::Async::detail {
 
 namespace {
 
-std::exception_ptr NewCancellation() { return std::make_exception_ptr(OperationCanceledException()); }
+std::exception_ptr NewCancellation() {
+    return std::make_exception_ptr(OperationCanceledException());
+}
 
 }  // namespace
 
@@ -140,7 +142,9 @@ void TaskStateBase::OnCompleted(CompletionCallback callback) {
 }
 
 SuspendedTask TaskStateBase::DetachWaiter(const TaskStateBase& waiterTask) {
-    auto waits = [&](const Continuation& c) { return c.Waiter && &c.Waiter.Promise()->State() == &waiterTask; };
+    auto waits = [&](const Continuation& c) {
+        return c.Waiter && &c.Waiter.Promise()->State() == &waiterTask;
+    };
     std::lock_guard lock(mutex_);
     if (waits(first_)) return std::move(first_.Waiter);
     auto it = std::find_if(more_.begin(), more_.end(), waits);
@@ -160,7 +164,9 @@ std::shared_ptr<TaskStateBase> TaskStateBase::Awaiting() const {
     return awaiting_.lock();
 }
 
-void TaskPromiseBase::unhandled_exception() noexcept { state_->StageException(std::current_exception()); }
+void TaskPromiseBase::unhandled_exception() noexcept {
+    state_->StageException(std::current_exception());
+}
 
 void TaskPromiseBase::ResumeOrStop() noexcept {
     if (state_->StopRequested()) {

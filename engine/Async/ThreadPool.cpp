@@ -21,7 +21,9 @@ ThreadPool::ThreadPool(std::size_t workerCount) {
     for (std::size_t i = 0; i < workerCount; ++i) workers_.emplace_back([this] { Work(); });
 }
 
-ThreadPool::~ThreadPool() { Shutdown(); }
+ThreadPool::~ThreadPool() {
+    Shutdown();
+}
 
 bool ThreadPool::Submit(UniqueFunction<void()> job) {
     if (!job) return false;

@@ -48,9 +48,11 @@ void JoinAll(std::vector<std::shared_ptr<TaskStateBase>> states, std::shared_ptr
     }
 }
 
-void JoinAny(std::vector<std::shared_ptr<TaskStateBase>> states, std::shared_ptr<TaskState<std::size_t>> result) {
+void JoinAny(std::vector<std::shared_ptr<TaskStateBase>> states,
+             std::shared_ptr<TaskState<std::size_t>> result) {
     if (states.empty()) {
-        result->TrySetException(std::make_exception_ptr(ArgumentException("The tasks argument contains no tasks.")));
+        result->TrySetException(
+            std::make_exception_ptr(ArgumentException("The tasks argument contains no tasks.")));
         return;
     }
     for (std::size_t i = 0; i < states.size(); ++i) {

@@ -20,7 +20,8 @@ namespace detail {
 
 // Completes `result` with the outcome of the states once they all have completed.
 void JoinAll(std::vector<std::shared_ptr<TaskStateBase>> states, std::shared_ptr<TaskState<void>> result);
-void JoinAny(std::vector<std::shared_ptr<TaskStateBase>> states, std::shared_ptr<TaskState<std::size_t>> result);
+void JoinAny(std::vector<std::shared_ptr<TaskStateBase>> states,
+             std::shared_ptr<TaskState<std::size_t>> result);
 
 template <class T>
 std::vector<std::shared_ptr<TaskStateBase>> StatesOf(const std::vector<Task<T>>& tasks) {

@@ -30,7 +30,9 @@ DisposablePtr Disposable::Create(std::function<void()> action) {
     return std::make_shared<ActionDisposable>(std::move(action));
 }
 
-DisposablePtr Disposable::Empty() { return std::make_shared<EmptyDisposable>(); }
+DisposablePtr Disposable::Empty() {
+    return std::make_shared<EmptyDisposable>();
+}
 
 void CompositeDisposable::Add(DisposablePtr disposable) {
     if (!disposable) return;

@@ -17,7 +17,9 @@ namespace {
 // must not slip to the next frame over a rounding error.
 constexpr double TimeTolerance = 1e-6;
 
-double Clean(double seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
+double Clean(double seconds) {
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0;
+}
 
 struct RunningTimer {
     std::function<void(const std::int64_t&)> OnTick;
@@ -137,8 +139,12 @@ std::shared_ptr<IObservable<std::int64_t>> Interval(double periodSeconds) {
     return Timer(periodSeconds, periodSeconds);
 }
 
-void ResetTimersForTests() { TimerSystem::Instance().Reset(); }
+void ResetTimersForTests() {
+    TimerSystem::Instance().Reset();
+}
 
-std::size_t RunningTimerCount() { return TimerSystem::Instance().Count(); }
+std::size_t RunningTimerCount() {
+    return TimerSystem::Instance().Count();
+}
 
 }  // namespace Engine::Rx

@@ -19,7 +19,9 @@ namespace {
 using namespace Engine;
 using namespace Engine::Async;
 
-void Step(int frames = 1, double dt = 0.25) { PlayerLoop::Main().Step(frames, dt); }
+void Step(int frames = 1, double dt = 0.25) {
+    PlayerLoop::Main().Step(frames, dt);
+}
 
 std::string Message(const std::exception_ptr& error) {
     try {
@@ -92,6 +94,11 @@ Task<std::string> HopThreads(std::thread::id main, Trace* trace) {
     co_await SwitchToMainThread();
     const bool backOnMain = std::this_thread::get_id() == main && Dispatcher::IsMainThread();
     co_return std::string(onWorker ? "worker" : "main?") + "/" + (backOnMain ? "main" : "worker?");
+}
+
+Task<> HopToMain(Trace* trace) {
+    co_await SwitchToMainThread();
+    trace->Note("main " + Where());
 }
 
 Task<> LockedSection(AsyncLock* lock, Trace* trace, std::string name, Task<> inside) {
@@ -262,6 +269,11 @@ const Case Cases[] = {
          Step(1);
          EXPECT_EQ(hop.Result(), "worker/main");
 
+         Task<> fromMain = HopToMain(&trace);  // already on main: still a later pump
+         EXPECT_FALSE(fromMain.IsCompleted());
+         Step(1);
+         EXPECT_EQ(trace.Steps.back(), "main frame 2 phase 1");
+
          Task<int> pooled = RunOnPool([] { return 42; });
          Task<> failing = RunOnPool([] { throw std::runtime_error("pool failed"); });
          ASSERT_TRUE(SpinUntil([] { return Dispatcher::PendingCount() == 2; }));
@@ -283,7 +295,7 @@ const Case Cases[] = {
          Task<> late = AwaitThenNote(Delay(1.0, during.Token()), &trace, "late");
          late.Forget();
          Step(2);
-         during.Dispose();  // disposing cancels too
+         during.Dispose();                // disposing cancels too
          EXPECT_TRUE(late.IsCanceled());  // inside Cancel
          Step(10);
          EXPECT_TRUE(trace.Steps.empty());
@@ -352,9 +364,8 @@ const Case Cases[] = {
              return Forever(&trace);
          });
          Task<> waiting = owner.Run([&]() { return AwaitThenNote(shared.GetTask(), &trace, "shared"); });
-         Task<> delayed = owner.Run([&](CancellationToken token) {
-             return AwaitThenNote(Delay(5.0, token), &trace, "delayed");
-         });
+         Task<> delayed = owner.Run(
+             [&](CancellationToken token) { return AwaitThenNote(Delay(5.0, token), &trace, "delayed"); });
          Step(1);
          EXPECT_EQ(owner.RunningCount(), 3u);
          owner.StopAll();
@@ -394,12 +405,15 @@ const Case Cases[] = {
          Task<> second = LockedSection(&lock, &locked, "second", CompletedTask());
          firstInside.TrySetResult();
          Step(1);
-         EXPECT_EQ(locked.Steps, (std::vector<std::string>{"first in", "first out", "second in", "second out"}));
+         EXPECT_EQ(locked.Steps,
+                   (std::vector<std::string>{"first in", "first out", "second in", "second out"}));
          EXPECT_FALSE(lock.IsLocked());
      }},
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class TaskSemantics : public ::testing::TestWithParam<Case> {
 protected:
@@ -409,9 +423,13 @@ protected:
     }
 };
 
-TEST_P(TaskSemantics, Holds) { GetParam().Run(); }
+TEST_P(TaskSemantics, Holds) {
+    GetParam().Run();
+}
 
 INSTANTIATE_TEST_SUITE_P(Async, TaskSemantics, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(RxTest, DisposingInsideCallbackAndRemovingDuringDispatchSkipsTheHandler) 
     Subject<int>::Token second = 0;
     event.Add([&](int v) {
         calls.push_back("first " + std::to_string(v));
-        event.Remove(second);                                          // removed meanwhile: skipped
+        event.Remove(second);  // removed meanwhile: skipped
         event.Add([&](int w) { calls.push_back("added " + std::to_string(w)); });  // next dispatch
     });
     second = event.Add([&](int v) { calls.push_back("second " + std::to_string(v)); });
@@ -119,7 +119,8 @@ TEST_F(RxTest, TimerWithDueZeroTicksInsideSubscribeThenEachPeriodInScaledTime) {
     // A throwing handler is reported and its timer stops; the frame goes on.
     auto capture = ConsoleCapture::Install();
     int afterThrow = 0;
-    DisposablePtr bad = Interval(0.25)->Subscribe([](const std::int64_t&) { throw std::runtime_error("tick failed"); });
+    DisposablePtr bad =
+        Interval(0.25)->Subscribe([](const std::int64_t&) { throw std::runtime_error("tick failed"); });
     DisposablePtr good = Interval(0.25)->Subscribe([&](const std::int64_t&) { ++afterThrow; });
     Step(3);
     EXPECT_EQ(capture->Messages(ConsoleLevel::Error).size(), 1u);
