@@ -1,5 +1,6 @@
 #pragma once
-// Routines tied to an owner (a component, a screen, a service). The owner
+// Routines tied to an owner (a component, a screen, a service), on the main
+// thread. The owner
 // calls StopAll() when it is disabled or destroyed (the destructor does too):
 // every routine it started stops at once, without running further steps, and
 // every wait that took the owner's token ends cancelled. A stopped routine's
@@ -38,11 +39,15 @@ public:
     CancellationToken Token() const { return source_.Token(); }
 
     // Starts a routine: a callable returning a Task, taking the owner's token
-    // or nothing. The returned task may be awaited.
+    // or nothing. The returned task may be awaited. The callable is kept until
+    // the routine ends, so a lambda coroutine may use its captures throughout.
     template <class F>
     auto Run(F&& routine) {
-        auto task = Invoke(std::forward<F>(routine));
-        Track(detail::TaskAccess::State(task));
+        auto callable = std::make_shared<std::decay_t<F>>(std::forward<F>(routine));
+        auto task = Invoke(*callable);
+        const auto& state = detail::TaskAccess::State(task);
+        state->OnCompleted([callable](detail::TaskStateBase&, bool) mutable { callable.reset(); });
+        Track(state);
         return task;
     }
 
@@ -64,7 +69,7 @@ public:
 
 private:
     template <class F>
-    auto Invoke(F&& routine) {
+    auto Invoke(F& routine) {
         if constexpr (std::is_invocable_v<F&, CancellationToken>) {
             return routine(Token());
         } else {

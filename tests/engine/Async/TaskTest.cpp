@@ -363,18 +363,24 @@ const Case Cases[] = {
              (void)token;
              return Forever(&trace);
          });
+         // A lambda coroutine: its captures stay alive while it runs.
+         owner.Start([&trace, name = std::string("lambda routine")]() -> Task<> {
+             co_await NextFrame();
+             trace.Note(name);
+         });
          Task<> waiting = owner.Run([&]() { return AwaitThenNote(shared.GetTask(), &trace, "shared"); });
          Task<> delayed = owner.Run(
              [&](CancellationToken token) { return AwaitThenNote(Delay(5.0, token), &trace, "delayed"); });
          Step(1);
          EXPECT_EQ(owner.RunningCount(), 3u);
+         EXPECT_EQ(trace.Steps, (std::vector<std::string>{"tick", "lambda routine"}));
          owner.StopAll();
          EXPECT_TRUE(waiting.IsCanceled());
          EXPECT_TRUE(delayed.IsCanceled());
          EXPECT_EQ(owner.RunningCount(), 0u);
          shared.TrySetResult();  // the shared task goes on for others
          Step(30);
-         EXPECT_EQ(trace.Steps, (std::vector<std::string>{"tick"}));
+         EXPECT_EQ(trace.Steps, (std::vector<std::string>{"tick", "lambda routine"}));
          EXPECT_EQ(AsyncSystems::PendingWaitCount(), 0u);
      }},
     {"SemaphoreResumesWaitersOnLaterPumpsInArrivalOrder",
