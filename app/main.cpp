@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.hpp"
 #include "engine/Scene/PlayerLoop.hpp"
+#include "engine/Scene/SceneManager.hpp"
 #include "engine/Scene/Time.hpp"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     }
 
     Engine::Time::SetTargetFrameRate(60);
+    // The scene systems join the frame loop with the empty start scene open.
+    Engine::SceneManager::Initialize();
     Engine::PlayerLoop& loop = Engine::PlayerLoop::Main();
     loop.Run(options.Frames);
     return 0;
