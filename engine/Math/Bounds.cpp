@@ -17,7 +17,9 @@ bool Bounds::Intersects(const Bounds& other) const {
            max.Z >= oMin.Z;
 }
 
-void Bounds::Encapsulate(Vector3 point) { *this = FromMinMax(Vector3::Min(Min(), point), Vector3::Max(Max(), point)); }
+void Bounds::Encapsulate(Vector3 point) {
+    *this = FromMinMax(Vector3::Min(Min(), point), Vector3::Max(Max(), point));
+}
 
 void Bounds::Encapsulate(const Bounds& other) {
     *this = FromMinMax(Vector3::Min(Min(), other.Min()), Vector3::Max(Max(), other.Max()));
@@ -27,6 +29,8 @@ std::string Bounds::ToString() const {
     return fmt::format("Center: {}, Extents: {}", Center.ToString(), Extents.ToString());
 }
 
-std::ostream& operator<<(std::ostream& out, const Bounds& b) { return out << b.ToString(); }
+std::ostream& operator<<(std::ostream& out, const Bounds& b) {
+    return out << b.ToString();
+}
 
 }  // namespace Engine

@@ -14,7 +14,9 @@ struct Bounds {
     constexpr Bounds() = default;
     // From the centre and the full size.
     constexpr Bounds(Vector3 center, Vector3 size) : Center(center), Extents(size * 0.5f) {}
-    static constexpr Bounds FromMinMax(Vector3 min, Vector3 max) { return Bounds((min + max) * 0.5f, max - min); }
+    static constexpr Bounds FromMinMax(Vector3 min, Vector3 max) {
+        return Bounds((min + max) * 0.5f, max - min);
+    }
 
     constexpr Vector3 Size() const { return Extents * 2.0f; }
     constexpr Vector3 Min() const { return Center - Extents; }
@@ -30,7 +32,9 @@ struct Bounds {
 
     std::string ToString() const;
 
-    friend bool operator==(const Bounds& a, const Bounds& b) { return a.Center == b.Center && a.Extents == b.Extents; }
+    friend bool operator==(const Bounds& a, const Bounds& b) {
+        return a.Center == b.Center && a.Extents == b.Extents;
+    }
 };
 
 std::ostream& operator<<(std::ostream& out, const Bounds& b);

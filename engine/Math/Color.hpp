@@ -27,8 +27,8 @@ struct Color {
 
     // From 0-255 channel bytes.
     static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
-        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-                static_cast<float>(a) / 255.0f};
+        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+                static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
     }
     // Channel c (0 to 1, clamped) as a byte 0-255, rounded.
     static int ToByte(float c);
@@ -40,9 +40,13 @@ struct Color {
     // "RGBA(r.rrr, g.ggg, b.bbb, a.aaa)"
     std::string ToString() const;
 
-    friend constexpr Color operator*(Color a, Color b) { return {a.R * b.R, a.G * b.G, a.B * b.B, a.A * b.A}; }
+    friend constexpr Color operator*(Color a, Color b) {
+        return {a.R * b.R, a.G * b.G, a.B * b.B, a.A * b.A};
+    }
     friend constexpr Color operator*(Color a, float s) { return {a.R * s, a.G * s, a.B * s, a.A * s}; }
-    friend constexpr Color operator+(Color a, Color b) { return {a.R + b.R, a.G + b.G, a.B + b.B, a.A + b.A}; }
+    friend constexpr Color operator+(Color a, Color b) {
+        return {a.R + b.R, a.G + b.G, a.B + b.B, a.A + b.A};
+    }
     // Equal within 1e-5 in distance over the four channels.
     friend bool operator==(Color a, Color b);
 };

@@ -11,15 +11,27 @@ inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / PI;
 inline constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 
-inline float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
-inline int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
-inline float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+inline float Clamp(float value, float min, float max) {
+    return value < min ? min : (value > max ? max : value);
+}
+inline int Clamp(int value, int min, int max) {
+    return value < min ? min : (value > max ? max : value);
+}
+inline float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
 // t is clamped to [0, 1].
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 // Where value lies between a and b, clamped to [0, 1]; 0 when a equals b.
-inline float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
+inline float InverseLerp(float a, float b, float value) {
+    return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
+}
 
 // Equal within a tolerance scaled to the operands' size (and a tiny floor for
 // values near zero).
@@ -47,6 +59,8 @@ inline float DeltaAngle(float current, float target) {
     return delta;
 }
 
-inline float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
+inline float Sign(float value) {
+    return value >= 0.0f ? 1.0f : -1.0f;
+}
 
 }  // namespace Engine::Mathf

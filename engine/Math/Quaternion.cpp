@@ -38,7 +38,9 @@ Quaternion Quaternion::Inverse(Quaternion q) {
     return {-q.X / n, -q.Y / n, -q.Z / n, q.W / n};
 }
 
-float Quaternion::Dot(Quaternion a, Quaternion b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z + a.W * b.W; }
+float Quaternion::Dot(Quaternion a, Quaternion b) {
+    return a.X * b.X + a.Y * b.Y + a.Z * b.Z + a.W * b.W;
+}
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     const float dot = std::min(std::fabs(Dot(a.Normalized(), b.Normalized())), 1.0f);
@@ -99,7 +101,8 @@ Vector3 Quaternion::EulerAngles() const {
         const float r00 = 1.0f - 2.0f * (q.Y * q.Y + q.Z * q.Z);
         y = std::atan2(-r20, r00);
     }
-    return {WrapDegrees(x * Mathf::Rad2Deg), WrapDegrees(y * Mathf::Rad2Deg), WrapDegrees(z * Mathf::Rad2Deg)};
+    return {WrapDegrees(x * Mathf::Rad2Deg), WrapDegrees(y * Mathf::Rad2Deg),
+            WrapDegrees(z * Mathf::Rad2Deg)};
 }
 
 Quaternion Quaternion::Normalized() const {
@@ -108,7 +111,9 @@ Quaternion Quaternion::Normalized() const {
     return {X / n, Y / n, Z / n, W / n};
 }
 
-std::string Quaternion::ToString() const { return fmt::format("({:.5f}, {:.5f}, {:.5f}, {:.5f})", X, Y, Z, W); }
+std::string Quaternion::ToString() const {
+    return fmt::format("({:.5f}, {:.5f}, {:.5f}, {:.5f})", X, Y, Z, W);
+}
 
 Quaternion operator*(Quaternion a, Quaternion b) {
     return {a.W * b.X + a.X * b.W + a.Y * b.Z - a.Z * b.Y, a.W * b.Y + a.Y * b.W + a.Z * b.X - a.X * b.Z,
@@ -122,8 +127,12 @@ Vector3 operator*(Quaternion q, Vector3 v) {
     return v + q.W * t + Vector3::Cross(u, t);
 }
 
-bool operator==(Quaternion a, Quaternion b) { return std::fabs(Quaternion::Dot(a, b)) > 1.0f - 1e-6f; }
+bool operator==(Quaternion a, Quaternion b) {
+    return std::fabs(Quaternion::Dot(a, b)) > 1.0f - 1e-6f;
+}
 
-std::ostream& operator<<(std::ostream& out, Quaternion q) { return out << q.ToString(); }
+std::ostream& operator<<(std::ostream& out, Quaternion q) {
+    return out << q.ToString();
+}
 
 }  // namespace Engine

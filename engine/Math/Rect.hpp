@@ -15,7 +15,8 @@ struct Rect {
 
     constexpr Rect() = default;
     constexpr Rect(float x, float y, float width, float height) : X(x), Y(y), Width(width), Height(height) {}
-    constexpr Rect(Vector2 position, Vector2 size) : X(position.X), Y(position.Y), Width(size.X), Height(size.Y) {}
+    constexpr Rect(Vector2 position, Vector2 size)
+        : X(position.X), Y(position.Y), Width(size.X), Height(size.Y) {}
     static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax) {
         return {xMin, yMin, xMax - xMin, yMax - yMin};
     }
@@ -36,7 +37,8 @@ struct Rect {
     }
     // Shared area of positive size (touching edges do not overlap).
     constexpr bool Overlaps(const Rect& other) const {
-        return other.XMax() > XMin() && other.XMin() < XMax() && other.YMax() > YMin() && other.YMin() < YMax();
+        return other.XMax() > XMin() && other.XMin() < XMax() && other.YMax() > YMin() &&
+               other.YMin() < YMax();
     }
 
     // "(x:x.xx, y:y.yy, width:w.ww, height:h.hh)"

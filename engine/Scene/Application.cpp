@@ -21,13 +21,21 @@ ApplicationState& State() {
 
 }  // namespace
 
-void Application::Quit() { PlayerLoop::Main().RequestQuit(); }
+void Application::Quit() {
+    PlayerLoop::Main().RequestQuit();
+}
 
-bool Application::IsPlaying() { return PlayerLoop::Main().IsPlaying(); }
+bool Application::IsPlaying() {
+    return PlayerLoop::Main().IsPlaying();
+}
 
-int Application::TargetFrameRate() { return Time::TargetFrameRate(); }
+int Application::TargetFrameRate() {
+    return Time::TargetFrameRate();
+}
 
-void Application::SetTargetFrameRate(int framesPerSecond) { Time::SetTargetFrameRate(framesPerSecond); }
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    Time::SetTargetFrameRate(framesPerSecond);
+}
 
 void Application::NotifyFocus(bool focused) {
     State().focused = focused;
@@ -39,9 +47,13 @@ void Application::NotifyPause(bool paused) {
     Detail::SceneRuntime::Get().NotifyPause(paused);
 }
 
-bool Application::IsFocused() { return State().focused; }
+bool Application::IsFocused() {
+    return State().focused;
+}
 
-bool Application::IsPaused() { return State().paused; }
+bool Application::IsPaused() {
+    return State().paused;
+}
 
 void Application::WindowLaunched() {
     if (State().launched) return;
@@ -63,6 +75,8 @@ void Application::WindowRestored() {
     NotifyFocus(true);
 }
 
-void Application::ResetForTests() { State() = ApplicationState{}; }
+void Application::ResetForTests() {
+    State() = ApplicationState{};
+}
 
 }  // namespace Engine

@@ -18,9 +18,13 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const { return gameObject_ ? gameObject_->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return gameObject_ ? gameObject_->GetTransform() : nullptr;
+}
 
-const std::string& Component::Name() const { return gameObject_ ? gameObject_->Name() : Object::Name(); }
+const std::string& Component::Name() const {
+    return gameObject_ ? gameObject_->Name() : Object::Name();
+}
 
 void Component::SetName(std::string name) {
     if (gameObject_) {
@@ -30,9 +34,13 @@ void Component::SetName(std::string name) {
     }
 }
 
-void Component::SetEnabled(bool enabled) { Detail::SceneRuntime::Get().SetEnabled(this, enabled); }
+void Component::SetEnabled(bool enabled) {
+    Detail::SceneRuntime::Get().SetEnabled(this, enabled);
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy();
+}
 
 Component::LifetimeCallbackId Component::AddDestroyCallback(std::function<void()> callback) {
     const LifetimeCallbackId id = NextLifetimeCallbackId();
@@ -50,7 +58,9 @@ void Component::RemoveLifetimeCallback(LifetimeCallbackId id) {
     std::erase_if(lifetimeCallbacks_, [id](const LifetimeCallback& entry) { return entry.Id == id; });
 }
 
-void Component::VisitReferences(ReferenceVisitor& visit) { (void)visit; }
+void Component::VisitReferences(ReferenceVisitor& visit) {
+    (void)visit;
+}
 
 namespace Detail {
 

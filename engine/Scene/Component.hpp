@@ -185,7 +185,9 @@ Object* InstantiateObject(const Object* original, Transform* parent, const Vecto
 
 template <class T>
 std::unique_ptr<Component> CloneComponentAs(const Component& original) {
-    constexpr bool optedOut = requires { requires !T::IsCloneable; };
+    constexpr bool optedOut = requires {
+        requires !T::IsCloneable;
+    };
     if constexpr (!optedOut && std::is_copy_constructible_v<T>) {
         return std::make_unique<T>(static_cast<const T&>(original));
     } else {
@@ -250,13 +252,12 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
 }
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Object::Instantiate(const T* original, Transform* parent) {
+requires std::is_base_of_v<Component, T> T* Object::Instantiate(const T* original, Transform* parent) {
     return static_cast<T*>(Detail::InstantiateObject(original, parent, nullptr, nullptr));
 }
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Object::Instantiate(const T* original, Vector3 position, Quaternion rotation, Transform* parent) {
+requires std::is_base_of_v<Component, T> T* Object::Instantiate(const T* original, Vector3 position,
+                                                                Quaternion rotation, Transform* parent) {
     return static_cast<T*>(Detail::InstantiateObject(original, parent, &position, &rotation));
 }
 

@@ -20,16 +20,22 @@ GameObject* GameObject::CreateTemplate(std::string name) {
     return Detail::SceneRuntime::Get().CreateTemplate(std::move(name));
 }
 
-void GameObject::SetActive(bool active) { Detail::SceneRuntime::Get().SetActive(this, active); }
+void GameObject::SetActive(bool active) {
+    Detail::SceneRuntime::Get().SetActive(this, active);
+}
 
 Scene GameObject::GetScene() const {
     if (!scene_ || scene_->Kind == Detail::SceneKind::Templates) return Scene();
     return Scene(scene_->shared_from_this());
 }
 
-bool GameObject::IsPersistent() const { return scene_ && scene_->Kind == Detail::SceneKind::Persistent; }
+bool GameObject::IsPersistent() const {
+    return scene_ && scene_->Kind == Detail::SceneKind::Persistent;
+}
 
-bool GameObject::IsTemplate() const { return scene_ && scene_->Kind == Detail::SceneKind::Templates; }
+bool GameObject::IsTemplate() const {
+    return scene_ && scene_->Kind == Detail::SceneKind::Templates;
+}
 
 std::vector<Component*> GameObject::GetAllComponents() const {
     std::vector<Component*> all;
@@ -42,6 +48,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, Component
     Detail::SceneRuntime::Get().AttachComponent(this, std::move(component), cloner);
 }
 
-RectTransform* GameObject::AddRectTransform() { return Detail::SceneRuntime::Get().ReplaceWithRectTransform(this); }
+RectTransform* GameObject::AddRectTransform() {
+    return Detail::SceneRuntime::Get().ReplaceWithRectTransform(this);
+}
 
 }  // namespace Engine

@@ -111,7 +111,8 @@ T* GameObject::AddComponent() {
     } else if constexpr (std::is_same_v<T, Transform>) {
         return transform_;
     } else {
-        if constexpr (requires(GameObject& g) { T::AddRequiredComponents(g); }) T::AddRequiredComponents(*this);
+        if constexpr (requires(GameObject & g) { T::AddRequiredComponents(g); })
+            T::AddRequiredComponents(*this);
         auto component = std::make_unique<T>();
         T* added = component.get();
         AttachComponent(std::move(component), &CloneAs<T>);

@@ -13,7 +13,9 @@ int NextInstanceId() {
 }  // namespace
 
 Object::Object(std::string name)
-    : name_(std::move(name)), instanceId_(NextInstanceId()), anchor_(std::make_shared<Detail::ObjectAnchor>()) {
+    : name_(std::move(name)),
+      instanceId_(NextInstanceId()),
+      anchor_(std::make_shared<Detail::ObjectAnchor>()) {
     anchor_->Target = this;
 }
 
@@ -22,21 +24,31 @@ Object::Object(const Object& other)
     anchor_->Target = this;
 }
 
-Object::~Object() { anchor_->Target = nullptr; }
+Object::~Object() {
+    anchor_->Target = nullptr;
+}
 
-void Object::Destroy(Object* object) { Detail::SceneRuntime::Get().RequestDestroy(object); }
+void Object::Destroy(Object* object) {
+    Detail::SceneRuntime::Get().RequestDestroy(object);
+}
 
-void Object::DestroyImmediate(Object* object) { Detail::SceneRuntime::Get().DestroyNow(object); }
+void Object::DestroyImmediate(Object* object) {
+    Detail::SceneRuntime::Get().DestroyNow(object);
+}
 
-void Object::DontDestroyOnLoad(Object* object) { Detail::SceneRuntime::Get().DontDestroyOnLoad(object); }
+void Object::DontDestroyOnLoad(Object* object) {
+    Detail::SceneRuntime::Get().DontDestroyOnLoad(object);
+}
 
 GameObject* Object::Instantiate(const GameObject* original, Transform* parent) {
-    return static_cast<GameObject*>(Detail::SceneRuntime::Get().Instantiate(original, parent, nullptr, nullptr));
+    return static_cast<GameObject*>(
+        Detail::SceneRuntime::Get().Instantiate(original, parent, nullptr, nullptr));
 }
 
 GameObject* Object::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
                                 Transform* parent) {
-    return static_cast<GameObject*>(Detail::SceneRuntime::Get().Instantiate(original, parent, &position, &rotation));
+    return static_cast<GameObject*>(
+        Detail::SceneRuntime::Get().Instantiate(original, parent, &position, &rotation));
 }
 
 }  // namespace Engine

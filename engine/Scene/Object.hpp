@@ -69,11 +69,12 @@ public:
                                    Transform* parent = nullptr);
     // Clones the component's game object; answers the copy's matching component.
     template <class T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     static T* Instantiate(const T* original, Transform* parent = nullptr);
     template <class T>
-        requires std::is_base_of_v<Component, T>
-    static T* Instantiate(const T* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+    requires std::is_base_of_v<Component, T>
+    static T* Instantiate(const T* original, Vector3 position, Quaternion rotation,
+                          Transform* parent = nullptr);
 
     // The first component of type T (class or interface) in the loaded scenes,
     // in hierarchy order; active objects only unless includeInactive.

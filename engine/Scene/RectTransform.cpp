@@ -22,7 +22,9 @@ void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
     NotifySizeChange(before);
 }
 
-Vector2 RectTransform::OffsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::OffsetMin() const {
+    return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_);
+}
 
 Vector2 RectTransform::OffsetMax() const {
     return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::One() - pivot_);

@@ -36,8 +36,8 @@ public:
         }
     }
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : anchor_(other.anchor_), ptr_(other.ptr_) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : anchor_(other.anchor_), ptr_(other.ptr_) {}
 
     explicit operator bool() const { return anchor_ && anchor_->Target != nullptr; }
     // The object, or null when empty or destroyed.
@@ -45,7 +45,9 @@ public:
     T* operator->() const { return &**this; }
     T& operator*() const {
         if (!*this) {
-            if (anchor_) throw NullReferenceException("The object has been destroyed but you are still trying to access it.");
+            if (anchor_)
+                throw NullReferenceException(
+                    "The object has been destroyed but you are still trying to access it.");
             throw NullReferenceException();
         }
         return *ptr_;

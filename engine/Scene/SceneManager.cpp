@@ -5,17 +5,23 @@
 namespace Engine {
 namespace {
 
-Detail::SceneRuntime& Runtime() { return Detail::SceneRuntime::Get(); }
+Detail::SceneRuntime& Runtime() {
+    return Detail::SceneRuntime::Get();
+}
 
 }  // namespace
 
-void SceneManager::Initialize() { Runtime(); }
+void SceneManager::Initialize() {
+    Runtime();
+}
 
 void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
     Runtime().RegisterScene(std::move(name), std::move(builder));
 }
 
-bool SceneManager::IsSceneRegistered(std::string_view name) { return Runtime().IsSceneRegistered(name); }
+bool SceneManager::IsSceneRegistered(std::string_view name) {
+    return Runtime().IsSceneRegistered(name);
+}
 
 std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     return Runtime().LoadSceneAsync(name, mode);
@@ -30,20 +36,31 @@ std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(std::string_view 
     return Runtime().UnloadSceneAsync(nullptr, name);
 }
 
-Scene SceneManager::CreateScene(std::string name) { return Runtime().CreateScene(std::move(name)); }
+Scene SceneManager::CreateScene(std::string name) {
+    return Runtime().CreateScene(std::move(name));
+}
 
-Scene SceneManager::GetActiveScene() { return Runtime().ActiveScene(); }
+Scene SceneManager::GetActiveScene() {
+    return Runtime().ActiveScene();
+}
 
-bool SceneManager::SetActiveScene(Scene scene) { return Runtime().SetActiveScene(scene); }
+bool SceneManager::SetActiveScene(Scene scene) {
+    return Runtime().SetActiveScene(scene);
+}
 
-Scene SceneManager::GetSceneByName(std::string_view name) { return Runtime().SceneByName(name); }
+Scene SceneManager::GetSceneByName(std::string_view name) {
+    return Runtime().SceneByName(name);
+}
 
-int SceneManager::SceneCount() { return static_cast<int>(Runtime().LoadedScenes().size()); }
+int SceneManager::SceneCount() {
+    return static_cast<int>(Runtime().LoadedScenes().size());
+}
 
 Scene SceneManager::GetSceneAt(int index) {
     const auto& loaded = Runtime().LoadedScenes();
     if (index < 0 || index >= static_cast<int>(loaded.size()))
-        throw ArgumentOutOfRangeException("Index was out of range. Must be non-negative and less than the scene count.");
+        throw ArgumentOutOfRangeException(
+            "Index was out of range. Must be non-negative and less than the scene count.");
     return Scene(loaded[static_cast<std::size_t>(index)]);
 }
 
@@ -51,14 +68,20 @@ SceneManager::CallbackId SceneManager::AddSceneLoaded(std::function<void(Scene, 
     return Runtime().SceneLoaded().Add(std::move(callback));
 }
 
-void SceneManager::RemoveSceneLoaded(CallbackId id) { Runtime().SceneLoaded().Remove(id); }
+void SceneManager::RemoveSceneLoaded(CallbackId id) {
+    Runtime().SceneLoaded().Remove(id);
+}
 
 SceneManager::CallbackId SceneManager::AddSceneUnloaded(std::function<void(Scene)> callback) {
     return Runtime().SceneUnloaded().Add(std::move(callback));
 }
 
-void SceneManager::RemoveSceneUnloaded(CallbackId id) { Runtime().SceneUnloaded().Remove(id); }
+void SceneManager::RemoveSceneUnloaded(CallbackId id) {
+    Runtime().SceneUnloaded().Remove(id);
+}
 
-void SceneManager::ResetForTests() { Runtime().Reset(); }
+void SceneManager::ResetForTests() {
+    Runtime().Reset();
+}
 
 }  // namespace Engine

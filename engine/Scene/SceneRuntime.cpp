@@ -44,9 +44,11 @@ SceneRuntime& SceneRuntime::Get() {
         PlayerLoop& loop = PlayerLoop::Main();
         loop.AddSystem(FramePhase::StartCalls, "Scene.StartCalls", [created] { created->RunStartCalls(); });
         loop.AddSystem(FramePhase::UpdateComponents, "Scene.Update", [created] { created->RunUpdate(); });
-        loop.AddSystem(FramePhase::AssetCompletions, "Scene.Operations", [created] { created->RunSceneOperations(); });
+        loop.AddSystem(FramePhase::AssetCompletions, "Scene.Operations",
+                       [created] { created->RunSceneOperations(); });
         loop.AddSystem(FramePhase::LateUpdate, "Scene.LateUpdate", [created] { created->RunLateUpdate(); });
-        loop.AddSystem(FramePhase::Destruction, "Scene.Destruction", [created] { created->RunDestruction(); });
+        loop.AddSystem(FramePhase::Destruction, "Scene.Destruction",
+                       [created] { created->RunDestruction(); });
         loop.AddSystem(FramePhase::Render, "Scene.OnGUI", [created] { created->RunGui(); });
         loop.AddShutdownStep(ShutdownStage::QuitNotifications, "Scene.ApplicationQuit",
                              [created] { created->RunQuitNotifications(); });
@@ -55,7 +57,9 @@ SceneRuntime& SceneRuntime::Get() {
     return *runtime;
 }
 
-SceneRuntime::SceneRuntime() { Reset(); }
+SceneRuntime::SceneRuntime() {
+    Reset();
+}
 
 std::shared_ptr<SceneData> SceneRuntime::NewScene(std::string name, SceneKind kind) {
     auto scene = std::make_shared<SceneData>();
@@ -99,7 +103,9 @@ void SceneRuntime::Reset() {
 
 // ---------------------------------------------------------------- scopes
 
-SceneRuntime::CallbackScope::CallbackScope() { ++Get().scopeDepth_; }
+SceneRuntime::CallbackScope::CallbackScope() {
+    ++Get().scopeDepth_;
+}
 
 SceneRuntime::CallbackScope::~CallbackScope() {
     SceneRuntime& runtime = Get();
@@ -131,7 +137,9 @@ SceneRuntime::CreationOverride::CreationOverride(SceneRuntime& runtime, SceneDat
     runtime_.creationOverride_ = scene;
 }
 
-SceneRuntime::CreationOverride::~CreationOverride() { runtime_.creationOverride_ = previous_; }
+SceneRuntime::CreationOverride::~CreationOverride() {
+    runtime_.creationOverride_ = previous_;
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -148,13 +156,15 @@ SceneData* SceneRuntime::CreationScene() {
     return active_.get();
 }
 
-GameObject* SceneRuntime::NewGameObject(std::string name, SceneData* scene, std::unique_ptr<Transform> transform) {
+GameObject* SceneRuntime::NewGameObject(std::string name, SceneData* scene,
+                                        std::unique_ptr<Transform> transform) {
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* gameObject = owned.get();
     gameObject->scene_ = scene;
     transform->gameObject_ = gameObject;
     if (!transform->cloner_) {
-        transform->cloner_ = transform->IsRectTransform() ? &CloneComponentAs<RectTransform> : &CloneComponentAs<Transform>;
+        transform->cloner_ =
+            transform->IsRectTransform() ? &CloneComponentAs<RectTransform> : &CloneComponentAs<Transform>;
     }
     gameObject->transform_ = transform.get();
     gameObject->components_.push_back(std::move(transform));
@@ -188,7 +198,8 @@ void SceneRuntime::AttachComponent(GameObject* gameObject, std::unique_ptr<Compo
     if (!gameObject->activeInHierarchy_) return;
     added->awoken_ = true;
     Call(added, [added] { added->Awake(); });
-    if (gameObject->activeInHierarchy_ && added->enabled_ && !added->live_ && !added->IsDestroyed()) Enable(added);
+    if (gameObject->activeInHierarchy_ && added->enabled_ && !added->live_ && !added->IsDestroyed())
+        Enable(added);
 }
 
 RectTransform* SceneRuntime::ReplaceWithRectTransform(GameObject* gameObject) {
@@ -254,7 +265,8 @@ void SceneRuntime::CollectSubtree(GameObject* root, std::vector<GameObject*>& ou
 
 bool SceneRuntime::ShouldBeActive(const GameObject* gameObject) const {
     if (!gameObject->activeSelf_ || gameObject->IsDestroyed()) return false;
-    if (const Transform* parent = gameObject->transform_->parent_) return parent->gameObject_->activeInHierarchy_;
+    if (const Transform* parent = gameObject->transform_->parent_)
+        return parent->gameObject_->activeInHierarchy_;
     return gameObject->scene_ && gameObject->scene_->Activated;
 }
 
@@ -274,11 +286,13 @@ void SceneRuntime::RefreshActive(GameObject* gameObject) {
                 component->awoken_ = true;
                 Call(component, [component] { component->Awake(); });
             }
-            if (gameObject->activeInHierarchy_ && component->enabled_ && !component->live_ && !component->IsDestroyed())
+            if (gameObject->activeInHierarchy_ && component->enabled_ && !component->live_ &&
+                !component->IsDestroyed())
                 Enable(component);
         }
     } else {
-        const DisableCause cause = gameObject->IsDestroyed() ? DisableCause::Destroyed : DisableCause::Deactivated;
+        const DisableCause cause =
+            gameObject->IsDestroyed() ? DisableCause::Destroyed : DisableCause::Deactivated;
         for (Component* component : components) {
             if (gameObject->activeInHierarchy_) break;  // re-activated by a callback meanwhile
             if (component->live_) Disable(component, cause);
@@ -352,7 +366,8 @@ void SceneRuntime::SetEnabled(Component* component, bool enabled) {
     if (component->enabled_ == enabled) return;
     component->enabled_ = enabled;
     GameObject* gameObject = component->gameObject_;
-    if (!gameObject || !gameObject->activeInHierarchy_ || !component->awoken_ || component->IsDestroyed()) return;
+    if (!gameObject || !gameObject->activeInHierarchy_ || !component->awoken_ || component->IsDestroyed())
+        return;
     CallbackScope scope;
     if (enabled && !component->live_) Enable(component);
     if (!enabled && component->live_) Disable(component, DisableCause::Disabled);
@@ -363,7 +378,8 @@ void SceneRuntime::SetEnabled(Component* component, bool enabled) {
 void SceneRuntime::SetParent(Transform* transform, Transform* parent, bool worldPositionStays) {
     if (transform->parent_ == parent) return;
     if (parent && parent->IsChildOf(transform))
-        throw InvalidOperationException("A transform cannot be parented to itself or to one of its children.");
+        throw InvalidOperationException(
+            "A transform cannot be parented to itself or to one of its children.");
     GameObject* gameObject = transform->gameObject_;
     if (gameObject->IsDestroyed()) return;
     CallbackScope scope;
@@ -427,9 +443,10 @@ void SceneRuntime::NotifyDimensionsChanged(GameObject* gameObject) {
 void SceneRuntime::RequestDestroy(Object* object) {
     if (!object || object->life_ != Object::Life::Alive) return;
     if (auto* transform = dynamic_cast<Transform*>(object)) {
-        Console::LogError("Can't destroy Transform component of '" + transform->Name() +
-                          "'. If you want to destroy the game object, please call 'Destroy' on the game object "
-                          "instead. Destroying the transform component is not allowed.");
+        Console::LogError(
+            "Can't destroy Transform component of '" + transform->Name() +
+            "'. If you want to destroy the game object, please call 'Destroy' on the game object "
+            "instead. Destroying the transform component is not allowed.");
         return;
     }
     object->life_ = Object::Life::DestroyPending;
@@ -441,9 +458,10 @@ void SceneRuntime::DestroyNow(Object* object) {
     if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
         DestroyGameObject(gameObject);
     } else if (auto* transform = dynamic_cast<Transform*>(object)) {
-        Console::LogError("Can't destroy Transform component of '" + transform->Name() +
-                          "'. If you want to destroy the game object, please call 'Destroy' on the game object "
-                          "instead. Destroying the transform component is not allowed.");
+        Console::LogError(
+            "Can't destroy Transform component of '" + transform->Name() +
+            "'. If you want to destroy the game object, please call 'Destroy' on the game object "
+            "instead. Destroying the transform component is not allowed.");
     } else if (auto* component = dynamic_cast<Component*>(object)) {
         DestroyComponent(component);
     }
@@ -584,7 +602,8 @@ void SceneRuntime::FreeUnlinked(const std::vector<GameObject*>& objects) {
 Object* SceneRuntime::Instantiate(const Object* original, Transform* parent, const Vector3* position,
                                   const Quaternion* rotation) {
     if (!original) throw ArgumentException("The Object you want to instantiate is null.");
-    if (original->IsDestroyed()) throw ArgumentException("The Object you want to instantiate has been destroyed.");
+    if (original->IsDestroyed())
+        throw ArgumentException("The Object you want to instantiate has been destroyed.");
     const GameObject* source = dynamic_cast<const GameObject*>(original);
     if (!source) {
         const auto* component = dynamic_cast<const Component*>(original);
@@ -636,7 +655,8 @@ void SceneRuntime::VisitInChildren(const GameObject* root, bool includeInactive,
     }
 }
 
-void SceneRuntime::VisitInLoadedScenes(bool includeInactive, const std::function<bool(Component*)>& visit) const {
+void SceneRuntime::VisitInLoadedScenes(bool includeInactive,
+                                       const std::function<bool(Component*)>& visit) const {
     bool stopped = false;
     auto visitScene = [&](const SceneData& scene) {
         for (const GameObject* root : scene.Roots) {
@@ -654,11 +674,14 @@ void SceneRuntime::VisitInLoadedScenes(bool includeInactive, const std::function
 // ---------------------------------------------------------------- scenes
 
 void SceneRuntime::RegisterScene(std::string name, SceneManager::SceneBuilder builder) {
-    if (builders_.count(name)) throw DuplicateKeyException("A scene named '" + name + "' is already registered.");
+    if (builders_.count(name))
+        throw DuplicateKeyException("A scene named '" + name + "' is already registered.");
     builders_.emplace(std::move(name), std::move(builder));
 }
 
-bool SceneRuntime::IsSceneRegistered(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool SceneRuntime::IsSceneRegistered(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
 std::shared_ptr<SceneOperation> SceneRuntime::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     PendingOperation pending;
@@ -669,7 +692,8 @@ std::shared_ptr<SceneOperation> SceneRuntime::LoadSceneAsync(std::string_view na
     pending.RequestFrame = Time::FrameCount();
     auto it = builders_.find(name);
     if (it == builders_.end()) {
-        Console::LogError("Scene '" + pending.Name + "' couldn't be loaded because it has not been registered.");
+        Console::LogError("Scene '" + pending.Name +
+                          "' couldn't be loaded because it has not been registered.");
         pending.Refused = true;
     } else {
         pending.Builder = it->second;
@@ -701,7 +725,9 @@ Scene SceneRuntime::CreateScene(std::string name) {
     return Scene(scene);
 }
 
-Scene SceneRuntime::ActiveScene() const { return active_ ? Scene(active_) : Scene(); }
+Scene SceneRuntime::ActiveScene() const {
+    return active_ ? Scene(active_) : Scene();
+}
 
 bool SceneRuntime::SetActiveScene(const Scene& scene) {
     SceneData* data = scene.Data();

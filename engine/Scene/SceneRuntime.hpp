@@ -56,7 +56,8 @@ public:
     // Objects
     GameObject* CreateGameObject(std::string name, Transform* parent);
     GameObject* CreateTemplate(std::string name);
-    void AttachComponent(GameObject* gameObject, std::unique_ptr<Component> component, Component::Cloner cloner);
+    void AttachComponent(GameObject* gameObject, std::unique_ptr<Component> component,
+                         Component::Cloner cloner);
     RectTransform* ReplaceWithRectTransform(GameObject* gameObject);
     Object* Instantiate(const Object* original, Transform* parent, const Vector3* position,
                         const Quaternion* rotation);
@@ -77,8 +78,8 @@ public:
     void DontDestroyOnLoad(Object* object);
 
     // Lookups
-    void VisitInChildren(const GameObject* root, bool includeInactive, const std::function<bool(Component*)>& visit,
-                         bool& stopped) const;
+    void VisitInChildren(const GameObject* root, bool includeInactive,
+                         const std::function<bool(Component*)>& visit, bool& stopped) const;
     void VisitInLoadedScenes(bool includeInactive, const std::function<bool(Component*)>& visit) const;
 
     // Scenes
@@ -153,8 +154,8 @@ private:
     std::shared_ptr<SceneData> NewScene(std::string name, SceneKind kind);
     SceneData* CreationScene();
     GameObject* NewGameObject(std::string name, SceneData* scene, std::unique_ptr<Transform> transform);
-    GameObject* CloneTree(const GameObject* source, SceneData* scene, std::unordered_map<const Object*, Object*>& map,
-                          std::vector<GameObject*>& created);
+    GameObject* CloneTree(const GameObject* source, SceneData* scene,
+                          std::unordered_map<const Object*, Object*>& map, std::vector<GameObject*>& created);
     void FreeUnlinked(const std::vector<GameObject*>& objects);
 
     bool ShouldBeActive(const GameObject* gameObject) const;

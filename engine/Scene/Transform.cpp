@@ -5,13 +5,19 @@
 namespace Engine {
 namespace {
 
-float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+float SafeDivide(float a, float b) {
+    return b == 0.0f ? 0.0f : a / b;
+}
 
-Vector3 SafeDivide(Vector3 a, Vector3 b) { return {SafeDivide(a.X, b.X), SafeDivide(a.Y, b.Y), SafeDivide(a.Z, b.Z)}; }
+Vector3 SafeDivide(Vector3 a, Vector3 b) {
+    return {SafeDivide(a.X, b.X), SafeDivide(a.Y, b.Y), SafeDivide(a.Z, b.Z)};
+}
 
 }  // namespace
 
-Transform::Transform() { inFrameLoop_ = false; }
+Transform::Transform() {
+    inFrameLoop_ = false;
+}
 
 Transform::Transform(const Transform& other)
     : Component(other),
@@ -28,7 +34,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= ChildCount()) throw ArgumentOutOfRangeException("Transform child out of bounds");
+    if (index < 0 || index >= ChildCount())
+        throw ArgumentOutOfRangeException("Transform child out of bounds");
     return children_[static_cast<std::size_t>(index)];
 }
 
@@ -45,11 +52,17 @@ bool Transform::IsChildOf(const Transform* parent) const {
     return false;
 }
 
-int Transform::GetSiblingIndex() const { return Detail::SceneRuntime::Get().GetSiblingIndex(this); }
+int Transform::GetSiblingIndex() const {
+    return Detail::SceneRuntime::Get().GetSiblingIndex(this);
+}
 
-void Transform::SetSiblingIndex(int index) { Detail::SceneRuntime::Get().SetSiblingIndex(this, index); }
+void Transform::SetSiblingIndex(int index) {
+    Detail::SceneRuntime::Get().SetSiblingIndex(this, index);
+}
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     if (path.empty()) return nullptr;
@@ -77,13 +90,17 @@ std::string Transform::HierarchyPath() const {
     return path;
 }
 
-Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(LocalPosition()) : LocalPosition(); }
+Vector3 Transform::Position() const {
+    return parent_ ? parent_->TransformPoint(LocalPosition()) : LocalPosition();
+}
 
 void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->Rotation()) * rotation : rotation);
@@ -134,11 +151,17 @@ Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
     return Quaternion::Inverse(Rotation()) * direction;
 }
 
-bool Transform::IsRectTransform() const { return dynamic_cast<const RectTransform*>(this) != nullptr; }
+bool Transform::IsRectTransform() const {
+    return dynamic_cast<const RectTransform*>(this) != nullptr;
+}
 
-RectTransform* Transform::AsRectTransform() { return dynamic_cast<RectTransform*>(this); }
+RectTransform* Transform::AsRectTransform() {
+    return dynamic_cast<RectTransform*>(this);
+}
 
-const RectTransform* Transform::AsRectTransform() const { return dynamic_cast<const RectTransform*>(this); }
+const RectTransform* Transform::AsRectTransform() const {
+    return dynamic_cast<const RectTransform*>(this);
+}
 
 void Transform::KeepWorldPose(Vector3 position, Quaternion rotation, Vector3 scale) {
     SetRotation(rotation);

@@ -22,6 +22,8 @@ HeadlessEngine::~HeadlessEngine() {
     console_->Uninstall();
 }
 
-void HeadlessEngine::Step(int frames, double deltaSeconds) { PlayerLoop::Main().Step(frames, deltaSeconds); }
+void HeadlessEngine::Step(int frames, double deltaSeconds) {
+    PlayerLoop::Main().Step(frames, deltaSeconds);
+}
 
 }  // namespace Engine::Testing

@@ -22,9 +22,9 @@ TEST(Quaternion, EulerAnglesReadBackFromZeroUpToExcluding360) {
         Vector3 in;
         Vector3 out;
     } cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},          {{10, 20, 30}, {10, 20, 30}},   {{-90, 0, 0}, {270, 0, 0}},
-        {{0, -45, 0}, {0, 315, 0}},      {{0, 0, 360}, {0, 0, 0}},       {{0, 0, 725}, {0, 0, 5}},
-        {{90, 0, 0}, {90, 0, 0}},        {{300, 100, 200}, {300, 100, 200}},
+        {{0, 0, 0}, {0, 0, 0}},     {{10, 20, 30}, {10, 20, 30}},       {{-90, 0, 0}, {270, 0, 0}},
+        {{0, -45, 0}, {0, 315, 0}}, {{0, 0, 360}, {0, 0, 0}},           {{0, 0, 725}, {0, 0, 5}},
+        {{90, 0, 0}, {90, 0, 0}},   {{300, 100, 200}, {300, 100, 200}},
     };
     for (const auto& c : cases) {
         const Vector3 read = Quaternion::Euler(c.in).EulerAngles();
@@ -43,7 +43,8 @@ TEST(Quaternion, RotatesVectorsAndComposes) {
     ExpectNear(Quaternion::AngleAxis(90, Vector3::Right()) * Vector3::Up(), Vector3::Forward());
     // Euler applies z, then x, then y.
     const Quaternion q = Quaternion::Euler(30, 40, 50);
-    const Quaternion composed = Quaternion::AngleAxis(40, Vector3::Up()) * Quaternion::AngleAxis(30, Vector3::Right()) *
+    const Quaternion composed = Quaternion::AngleAxis(40, Vector3::Up()) *
+                                Quaternion::AngleAxis(30, Vector3::Right()) *
                                 Quaternion::AngleAxis(50, Vector3::Forward());
     EXPECT_EQ(q, composed);
     ExpectNear(Quaternion::Inverse(q) * (q * Vector3(1, 2, 3)), {1, 2, 3});
@@ -56,7 +57,7 @@ TEST(Bounds, OverlapCountsTouchingFaces) {
     const Bounds a({0, 0, 0}, {2, 2, 2});
     EXPECT_EQ(a.Min(), Vector3(-1, -1, -1));
     EXPECT_EQ(a.Max(), Vector3(1, 1, 1));
-    EXPECT_TRUE(a.Intersects(Bounds({2, 0, 0}, {2, 2, 2})));     // touching
+    EXPECT_TRUE(a.Intersects(Bounds({2, 0, 0}, {2, 2, 2})));  // touching
     EXPECT_FALSE(a.Intersects(Bounds({2.01f, 0, 0}, {2, 2, 2})));
     EXPECT_TRUE(a.Contains({1, 1, 1}));
     EXPECT_FALSE(a.Contains({1.01f, 0, 0}));

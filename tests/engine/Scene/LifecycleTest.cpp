@@ -33,8 +33,8 @@ TEST_F(Lifecycle, SmallHierarchyRunsTheCallsInOrder) {
     Object::Destroy(root);
     EXPECT_TRUE(TakeLog().empty());  // deferred to the destruction phase
     engine.Step();
-    EXPECT_EQ(TakeLog(), (Log{"Root.Update", "Child.Update", "Root.LateUpdate", "Child.LateUpdate", "Root.OnDisable",
-                              "Child.OnDisable", "Root.OnDestroy", "Child.OnDestroy"}));
+    EXPECT_EQ(TakeLog(), (Log{"Root.Update", "Child.Update", "Root.LateUpdate", "Child.LateUpdate",
+                              "Root.OnDisable", "Child.OnDisable", "Root.OnDestroy", "Child.OnDestroy"}));
     engine.Step();
     EXPECT_TRUE(TakeLog().empty());
 }
@@ -127,8 +127,9 @@ TEST_F(Lifecycle, WalksSurviveFailingAndDestroyedComponents) {
 
     engine.Step();
     // The victim and the sleeper get no frame calls; the walk goes on past the throw.
-    EXPECT_EQ(TakeLog(), (Log{"Victim.Start", "Sleeper.Start", "After.Start", "Victim.OnDisable", "Victim.OnDestroy",
-                              "Sleeper.OnDisable", "After.Update", "After.LateUpdate", "After.OnGUI"}));
+    EXPECT_EQ(TakeLog(),
+              (Log{"Victim.Start", "Sleeper.Start", "After.Start", "Victim.OnDisable", "Victim.OnDestroy",
+                   "Sleeper.OnDisable", "After.Update", "After.LateUpdate", "After.OnGUI"}));
     EXPECT_FALSE(reaper->Victim);
     const auto errors = engine.Console().Records();
     ASSERT_EQ(errors.size(), 1u);

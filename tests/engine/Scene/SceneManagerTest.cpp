@@ -27,11 +27,12 @@ protected:
             c->AddComponent<Recorder>();
             scene.OnBuilt([](Scene built) { SceneTests::Log().push_back("built " + built.Name()); });
         });
-        SceneManager::RegisterScene("Extra", [](Scene) {
-            GameObject::Create("E")->AddComponent<Recorder>()->RecordFrames = false;
-        });
-        SceneManager::AddSceneLoaded([](Scene scene, LoadSceneMode) { SceneTests::Log().push_back("loaded " + scene.Name()); });
-        SceneManager::AddSceneUnloaded([](Scene scene) { SceneTests::Log().push_back("unloaded " + scene.Name()); });
+        SceneManager::RegisterScene(
+            "Extra", [](Scene) { GameObject::Create("E")->AddComponent<Recorder>()->RecordFrames = false; });
+        SceneManager::AddSceneLoaded(
+            [](Scene scene, LoadSceneMode) { SceneTests::Log().push_back("loaded " + scene.Name()); });
+        SceneManager::AddSceneUnloaded(
+            [](Scene scene) { SceneTests::Log().push_back("unloaded " + scene.Name()); });
     }
     Testing::HeadlessEngine engine;
 };
@@ -114,7 +115,8 @@ TEST_F(Scenes, SingleLoadUnloadsOtherScenesButSparesPersistentObjects) {
 
 TEST_F(Scenes, UnknownSceneFailsOnALaterFrame) {
     auto operation = SceneManager::LoadSceneAsync("Nowhere");
-    EXPECT_TRUE(engine.Console().Contains("Scene 'Nowhere' couldn't be loaded because it has not been registered."));
+    EXPECT_TRUE(
+        engine.Console().Contains("Scene 'Nowhere' couldn't be loaded because it has not been registered."));
     EXPECT_FALSE(operation->IsDone());
     engine.Step();
     EXPECT_TRUE(operation->IsDone());

@@ -74,8 +74,9 @@ TEST_F(Transforms, FindByPathHierarchyPathAndSiblingOrder) {
     second->SetActive(false);  // inactive children are found too
 
     const std::pair<const char*, GameObject*> cases[] = {
-        {"Board", board}, {"Board/Cells", cells}, {"Board/Cells/1", second}, {"Cells", nullptr},
-        {"Board/Nope", nullptr}, {"Board//Cells", nullptr}, {"", nullptr},
+        {"Board", board},   {"Board/Cells", cells},  {"Board/Cells/1", second},
+        {"Cells", nullptr}, {"Board/Nope", nullptr}, {"Board//Cells", nullptr},
+        {"", nullptr},
     };
     for (const auto& [path, expected] : cases) {
         Transform* found = top->GetTransform()->Find(path);
