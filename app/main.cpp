@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.hpp"
 #include "engine/Scene/PlayerLoop.hpp"
+#include "engine/Scene/SceneManager.hpp"
 #include "engine/Scene/Time.hpp"
 #include "engine/Storage/Paths.hpp"
 
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
 
     if (!options.DataDir.empty()) Engine::Storage::Paths::SetDataFolder(options.DataDir);
     Engine::Time::SetTargetFrameRate(60);
+    // The scene systems join the frame loop with the empty start scene open.
+    Engine::SceneManager::Initialize();
     Engine::PlayerLoop& loop = Engine::PlayerLoop::Main();
     loop.Run(options.Frames);
     return 0;
