@@ -10,8 +10,8 @@
 //   until the first advance, every enumeration starts the coroutine anew, a reset
 //   is not supported, and ending an enumeration early destroys the coroutine,
 //   releasing the input enumerations it holds.
-// A default-constructed Sequence is absent: enumerating it is a null-reference
-// error. (Sequence<T>{} is therefore absent too; Sequence<T>::Empty() is empty.)
+// A default-constructed Sequence is empty; Sequence<T>::Null() (or a null
+// pointer) is absent, and enumerating an absent sequence is a null-reference error.
 #include <concepts>
 #include <cstddef>
 #include <functional>
@@ -193,6 +193,24 @@ private:
 };
 
 template <typename T>
+class EmptyEnumerator final : public IEnumerator<T> {
+public:
+    bool MoveNext() override { return false; }
+    const T& Current() const override { throw NotStartedOrFinished(); }
+    void Reset() override {}
+};
+
+template <typename T>
+class EmptySource final : public Source<T> {
+public:
+    static std::shared_ptr<const Source<T>> Instance() {
+        static const std::shared_ptr<const Source<T>> instance = std::make_shared<EmptySource>();
+        return instance;
+    }
+    std::unique_ptr<IEnumerator<T>> Open() const override { return std::make_unique<EmptyEnumerator<T>>(); }
+};
+
+template <typename T>
 class FactorySource final : public Source<T> {
 public:
     explicit FactorySource(std::function<std::unique_ptr<IEnumerator<T>>()> open) : open_(std::move(open)) {}
@@ -249,8 +267,15 @@ public:
         bool done_ = true;
     };
 
-    // An absent sequence.
-    Sequence() = default;
+    // An empty sequence.
+    Sequence() : source_(detail::EmptySource<T>::Instance()) {}
+
+    // An absent sequence (a null reference).
+    static Sequence Null() {
+        Sequence sequence;
+        sequence.source_ = nullptr;
+        return sequence;
+    }
 
     // A container: viewed when an lvalue, owned when an rvalue.
     template <typename R>
@@ -265,13 +290,16 @@ public:
         requires(std::ranges::input_range<const R> &&
                  std::same_as<std::remove_cvref_t<std::ranges::range_reference_t<const R>>, T>)
     Sequence(const R* range) {  // NOLINT
-        if (range) *this = Sequence(*range);
+        if (range)
+            *this = Sequence(*range);
+        else
+            source_ = nullptr;
     }
 
     // The listed elements, owned.
     Sequence(std::initializer_list<T> items) : Sequence(std::vector<T>(items)) {}
 
-    static Sequence Empty() { return Sequence(std::vector<T>()); }
+    static Sequence Empty() { return Sequence(); }
 
     // A lazy sequence: make() is called for every enumeration and must return a new
     // generator. make should hand its arguments to a coroutine that takes them by
