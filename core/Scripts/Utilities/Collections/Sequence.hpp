@@ -345,16 +345,18 @@ private:
 template <typename R>
 using ElementOf = std::remove_cvref_t<std::ranges::range_reference_t<const std::remove_cvref_t<R>>>;
 
+template <typename R, typename = void>
+struct ArgumentElementType {};
 template <typename R>
-struct ArgumentElementType {
+struct ArgumentElementType<R, std::enable_if_t<std::ranges::input_range<const R>>> {
     using type = ElementOf<R>;
 };
 template <typename R>
-struct ArgumentElementType<const R*> {
+struct ArgumentElementType<const R*, void> {
     using type = ElementOf<R>;
 };
 template <typename R>
-struct ArgumentElementType<R*> {
+struct ArgumentElementType<R*, void> {
     using type = ElementOf<R>;
 };
 // The element type of what may be passed as a sequence argument: a range, a

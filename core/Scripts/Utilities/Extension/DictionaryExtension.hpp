@@ -74,13 +74,13 @@ CopyOf<M> Merge(const M* source, const std::vector<const M*>* dictionaries) {
 }
 
 template <ReadOnlyDictionary M>
-CopyOf<M> Merge(const M* source, std::initializer_list<const M*> dictionaries) {
+CopyOf<M> Merge(const M* source, std::initializer_list<const std::type_identity_t<M>*> dictionaries) {
     const std::vector<const M*> list(dictionaries);
     return Merge(source, &list);
 }
 
 template <ReadOnlyDictionary M>
-CopyOf<M> Merge(const M& source, std::initializer_list<const M*> dictionaries) {
+CopyOf<M> Merge(const M& source, std::initializer_list<const std::type_identity_t<M>*> dictionaries) {
     return Merge(&source, dictionaries);
 }
 

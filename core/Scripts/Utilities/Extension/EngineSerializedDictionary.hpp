@@ -10,6 +10,7 @@
 // after reading; to_json and from_json below write and read the two lists.
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ namespace Tarnwell::Scripts::Utilities::Extension {
 template <typename TKey, typename TValue>
 class EngineSerializedDictionary : public Engine::OrderedMap<TKey, TValue> {
 public:
+    using SerializedKeyType = TKey;
+    using SerializedValueType = TValue;
+
     // Before save: the lists become the dictionary's pairs, in its enumeration order.
     void OnBeforeSerialize() {
         keyData_.clear();
@@ -66,6 +70,13 @@ private:
     std::vector<TValue> valueData_;
 };
 
+// Whether T is (derived from) an EngineSerializedDictionary.
+template <typename T, typename = void>
+inline constexpr bool IsEngineSerializedDictionary = false;
+template <typename T>
+inline constexpr bool IsEngineSerializedDictionary<T, std::void_t<typename T::SerializedKeyType, typename T::SerializedValueType>> =
+    std::is_base_of_v<EngineSerializedDictionary<typename T::SerializedKeyType, typename T::SerializedValueType>, T>;
+
 // The two stored lists as {"keyData": [...], "valueData": [...]}, as they stand
 // (the serialiser calls OnBeforeSerialize first).
 template <typename TKey, typename TValue>
@@ -87,3 +98,15 @@ void from_json(const nlohmann::ordered_json& json, EngineSerializedDictionary<TK
 }
 
 }  // namespace Tarnwell::Scripts::Utilities::Extension
+
+// Conversions through nlohmann's own entry points (json = table, json.get<Table>())
+// use the two lists too, not the dictionary's pairs.
+template <typename T>
+struct nlohmann::adl_serializer<T, std::enable_if_t<Tarnwell::Scripts::Utilities::Extension::IsEngineSerializedDictionary<T>>> {
+    static void to_json(nlohmann::ordered_json& json, const T& dictionary) {
+        Tarnwell::Scripts::Utilities::Extension::to_json(json, dictionary);
+    }
+    static void from_json(const nlohmann::ordered_json& json, T& dictionary) {
+        Tarnwell::Scripts::Utilities::Extension::from_json(json, dictionary);
+    }
+};

@@ -94,8 +94,9 @@ template <typename R, typename... Rest>
     requires(!Collections::IsSequence<Collections::ArgumentElement<R>>)
 auto MakeHashSet(R&& first, Rest&&... rest) {
     using T = Collections::ArgumentElement<R>;
-    return MakeHashSet<T>(std::vector<Collections::Sequence<T>>{Collections::AsSequence(std::forward<R>(first)),
-                                                                 Collections::AsSequence(std::forward<Rest>(rest))...});
+    const std::vector<Collections::Sequence<T>> lists{Collections::AsSequence(std::forward<R>(first)),
+                                                       Collections::AsSequence(std::forward<Rest>(rest))...};
+    return MakeHashSet(lists);
 }
 
 template <typename T>
