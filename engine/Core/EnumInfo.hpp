@@ -131,7 +131,7 @@ public:
         for (std::size_t i = table.values.size(); i-- > 0;) {
             const Unsigned bits = Bits(table.values[i]);
             if (bits == 0 || (remaining & bits) != bits) continue;
-            if (i + 1 < table.values.size() && Bits(table.values[i + 1]) == bits) continue;  // alias
+            if (i > 0 && Bits(table.values[i - 1]) == bits) continue;  // an alias: the first declared name wins
             remaining = static_cast<Unsigned>(remaining - bits);
             taken.push_back(i);
             if (remaining == 0) break;
