@@ -24,7 +24,8 @@ public:
     // renter left in it (or default values for a new one). Rent(0) is an empty array.
     std::vector<T> Rent(int minimumLength) {
         if (minimumLength < 0)
-            throw ArgumentOutOfRangeException("minimumLength must be non-negative. (Parameter 'minimumLength')");
+            throw ArgumentOutOfRangeException(
+                "minimumLength must be non-negative. (Parameter 'minimumLength')");
         if (minimumLength == 0) return {};
         const std::size_t bucket = BucketOf(static_cast<std::size_t>(minimumLength));
         if (bucket < kBucketCount) {
@@ -36,7 +37,8 @@ public:
                 return array;
             }
         }
-        return std::vector<T>(bucket < kBucketCount ? BucketSize(bucket) : static_cast<std::size_t>(minimumLength));
+        return std::vector<T>(bucket < kBucketCount ? BucketSize(bucket)
+                                                    : static_cast<std::size_t>(minimumLength));
     }
 
     // Gives an array back. It is not cleared unless asked: the next renter may see
@@ -46,8 +48,9 @@ public:
         const std::size_t bucket = BucketOf(array.size());
         if (bucket >= kBucketCount) return;  // too large to keep; simply dropped
         if (BucketSize(bucket) != array.size())
-            throw ArgumentException("The buffer is not associated with this pool and may not be returned to it. "
-                                    "(Parameter 'array')");
+            throw ArgumentException(
+                "The buffer is not associated with this pool and may not be returned to it. "
+                "(Parameter 'array')");
         if (clearArray) std::fill(array.begin(), array.end(), T());
         std::lock_guard lock(mutex_);
         auto& free = buckets_[bucket];
@@ -67,7 +70,8 @@ private:
 
     std::mutex mutex_;
     // Per bucket, the arrays waiting to be rented again.
-    std::vector<std::vector<std::vector<T>>> buckets_ = std::vector<std::vector<std::vector<T>>>(kBucketCount);
+    std::vector<std::vector<std::vector<T>>> buckets_ =
+        std::vector<std::vector<std::vector<T>>>(kBucketCount);
 };
 
 }  // namespace Engine

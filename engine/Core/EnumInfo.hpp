@@ -56,7 +56,8 @@ public:
     EnumDeclaration WithAttribute(A attribute) && {
         for (const auto& held : attributes_)
             if (held.first == std::type_index(typeid(A)))
-                throw InvalidOperationException("The attribute is already declared on the enum " + typeName_ + ".");
+                throw InvalidOperationException("The attribute is already declared on the enum " + typeName_ +
+                                                ".");
         attributes_.emplace_back(std::type_index(typeid(A)), std::make_shared<const A>(std::move(attribute)));
         return std::move(*this);
     }
@@ -131,7 +132,8 @@ public:
         for (std::size_t i = table.values.size(); i-- > 0;) {
             const Unsigned bits = Bits(table.values[i]);
             if (bits == 0 || (remaining & bits) != bits) continue;
-            if (i > 0 && Bits(table.values[i - 1]) == bits) continue;  // an alias: the first declared name wins
+            if (i > 0 && Bits(table.values[i - 1]) == bits)
+                continue;  // an alias: the first declared name wins
             remaining = static_cast<Unsigned>(remaining - bits);
             taken.push_back(i);
             if (remaining == 0) break;
@@ -215,7 +217,9 @@ private:
             return std::to_string(static_cast<unsigned long long>(static_cast<Underlying>(value)));
     }
 
-    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+    static bool IsSpace(char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    }
     static std::string_view Trim(std::string_view text) {
         while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
         while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
@@ -241,22 +245,29 @@ private:
 
 // Listing the names (up to 256) of an enum's values, for the TappelDescribeEnum hook.
 #define TAPPEL_ENUM_PARENS ()
-#define TAPPEL_ENUM_EXPAND(...) TAPPEL_ENUM_EXPAND4(TAPPEL_ENUM_EXPAND4(TAPPEL_ENUM_EXPAND4(TAPPEL_ENUM_EXPAND4(__VA_ARGS__))))
-#define TAPPEL_ENUM_EXPAND4(...) TAPPEL_ENUM_EXPAND3(TAPPEL_ENUM_EXPAND3(TAPPEL_ENUM_EXPAND3(TAPPEL_ENUM_EXPAND3(__VA_ARGS__))))
-#define TAPPEL_ENUM_EXPAND3(...) TAPPEL_ENUM_EXPAND2(TAPPEL_ENUM_EXPAND2(TAPPEL_ENUM_EXPAND2(TAPPEL_ENUM_EXPAND2(__VA_ARGS__))))
-#define TAPPEL_ENUM_EXPAND2(...) TAPPEL_ENUM_EXPAND1(TAPPEL_ENUM_EXPAND1(TAPPEL_ENUM_EXPAND1(TAPPEL_ENUM_EXPAND1(__VA_ARGS__))))
+#define TAPPEL_ENUM_EXPAND(...) \
+    TAPPEL_ENUM_EXPAND4(TAPPEL_ENUM_EXPAND4(TAPPEL_ENUM_EXPAND4(TAPPEL_ENUM_EXPAND4(__VA_ARGS__))))
+#define TAPPEL_ENUM_EXPAND4(...) \
+    TAPPEL_ENUM_EXPAND3(TAPPEL_ENUM_EXPAND3(TAPPEL_ENUM_EXPAND3(TAPPEL_ENUM_EXPAND3(__VA_ARGS__))))
+#define TAPPEL_ENUM_EXPAND3(...) \
+    TAPPEL_ENUM_EXPAND2(TAPPEL_ENUM_EXPAND2(TAPPEL_ENUM_EXPAND2(TAPPEL_ENUM_EXPAND2(__VA_ARGS__))))
+#define TAPPEL_ENUM_EXPAND2(...) \
+    TAPPEL_ENUM_EXPAND1(TAPPEL_ENUM_EXPAND1(TAPPEL_ENUM_EXPAND1(TAPPEL_ENUM_EXPAND1(__VA_ARGS__))))
 #define TAPPEL_ENUM_EXPAND1(...) __VA_ARGS__
 #define TAPPEL_ENUM_ENTRY(Enum, name) ::Engine::EnumDeclaration<Enum>::Entry{Enum::name, #name},
-#define TAPPEL_ENUM_FOR_EACH(Enum, ...) __VA_OPT__(TAPPEL_ENUM_EXPAND(TAPPEL_ENUM_FOR_EACH_STEP(Enum, __VA_ARGS__)))
+#define TAPPEL_ENUM_FOR_EACH(Enum, ...) \
+    __VA_OPT__(TAPPEL_ENUM_EXPAND(TAPPEL_ENUM_FOR_EACH_STEP(Enum, __VA_ARGS__)))
 #define TAPPEL_ENUM_FOR_EACH_STEP(Enum, name, ...) \
     TAPPEL_ENUM_ENTRY(Enum, name) __VA_OPT__(TAPPEL_ENUM_FOR_EACH_AGAIN TAPPEL_ENUM_PARENS(Enum, __VA_ARGS__))
 #define TAPPEL_ENUM_FOR_EACH_AGAIN() TAPPEL_ENUM_FOR_EACH_STEP
 
 // The table of an enum's values, by name: TAPPEL_ENUM_VALUES(Color, Red, Green, Blue).
-#define TAPPEL_ENUM_VALUES(Enum, ...)                                                      \
-    ::Engine::EnumDeclaration<Enum>(#Enum, std::vector<::Engine::EnumDeclaration<Enum>::Entry>{ \
-                                               TAPPEL_ENUM_FOR_EACH(Enum, __VA_ARGS__)})
+#define TAPPEL_ENUM_VALUES(Enum, ...) \
+    ::Engine::EnumDeclaration<Enum>(  \
+        #Enum, std::vector<::Engine::EnumDeclaration<Enum>::Entry>{TAPPEL_ENUM_FOR_EACH(Enum, __VA_ARGS__)})
 
 // Declares an enum's names; place it in the enum's namespace.
-#define TAPPEL_ENUM(Enum, ...) \
-    inline ::Engine::EnumDeclaration<Enum> TappelDescribeEnum(Enum*) { return TAPPEL_ENUM_VALUES(Enum, __VA_ARGS__); }
+#define TAPPEL_ENUM(Enum, ...)                                         \
+    inline ::Engine::EnumDeclaration<Enum> TappelDescribeEnum(Enum*) { \
+        return TAPPEL_ENUM_VALUES(Enum, __VA_ARGS__);                  \
+    }

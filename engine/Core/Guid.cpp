@@ -16,7 +16,9 @@ int HexValue(char c) {
     return -1;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
@@ -35,7 +37,8 @@ std::optional<Guid> ReadDigits(std::string_view text, bool hyphenated) {
         }
         const int value = HexValue(text[at++]);
         if (value < 0) return std::nullopt;
-        bytes[static_cast<std::size_t>(digit / 2)] |= static_cast<std::uint8_t>(digit % 2 == 0 ? value << 4 : value);
+        bytes[static_cast<std::size_t>(digit / 2)] |=
+            static_cast<std::uint8_t>(digit % 2 == 0 ? value << 4 : value);
     }
     return Guid(bytes);
 }
@@ -67,7 +70,8 @@ std::string Guid::ToString(std::string_view format) const {
         open = '(';
         close = ')';
     } else {
-        throw FormatException("Format string can be only \"D\", \"d\", \"N\", \"n\", \"P\", \"p\", \"B\" or \"b\".");
+        throw FormatException(
+            "Format string can be only \"D\", \"d\", \"N\", \"n\", \"P\", \"p\", \"B\" or \"b\".");
     }
     std::string text;
     text.reserve(38);

@@ -6,7 +6,9 @@ namespace Engine {
 
 namespace {
 
-std::uint32_t RotateLeft(std::uint32_t value, int shift) { return (value << shift) | (value >> (32 - shift)); }
+std::uint32_t RotateLeft(std::uint32_t value, int shift) {
+    return (value << shift) | (value >> (32 - shift));
+}
 
 std::uint64_t SplitMix64(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -54,9 +56,13 @@ float RandomSource::Range(float a, float b) {
     return a + (b - a) * unit;
 }
 
-float RandomSource::Value01() { return static_cast<float>(NextUInt32() >> 8) * (1.0f / 16777216.0f); }
+float RandomSource::Value01() {
+    return static_cast<float>(NextUInt32() >> 8) * (1.0f / 16777216.0f);
+}
 
-SeededRandomSource::SeededRandomSource(std::uint32_t seed) { InitState(seed); }
+SeededRandomSource::SeededRandomSource(std::uint32_t seed) {
+    InitState(seed);
+}
 
 void SeededRandomSource::InitState(std::uint32_t seed) {
     std::lock_guard lock(mutex_);
@@ -94,12 +100,24 @@ void Random::SetSource(std::shared_ptr<RandomSource> source) {
     installed.source = source ? std::move(source) : std::make_shared<SeededRandomSource>(FreshSeed());
 }
 
-void Random::ResetForTests(std::uint32_t seed) { SetSource(std::make_shared<SeededRandomSource>(seed)); }
+void Random::ResetForTests(std::uint32_t seed) {
+    SetSource(std::make_shared<SeededRandomSource>(seed));
+}
 
-int Random::Range(int min, int maxExclusive) { return Source()->Range(min, maxExclusive); }
-float Random::Range(float a, float b) { return Source()->Range(a, b); }
-float Random::Value01() { return Source()->Value01(); }
-std::uint32_t Random::NextUInt32() { return Source()->NextUInt32(); }
-void Random::InitState(std::uint32_t seed) { Source()->InitState(seed); }
+int Random::Range(int min, int maxExclusive) {
+    return Source()->Range(min, maxExclusive);
+}
+float Random::Range(float a, float b) {
+    return Source()->Range(a, b);
+}
+float Random::Value01() {
+    return Source()->Value01();
+}
+std::uint32_t Random::NextUInt32() {
+    return Source()->NextUInt32();
+}
+void Random::InitState(std::uint32_t seed) {
+    Source()->InitState(seed);
+}
 
 }  // namespace Engine

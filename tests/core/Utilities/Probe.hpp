@@ -41,7 +41,7 @@ private:
 // "open NAME", "next NAME", "release NAME".
 template <typename T>
 Tarnwell::Scripts::Utilities::Collections::Sequence<T> Probe(std::string name, std::vector<T> items,
-                                                            std::shared_ptr<Log> log) {
+                                                             std::shared_ptr<Log> log) {
     return Tarnwell::Scripts::Utilities::Collections::Sequence<T>::FromEnumerators(
         [name = std::move(name), items = std::move(items), log = std::move(log)] {
             return std::make_unique<ProbeEnumerator<T>>(name, items, log);

@@ -51,9 +51,15 @@ TEST(EnumInfo, ParsesNamesCaseSensitivelyNumbersAndLists) {
         std::optional<Network> expected;
     };
     const std::vector<Case> cases{
-        {"AdMob", Network::AdMob},       {" Vungle ", Network::Vungle}, {"admob", std::nullopt},
-        {"7", static_cast<Network>(7)},  {"-1", static_cast<Network>(-1)}, {"+10", Network::Vungle},
-        {"", std::nullopt},              {"AdMob, Vungle", static_cast<Network>(10)}, {"AdMob,,", std::nullopt},
+        {"AdMob", Network::AdMob},
+        {" Vungle ", Network::Vungle},
+        {"admob", std::nullopt},
+        {"7", static_cast<Network>(7)},
+        {"-1", static_cast<Network>(-1)},
+        {"+10", Network::Vungle},
+        {"", std::nullopt},
+        {"AdMob, Vungle", static_cast<Network>(10)},
+        {"AdMob,,", std::nullopt},
         {"99999999999", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(NetworkInfo::TryParse(c.text), c.expected) << c.text;
@@ -65,7 +71,8 @@ TEST(EnumInfo, ParsesNamesCaseSensitivelyNumbersAndLists) {
 TEST(EnumInfo, FlagCombinationsPrintAsTheirNames) {
     EXPECT_TRUE(AccessInfo::IsFlags());
     EXPECT_EQ(AccessInfo::ToString(static_cast<Access>(5)), "Read, Exec");
-    EXPECT_EQ(AccessInfo::ToString(static_cast<Access>(7)), "ReadWrite, Exec");  // largest flags taken first, shown ascending
+    EXPECT_EQ(AccessInfo::ToString(static_cast<Access>(7)),
+              "ReadWrite, Exec");  // largest flags taken first, shown ascending
     EXPECT_EQ(AccessInfo::ToString(Access::ReadWrite), "ReadWrite");
     EXPECT_EQ(AccessInfo::ToString(Access::None), "None");
     EXPECT_EQ(AccessInfo::ToString(static_cast<Access>(8)), "8");  // not made of declared flags

@@ -16,7 +16,7 @@ TEST(Guid, NewGuidsAreVersion4AndFollowTheSeed) {
     const std::string text = guid.ToString();
     ASSERT_EQ(text.size(), 36u);
     EXPECT_EQ(text[8], '-');
-    EXPECT_EQ(text[14], '4');  // version
+    EXPECT_EQ(text[14], '4');                                          // version
     EXPECT_NE(std::string("89ab").find(text[19]), std::string::npos);  // variant
     for (char c : text) EXPECT_TRUE(c == '-' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')) << text;
 
@@ -33,7 +33,8 @@ TEST(Guid, TextFormsRoundTrip) {
     EXPECT_EQ(guid.ToString("N"), "0f8fad5bd9cb469fa16570867728950e");
     EXPECT_EQ(guid.ToString("B"), "{0f8fad5b-d9cb-469f-a165-70867728950e}");
     EXPECT_EQ(guid.ToString("P"), "(0f8fad5b-d9cb-469f-a165-70867728950e)");
-    for (const char* format : {"N", "B", "P", "D"}) EXPECT_EQ(Engine::Guid::Parse(guid.ToString(format)), guid);
+    for (const char* format : {"N", "B", "P", "D"})
+        EXPECT_EQ(Engine::Guid::Parse(guid.ToString(format)), guid);
     EXPECT_EQ(Engine::Guid::Parse("  0f8fad5bd9cb469fa16570867728950e\n"), guid);
     EXPECT_THROW(guid.ToString("X"), Engine::FormatException);
 

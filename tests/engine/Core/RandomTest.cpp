@@ -18,7 +18,8 @@ TEST(Random, SeedingReproducesTheSameDraws) {
     for (int i = 0; i < 20; ++i) second.push_back(Engine::Random::Range(0, 1000));
     EXPECT_EQ(first, second);
     Engine::Random::InitState(43);
-    EXPECT_NE(Engine::Random::Range(0, 1 << 30), (Engine::Random::InitState(42), Engine::Random::Range(0, 1 << 30)));
+    EXPECT_NE(Engine::Random::Range(0, 1 << 30),
+              (Engine::Random::InitState(42), Engine::Random::Range(0, 1 << 30)));
 }
 
 TEST(Random, RangesStayInsideTheirBounds) {

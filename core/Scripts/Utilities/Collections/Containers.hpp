@@ -20,7 +20,8 @@ namespace Tarnwell::Scripts::Utilities::Collections {
 
 inline Engine::ArgumentOutOfRangeException IndexOutOfListRange() {
     return Engine::ArgumentOutOfRangeException(
-        "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter 'index')");
+        "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter "
+        "'index')");
 }
 
 inline Engine::ArgumentNullException NullArgument(const char* name) {
@@ -81,13 +82,16 @@ bool Contains(const C& collection, const V& value) {
     else if constexpr (requires { collection.contains(value); })
         return collection.contains(value);
     else
-        return std::ranges::any_of(collection, [&](const auto& element) { return DefaultEquals(element, value); });
+        return std::ranges::any_of(collection,
+                                   [&](const auto& element) { return DefaultEquals(element, value); });
 }
 
 // A set's add, answering whether the element was new.
 template <typename S, typename V>
 bool SetAdd(S& set, const V& value) {
-    if constexpr (requires { { set.Add(value) } -> std::same_as<bool>; })
+    if constexpr (requires {
+                      { set.Add(value) } -> std::same_as<bool>;
+                  })
         return set.Add(value);
     else
         return set.insert(value).second;
@@ -96,7 +100,9 @@ bool SetAdd(S& set, const V& value) {
 // A set's remove, answering whether the element was there.
 template <typename S, typename V>
 bool SetRemove(S& set, const V& value) {
-    if constexpr (requires { { set.Remove(value) } -> std::same_as<bool>; })
+    if constexpr (requires {
+                      { set.Remove(value) } -> std::same_as<bool>;
+                  })
         return set.Remove(value);
     else
         return set.erase(value) > 0;

@@ -54,8 +54,9 @@ struct IsStdFunctionType<std::function<S>> : std::true_type {};
 
 // Whether values of T can be absent at all.
 template <typename T>
-inline constexpr bool CanBeAbsent = IsPointerLike<T> || IsOptional<T> || IsStdFunctionType<std::remove_cvref_t<T>>::value ||
-                                    std::is_null_pointer_v<std::remove_cvref_t<T>>;
+inline constexpr bool CanBeAbsent =
+    IsPointerLike<T> || IsOptional<T> || IsStdFunctionType<std::remove_cvref_t<T>>::value ||
+    std::is_null_pointer_v<std::remove_cvref_t<T>>;
 
 template <typename T>
 bool IsAbsent(const T& value) {
@@ -174,12 +175,14 @@ std::int32_t HashCode(const T& value) {
         return static_cast<std::int32_t>(value);
     } else if constexpr (std::is_integral_v<T>) {
         const auto bits = static_cast<std::uint64_t>(value);
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits) ^ static_cast<std::uint32_t>(bits >> 32));
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits) ^
+                                         static_cast<std::uint32_t>(bits >> 32));
     } else if constexpr (std::is_enum_v<T>) {
         return HashCode(static_cast<std::underlying_type_t<T>>(value));
     } else {
         const auto bits = static_cast<std::uint64_t>(std::hash<T>{}(value));
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits) ^ static_cast<std::uint32_t>(bits >> 32));
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits) ^
+                                         static_cast<std::uint32_t>(bits >> 32));
     }
 }
 

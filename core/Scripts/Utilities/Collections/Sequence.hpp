@@ -76,7 +76,8 @@ inline constexpr bool IsSequence = IsSequenceType<std::remove_cvref_t<R>>::value
 namespace detail {
 
 inline Engine::InvalidOperationException CollectionModified() {
-    return Engine::InvalidOperationException("Collection was modified; enumeration operation may not execute.");
+    return Engine::InvalidOperationException(
+        "Collection was modified; enumeration operation may not execute.");
 }
 
 inline Engine::InvalidOperationException NotStartedOrFinished() {
@@ -125,7 +126,8 @@ public:
     void Reset() override { Restart(); }
 
 private:
-    static constexpr bool kIndexed = std::ranges::random_access_range<const R> && std::ranges::sized_range<const R>;
+    static constexpr bool kIndexed =
+        std::ranges::random_access_range<const R> && std::ranges::sized_range<const R>;
 
     void Restart() {
         current_.reset();
@@ -279,17 +281,18 @@ public:
 
     // A container: viewed when an lvalue, owned when an rvalue.
     template <typename R>
-        requires(!IsSequence<R> && std::ranges::input_range<const std::remove_cvref_t<R>> &&
-                 std::same_as<std::remove_cvref_t<std::ranges::range_reference_t<const std::remove_cvref_t<R>>>, T>)
-    Sequence(R&& range)  // NOLINT: implicit on purpose, so containers pass as sequences
+    requires(
+        !IsSequence<R> && std::ranges::input_range<const std::remove_cvref_t<R>> &&
+        std::same_as<std::remove_cvref_t<std::ranges::range_reference_t<const std::remove_cvref_t<R>>>, T>)
+        Sequence(R&& range)  // NOLINT: implicit on purpose, so containers pass as sequences
         : source_(std::make_shared<detail::RangeSource<T, std::remove_cvref_t<R>>>(
               detail::Hold(std::forward<R>(range)))) {}
 
     // A pointer to a container: absent when null, else a view of the container.
     template <typename R>
-        requires(std::ranges::input_range<const R> &&
+    requires(std::ranges::input_range<const R>&&
                  std::same_as<std::remove_cvref_t<std::ranges::range_reference_t<const R>>, T>)
-    Sequence(const R* range) {  // NOLINT
+        Sequence(const R* range) {  // NOLINT
         if (range)
             *this = Sequence(*range);
         else
@@ -305,7 +308,7 @@ public:
     // generator. make should hand its arguments to a coroutine that takes them by
     // value, so they live in the coroutine frame.
     template <typename F>
-        requires std::same_as<std::invoke_result_t<const F&>, Generator<T>>
+    requires std::same_as<std::invoke_result_t<const F&>, Generator<T>>
     static Sequence Lazy(F make) {
         Sequence sequence;
         sequence.source_ = std::make_shared<detail::LazySource<T, F>>(std::move(make));
@@ -406,11 +409,13 @@ void Walk(R&& input, Visit&& visit) {
     } else if constexpr (std::is_pointer_v<Plain>) {
         if (!input) throw Engine::NullReferenceException();
         Walk(*input, std::forward<Visit>(visit));
-    } else if constexpr (std::ranges::random_access_range<const Plain> && std::ranges::sized_range<const Plain>) {
+    } else if constexpr (std::ranges::random_access_range<const Plain> &&
+                         std::ranges::sized_range<const Plain>) {
         const Plain& range = input;
         const auto length = static_cast<std::size_t>(std::ranges::size(range));
         for (std::size_t i = 0;; ++i) {
-            if (static_cast<std::size_t>(std::ranges::size(range)) != length) throw detail::CollectionModified();
+            if (static_cast<std::size_t>(std::ranges::size(range)) != length)
+                throw detail::CollectionModified();
             if (i >= length) return;
             const ElementOf<Plain> element = std::ranges::begin(range)[static_cast<std::ptrdiff_t>(i)];
             if (!call(element)) return;

@@ -90,8 +90,8 @@ public:
     BoxedValue() = default;
 
     template <typename T>
-        requires(!std::same_as<std::remove_cvref_t<T>, BoxedValue>)
-    BoxedValue(T value) {  // NOLINT: boxing is implicit, as it is for a general object
+    requires(!std::same_as<std::remove_cvref_t<T>, BoxedValue>)
+        BoxedValue(T value) {  // NOLINT: boxing is implicit, as it is for a general object
         if constexpr (CanBeAbsent<T>) {
             if (IsAbsent(value)) return;
         }

@@ -119,8 +119,9 @@ auto XYIter(A&& array) {
 template <typename A>
 auto CurveOrder(A&& listToOrder) {
     using T = typename std::remove_cvref_t<A>::value_type;
-    return Collections::Sequence<T>::Lazy(
-        [held = Collections::detail::Hold(std::forward<A>(listToOrder))] { return detail::RiseThenFall<T>(held); });
+    return Collections::Sequence<T>::Lazy([held = Collections::detail::Hold(std::forward<A>(listToOrder))] {
+        return detail::RiseThenFall<T>(held);
+    });
 }
 
 }  // namespace Tarnwell::Scripts::Utilities::Extension::ArrayExtensions

@@ -32,7 +32,8 @@ Collections::Generator<T> Line(std::shared_ptr<const Engine::Array2D<T>> array, 
 template <typename T>
 std::vector<T> MakeNew(int count) {
     if (count < 0)
-        throw Engine::ArgumentOutOfRangeException("Arithmetic operation resulted in an overflow. (Parameter 'count')");
+        throw Engine::ArgumentOutOfRangeException(
+            "Arithmetic operation resulted in an overflow. (Parameter 'count')");
     std::vector<T> array;
     array.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) array.push_back(Collections::NewInstance<T>());
@@ -53,16 +54,18 @@ const T& SecondLast(const std::vector<T>& array) {
 template <typename A>
 auto ValuesAtX(A&& array, int x) {
     using T = std::remove_cvref_t<decltype(array(0, 0))>;
-    return Collections::Sequence<T>::Lazy(
-        [held = Collections::detail::Hold(std::forward<A>(array)), x] { return detail::Line<T>(held, x, 1); });
+    return Collections::Sequence<T>::Lazy([held = Collections::detail::Hold(std::forward<A>(array)), x] {
+        return detail::Line<T>(held, x, 1);
+    });
 }
 
 // Lazily, the elements [i, y] for every i of the first dimension.
 template <typename A>
 auto ValuesAtY(A&& array, int y) {
     using T = std::remove_cvref_t<decltype(array(0, 0))>;
-    return Collections::Sequence<T>::Lazy(
-        [held = Collections::detail::Hold(std::forward<A>(array)), y] { return detail::Line<T>(held, y, 0); });
+    return Collections::Sequence<T>::Lazy([held = Collections::detail::Hold(std::forward<A>(array)), y] {
+        return detail::Line<T>(held, y, 0);
+    });
 }
 
 // Writes val into every [x, i], increasing i.

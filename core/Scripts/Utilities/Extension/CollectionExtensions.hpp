@@ -41,7 +41,8 @@ template <typename C, typename R>
 bool ContainsAny(const C& source, R&& values) {
     if (Collections::IsAbsentSequence(values)) throw Collections::NullArgument("source");
     bool any = false;
-    Collections::Walk(values, [&](const auto& value) { return !(any = Collections::Contains(source, value)); });
+    Collections::Walk(values,
+                      [&](const auto& value) { return !(any = Collections::Contains(source, value)); });
     return any;
 }
 

@@ -28,7 +28,8 @@ namespace Utilities::Extension::DictionaryExtension {
 namespace Collections = Tarnwell::Scripts::Utilities::Collections;
 
 template <typename M>
-concept ReadOnlyDictionary = std::ranges::input_range<const M> && requires(std::ranges::range_reference_t<const M> entry) {
+concept ReadOnlyDictionary = std::ranges::input_range<const M> &&
+    requires(std::ranges::range_reference_t<const M> entry) {
     entry.first;
     entry.second;
 };
@@ -89,7 +90,8 @@ CopyOf<M> Merge(const M& source, std::initializer_list<const std::type_identity_
 template <ReadOnlyDictionary M>
 Engine::OrderedMap<std::string, Collections::BoxedValue> ToGeneric(const M& source) {
     Engine::OrderedMap<std::string, Collections::BoxedValue> generic;
-    for (const auto& entry : source) generic.Add(Collections::ToText(entry.first), Collections::BoxedValue(entry.second));
+    for (const auto& entry : source)
+        generic.Add(Collections::ToText(entry.first), Collections::BoxedValue(entry.second));
     return generic;
 }
 

@@ -12,11 +12,19 @@ namespace Tarnwell::Scripts::Utilities::Extension::DictionaryExtensions {
 namespace detail {
 
 template <typename X>
-concept Awaitable = requires(X& x) { x.await_ready(); } || requires(X& x) { x.operator co_await(); } ||
-                    requires(X& x) { operator co_await(x); };
+concept Awaitable = requires(X& x) {
+    x.await_ready();
+}
+|| requires(X& x) {
+    x.operator co_await();
+}
+|| requires(X& x) {
+    operator co_await(x);
+};
 
 template <typename M, typename K>
-using MappedOf = std::remove_cvref_t<decltype(*Collections::FindValue(std::declval<M&>(), std::declval<const K&>()))>;
+using MappedOf =
+    std::remove_cvref_t<decltype(*Collections::FindValue(std::declval<M&>(), std::declval<const K&>()))>;
 
 template <typename K>
 void RequireKey(const K& key) {
@@ -29,10 +37,11 @@ void RequireKey(const K& key) {
 // (valueFunc is never called for a present key). Shared values come back as the
 // stored object itself. An absent key is a null-argument error.
 template <typename M, typename K, typename F>
-    requires std::convertible_to<std::invoke_result_t<F&>, detail::MappedOf<M, K>>
-detail::MappedOf<M, K> GetOrAdd(M& dictionary, const K& key, F valueFunc) {
+requires std::convertible_to<std::invoke_result_t<F&>, detail::MappedOf<M, K>> detail::MappedOf<M, K>
+GetOrAdd(M& dictionary, const K& key, F valueFunc) {
     detail::RequireKey(key);
-    if (!Collections::ContainsKey(dictionary, key)) Collections::AddEntry(dictionary, key, Collections::Call(valueFunc));
+    if (!Collections::ContainsKey(dictionary, key))
+        Collections::AddEntry(dictionary, key, Collections::Call(valueFunc));
     return *Collections::FindValue(dictionary, key);
 }
 
@@ -43,9 +52,9 @@ detail::MappedOf<M, K> GetOrAdd(M& dictionary, const K& key, F valueFunc) {
 // the add fails and the returned task faults with the duplicate-key error. The
 // dictionary must outlive the returned task.
 template <typename M, typename K, typename F>
-    requires(!std::convertible_to<std::invoke_result_t<F&>, detail::MappedOf<M, K>> &&
-             detail::Awaitable<std::invoke_result_t<F&>>)
-std::invoke_result_t<F&> GetOrAdd(M& dictionary, K key, F valueFunc) {
+requires(!std::convertible_to<std::invoke_result_t<F&>, detail::MappedOf<M, K>> &&
+         detail::Awaitable<std::invoke_result_t<F&>>) std::invoke_result_t<F&> GetOrAdd(M& dictionary, K key,
+                                                                                        F valueFunc) {
     detail::RequireKey(key);
     if (!Collections::ContainsKey(dictionary, key)) {
         auto value = co_await Collections::Call(valueFunc);

@@ -74,8 +74,10 @@ private:
 template <typename T, typename = void>
 inline constexpr bool IsEngineSerializedDictionary = false;
 template <typename T>
-inline constexpr bool IsEngineSerializedDictionary<T, std::void_t<typename T::SerializedKeyType, typename T::SerializedValueType>> =
-    std::is_base_of_v<EngineSerializedDictionary<typename T::SerializedKeyType, typename T::SerializedValueType>, T>;
+inline constexpr bool IsEngineSerializedDictionary<
+    T, std::void_t<typename T::SerializedKeyType, typename T::SerializedValueType>> =
+    std::is_base_of_v<
+        EngineSerializedDictionary<typename T::SerializedKeyType, typename T::SerializedValueType>, T>;
 
 // The two stored lists as {"keyData": [...], "valueData": [...]}, as they stand
 // (the serialiser calls OnBeforeSerialize first).
@@ -102,7 +104,8 @@ void from_json(const nlohmann::ordered_json& json, EngineSerializedDictionary<TK
 // Conversions through nlohmann's own entry points (json = table, json.get<Table>())
 // use the two lists too, not the dictionary's pairs.
 template <typename T>
-struct nlohmann::adl_serializer<T, std::enable_if_t<Tarnwell::Scripts::Utilities::Extension::IsEngineSerializedDictionary<T>>> {
+struct nlohmann::adl_serializer<
+    T, std::enable_if_t<Tarnwell::Scripts::Utilities::Extension::IsEngineSerializedDictionary<T>>> {
     static void to_json(nlohmann::ordered_json& json, const T& dictionary) {
         Tarnwell::Scripts::Utilities::Extension::to_json(json, dictionary);
     }

@@ -17,14 +17,16 @@ namespace detail {
 template <typename TEnum>
 Utils::EnumEnumerableExcludeAttribute ExclusionsOf() {
     if constexpr (Engine::DeclaredEnum<TEnum>) {
-        if (const auto* attribute = Engine::EnumInfo<TEnum>::template GetAttribute<Utils::EnumEnumerableExcludeAttribute>())
+        if (const auto* attribute =
+                Engine::EnumInfo<TEnum>::template GetAttribute<Utils::EnumEnumerableExcludeAttribute>())
             return *attribute;
     }
     return {};
 }
 
 template <typename TEnum>
-Collections::Generator<TEnum> Kept(Collections::Sequence<TEnum> input, Utils::EnumEnumerableExcludeAttribute exclusions) {
+Collections::Generator<TEnum> Kept(Collections::Sequence<TEnum> input,
+                                   Utils::EnumEnumerableExcludeAttribute exclusions) {
     for (const TEnum& value : input)
         if (!exclusions.IsExcluded(value)) co_yield value;
 }
@@ -39,9 +41,8 @@ Collections::Sequence<Collections::ArgumentElement<R>> WithoutExclusions(R&& enu
     static_assert(std::is_enum_v<TEnum>, "WithoutExclusions walks enum values");
     (void)selector;
     return Collections::Sequence<TEnum>::Lazy(
-        [input = Collections::AsSequence(std::forward<R>(enums)), exclusions = detail::ExclusionsOf<TEnum>()] {
-            return detail::Kept<TEnum>(input, exclusions);
-        });
+        [input = Collections::AsSequence(std::forward<R>(enums)),
+         exclusions = detail::ExclusionsOf<TEnum>()] { return detail::Kept<TEnum>(input, exclusions); });
 }
 
 // Calls executionPerItem with each value of enums that is not excluded, in input

@@ -34,7 +34,8 @@ Generator<T> ShuffledBy(Sequence<T> input, MakeKey makeKey) {
     std::vector<std::pair<Key, T>> keyed;
     for (const T& element : input) keyed.emplace_back(Key{}, element);
     for (auto& entry : keyed) entry.first = makeKey();
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& entry : keyed) co_yield entry.second;
 }
 

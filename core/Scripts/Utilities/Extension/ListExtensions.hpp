@@ -150,7 +150,8 @@ template <typename T, typename L>
 auto FirstOfTypeOrDefault(const L& list) {
     using Element = Collections::ElementOf<L>;
     static_assert(Collections::IsPointerLike<Element>, "FirstOfTypeOrDefault reads lists of pointers");
-    if constexpr (std::is_same_v<Element, std::shared_ptr<typename Collections::PointerTraits<Element>::Pointee>>) {
+    if constexpr (std::is_same_v<Element,
+                                 std::shared_ptr<typename Collections::PointerTraits<Element>::Pointee>>) {
         std::shared_ptr<T> found;
         Collections::Walk(list, [&](const Element& element) {
             found = std::dynamic_pointer_cast<T>(element);
@@ -240,7 +241,8 @@ Collections::ElementOf<L> GetOrAdd(L& list, Match match, Create create) {
 // shared pointers).
 template <typename L, typename Match>
 Collections::ElementOf<L> GetOrAdd(L& list, Match match) {
-    return GetOrAdd(list, std::move(match), [] { return Collections::NewInstance<Collections::ElementOf<L>>(); });
+    return GetOrAdd(list, std::move(match),
+                    [] { return Collections::NewInstance<Collections::ElementOf<L>>(); });
 }
 
 template <typename L, typename F>
@@ -281,9 +283,11 @@ Collections::ElementOf<L> MinObj(const L& list, F distanceFunc) {
 template <typename L, typename F>
 Collections::ElementOf<L> MaxObj(const L& list, F distanceFunc) {
     using Measure = std::conditional_t<
-        std::is_same_v<std::remove_cvref_t<std::invoke_result_t<F&, const Collections::ElementOf<L>&>>, float>, float,
-        double>;
-    return detail::BestBy<Collections::ElementOf<L>>(list, distanceFunc, std::numeric_limits<Measure>::lowest(),
+        std::is_same_v<std::remove_cvref_t<std::invoke_result_t<F&, const Collections::ElementOf<L>&>>,
+                       float>,
+        float, double>;
+    return detail::BestBy<Collections::ElementOf<L>>(list, distanceFunc,
+                                                     std::numeric_limits<Measure>::lowest(),
                                                      [](Measure a, Measure b) { return a > b; });
 }
 
@@ -369,7 +373,9 @@ template <typename L, typename G>
 Collections::ElementOf<L> Random(const L& list, G& random) {
     const int count = Collections::CountOf(list);
     int index = 0;
-    if constexpr (requires { { random.Range(0, count) } -> std::convertible_to<int>; }) {
+    if constexpr (requires {
+                      { random.Range(0, count) } -> std::convertible_to<int>;
+                  }) {
         index = random.Range(0, count);
     } else {
         if (count == 0) throw Collections::IndexOutOfListRange();
@@ -433,8 +439,9 @@ template <typename R>
 Collections::Sequence<Collections::ArgumentElement<R>> EveryNthElement(R&& list, int n) {
     using T = Collections::ArgumentElement<R>;
     detail::RequirePresent(list, "source");
-    return Collections::Sequence<T>::Lazy(
-        [input = Collections::AsSequence(std::forward<R>(list)), n] { return detail::EveryNth<T>(input, n); });
+    return Collections::Sequence<T>::Lazy([input = Collections::AsSequence(std::forward<R>(list)), n] {
+        return detail::EveryNth<T>(input, n);
+    });
 }
 
 // Lazily, the input's elements, then default values until at least len elements
@@ -442,16 +449,18 @@ Collections::Sequence<Collections::ArgumentElement<R>> EveryNthElement(R&& list,
 template <typename R>
 Collections::Sequence<Collections::ArgumentElement<R>> EnsureMinLength(R&& list, int len) {
     using T = Collections::ArgumentElement<R>;
-    return Collections::Sequence<T>::Lazy(
-        [input = Collections::AsSequence(std::forward<R>(list)), len] { return detail::AtLeast<T>(input, len); });
+    return Collections::Sequence<T>::Lazy([input = Collections::AsSequence(std::forward<R>(list)), len] {
+        return detail::AtLeast<T>(input, len);
+    });
 }
 
 // Lazily, the positions of the absent elements, ascending.
 template <typename R>
 Collections::Sequence<int> NullIndices(R&& list) {
     using T = Collections::ArgumentElement<R>;
-    return Collections::Sequence<int>::Lazy(
-        [input = Collections::AsSequence(std::forward<R>(list))] { return detail::AbsentPositions<T>(input); });
+    return Collections::Sequence<int>::Lazy([input = Collections::AsSequence(std::forward<R>(list))] {
+        return detail::AbsentPositions<T>(input);
+    });
 }
 
 }  // namespace Tarnwell::Scripts::Utilities::Extension::ListExtensions

@@ -144,10 +144,10 @@ Collections::Sequence<NodeAndLevel<T>> DepthFirstTraversal(T root, F getChildren
 
 // Lazily, the given items in order: ListUtil::List(1, 2, 3); ListUtil::List<int>().
 template <typename T, typename... Rest>
-    requires(std::convertible_to<Rest, T> && ...)
-Collections::Sequence<T> List(T first, Rest... rest) {
-    return Collections::Sequence<T>::Lazy(
-        [items = std::vector<T>{first, static_cast<T>(rest)...}] { return detail::ItemsOf<T>(items, false); });
+requires(std::convertible_to<Rest, T>&&...) Collections::Sequence<T> List(T first, Rest... rest) {
+    return Collections::Sequence<T>::Lazy([items = std::vector<T>{first, static_cast<T>(rest)...}] {
+        return detail::ItemsOf<T>(items, false);
+    });
 }
 
 template <typename T>
@@ -157,8 +157,7 @@ Collections::Sequence<T> List() {
 
 // Lazily, the given items that are not absent, in order.
 template <typename T, typename... Rest>
-    requires(std::convertible_to<Rest, T> && ...)
-Collections::Sequence<T> NonNull(T first, Rest... rest) {
+requires(std::convertible_to<Rest, T>&&...) Collections::Sequence<T> NonNull(T first, Rest... rest) {
     return Collections::Sequence<T>::Lazy(
         [items = std::vector<T>{first, static_cast<T>(rest)...}] { return detail::ItemsOf<T>(items, true); });
 }

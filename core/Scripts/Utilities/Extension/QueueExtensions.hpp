@@ -22,7 +22,8 @@ template <typename Q>
 std::vector<typename Q::value_type> DequeueIntoList(Q& queue, int count) {
     std::vector<typename Q::value_type> taken;
     if (count < 1) return taken;
-    if (static_cast<std::size_t>(count) > queue.size()) throw Engine::InvalidOperationException("Queue empty.");
+    if (static_cast<std::size_t>(count) > queue.size())
+        throw Engine::InvalidOperationException("Queue empty.");
     taken.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) taken.push_back(Collections::Dequeue(queue));
     return taken;

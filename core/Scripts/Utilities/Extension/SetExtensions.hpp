@@ -34,7 +34,8 @@ Generator<T> WithoutRepeats(Sequence<T> input) {
     // The first element is always handed out (a leading run of zeros is kept).
     std::optional<T> previous;
     for (const T& element : input) {
-        const bool repeat = previous && !Collections::IsAbsent(*previous) && Collections::TypedEquals(element, *previous);
+        const bool repeat =
+            previous && !Collections::IsAbsent(*previous) && Collections::TypedEquals(element, *previous);
         previous = element;
         if (!repeat) co_yield element;
     }
@@ -91,11 +92,11 @@ Engine::OrderedSet<T> MakeHashSet(const std::vector<Collections::Sequence<T>>& l
 }
 
 template <typename R, typename... Rest>
-    requires(!Collections::IsSequence<Collections::ArgumentElement<R>>)
-auto MakeHashSet(R&& first, Rest&&... rest) {
+requires(!Collections::IsSequence<Collections::ArgumentElement<R>>) auto MakeHashSet(R&& first,
+                                                                                     Rest&&... rest) {
     using T = Collections::ArgumentElement<R>;
     const std::vector<Collections::Sequence<T>> lists{Collections::AsSequence(std::forward<R>(first)),
-                                                       Collections::AsSequence(std::forward<Rest>(rest))...};
+                                                      Collections::AsSequence(std::forward<Rest>(rest))...};
     return MakeHashSet(lists);
 }
 
@@ -123,8 +124,9 @@ Collections::ElementOf<S> First(const S& set) {
 template <typename R>
 Collections::Sequence<Collections::ArgumentElement<R>> IgnoreRepeats(R&& list) {
     using T = Collections::ArgumentElement<R>;
-    return Collections::Sequence<T>::Lazy(
-        [input = Collections::AsSequence(std::forward<R>(list))] { return detail::WithoutRepeats<T>(input); });
+    return Collections::Sequence<T>::Lazy([input = Collections::AsSequence(std::forward<R>(list))] {
+        return detail::WithoutRepeats<T>(input);
+    });
 }
 
 // The element at position index; nothing when the sequence ends first or index
@@ -152,7 +154,8 @@ int EnumerableIndexOf(R&& list, const O& obj) {
     if (Collections::IsAbsentSequence(list)) throw Engine::NullReferenceException();
     int position = 0;
     int found = -1;
-    if constexpr (Collections::IsPointerLike<T> && (Collections::IsPointerLike<O> || std::is_null_pointer_v<O>)) {
+    if constexpr (Collections::IsPointerLike<T> &&
+                  (Collections::IsPointerLike<O> || std::is_null_pointer_v<O>)) {
         const void* wanted = nullptr;
         if constexpr (Collections::IsPointerLike<O>) wanted = obj ? static_cast<const void*>(&*obj) : nullptr;
         Collections::Walk(list, [&](const T& element) {
@@ -178,9 +181,10 @@ template <typename R, typename F>
 auto LimitGroups(R&& groups, F getCountAllowed) {
     using G = Collections::ArgumentElement<R>;
     using V = Collections::ElementOf<decltype(detail::ValuesOf(std::declval<const G&>()))>;
-    return Collections::Sequence<V>::Lazy([input = Collections::AsSequence(std::forward<R>(groups)), getCountAllowed] {
-        return detail::Limited<G, V>(input, getCountAllowed);
-    });
+    return Collections::Sequence<V>::Lazy(
+        [input = Collections::AsSequence(std::forward<R>(groups)), getCountAllowed] {
+            return detail::Limited<G, V>(input, getCountAllowed);
+        });
 }
 
 }  // namespace Tarnwell::Scripts::Utilities::Extension::SetExtensions

@@ -23,8 +23,9 @@ public:
     // The values with these names (exact, case-sensitive; repeats count once).
     EnumEnumerableExcludeAttribute(std::initializer_list<std::string> names) : exclusions_(names) {}
     template <typename... Names>
-        requires(sizeof...(Names) > 0 && (std::is_convertible_v<Names, std::string> && ...))
-    explicit EnumEnumerableExcludeAttribute(Names&&... names) : exclusions_{std::string(std::forward<Names>(names))...} {}
+    requires(sizeof...(Names) > 0 && (std::is_convertible_v<Names, std::string> &&
+                                      ...)) explicit EnumEnumerableExcludeAttribute(Names&&... names)
+        : exclusions_{std::string(std::forward<Names>(names))...} {}
 
     // Whether the value's text form (its declared name, or its decimal number when
     // it has none) is one of the excluded names.

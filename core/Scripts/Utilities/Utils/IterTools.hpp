@@ -223,27 +223,30 @@ Generator<T> SliceOf(Sequence<T> input, int start, int stop, int step) {
 
 // One selector result per position while both inputs have elements.
 template <typename R1, typename R2, typename F>
-    requires std::invocable<F&, const Collections::ArgumentElement<R1>&, const Collections::ArgumentElement<R2>&>
-auto Zip(R1&& first, R2&& second, F resultSelector) {
+requires std::invocable < F&, const Collections::ArgumentElement<R1>
+&, const Collections::ArgumentElement<R2>& > auto Zip(R1&& first, R2&& second, F resultSelector) {
     using A = Collections::ArgumentElement<R1>;
     using B = Collections::ArgumentElement<R2>;
     using R = std::remove_cvref_t<std::invoke_result_t<F&, const A&, const B&>>;
     return Collections::Sequence<R>::Lazy(
-        [a = Collections::AsSequence(std::forward<R1>(first)), b = Collections::AsSequence(std::forward<R2>(second)),
+        [a = Collections::AsSequence(std::forward<R1>(first)),
+         b = Collections::AsSequence(std::forward<R2>(second)),
          resultSelector] { return detail::ZipTwo<R>(a, b, resultSelector); });
 }
 
 // One selector result per position while all three inputs have elements.
 template <typename R1, typename R2, typename R3, typename F>
-    requires std::invocable<F&, const Collections::ArgumentElement<R1>&, const Collections::ArgumentElement<R2>&,
-                            const Collections::ArgumentElement<R3>&>
-auto Zip(R1&& first, R2&& second, R3&& third, F resultSelector) {
+requires std::invocable < F&, const Collections::ArgumentElement<R1>
+&, const Collections::ArgumentElement<R2>&,
+    const Collections::ArgumentElement<R3>& >
+        auto Zip(R1&& first, R2&& second, R3&& third, F resultSelector) {
     using A = Collections::ArgumentElement<R1>;
     using B = Collections::ArgumentElement<R2>;
     using C = Collections::ArgumentElement<R3>;
     using R = std::remove_cvref_t<std::invoke_result_t<F&, const A&, const B&, const C&>>;
     return Collections::Sequence<R>::Lazy(
-        [a = Collections::AsSequence(std::forward<R1>(first)), b = Collections::AsSequence(std::forward<R2>(second)),
+        [a = Collections::AsSequence(std::forward<R1>(first)),
+         b = Collections::AsSequence(std::forward<R2>(second)),
          c = Collections::AsSequence(std::forward<R3>(third)),
          resultSelector] { return detail::ZipThree<R>(a, b, c, resultSelector); });
 }
@@ -258,26 +261,29 @@ Collections::Sequence<std::vector<T>> Zip(std::vector<Collections::Sequence<T>> 
 // One selector result per position while any input has an element; ended inputs
 // give their type's default value.
 template <typename R1, typename R2, typename F>
-    requires std::invocable<F&, const Collections::ArgumentElement<R1>&, const Collections::ArgumentElement<R2>&>
-auto ZipLongest(R1&& first, R2&& second, F resultSelector) {
+requires std::invocable < F&, const Collections::ArgumentElement<R1>
+&, const Collections::ArgumentElement<R2>& > auto ZipLongest(R1&& first, R2&& second, F resultSelector) {
     using A = Collections::ArgumentElement<R1>;
     using B = Collections::ArgumentElement<R2>;
     using R = std::remove_cvref_t<std::invoke_result_t<F&, const A&, const B&>>;
     return Collections::Sequence<R>::Lazy(
-        [a = Collections::AsSequence(std::forward<R1>(first)), b = Collections::AsSequence(std::forward<R2>(second)),
+        [a = Collections::AsSequence(std::forward<R1>(first)),
+         b = Collections::AsSequence(std::forward<R2>(second)),
          resultSelector] { return detail::ZipLongestTwo<R>(a, b, resultSelector); });
 }
 
 template <typename R1, typename R2, typename R3, typename F>
-    requires std::invocable<F&, const Collections::ArgumentElement<R1>&, const Collections::ArgumentElement<R2>&,
-                            const Collections::ArgumentElement<R3>&>
-auto ZipLongest(R1&& first, R2&& second, R3&& third, F resultSelector) {
+requires std::invocable < F&, const Collections::ArgumentElement<R1>
+&, const Collections::ArgumentElement<R2>&,
+    const Collections::ArgumentElement<R3>& >
+        auto ZipLongest(R1&& first, R2&& second, R3&& third, F resultSelector) {
     using A = Collections::ArgumentElement<R1>;
     using B = Collections::ArgumentElement<R2>;
     using C = Collections::ArgumentElement<R3>;
     using R = std::remove_cvref_t<std::invoke_result_t<F&, const A&, const B&, const C&>>;
     return Collections::Sequence<R>::Lazy(
-        [a = Collections::AsSequence(std::forward<R1>(first)), b = Collections::AsSequence(std::forward<R2>(second)),
+        [a = Collections::AsSequence(std::forward<R1>(first)),
+         b = Collections::AsSequence(std::forward<R2>(second)),
          c = Collections::AsSequence(std::forward<R3>(third)),
          resultSelector] { return detail::ZipLongestThree<R>(a, b, c, resultSelector); });
 }
@@ -301,10 +307,9 @@ template <typename R>
 Collections::Sequence<std::vector<Collections::ArgumentElement<R>>> Product(R&& enumerable, int repeat) {
     using T = Collections::ArgumentElement<R>;
     if (repeat < 0)
-        throw Engine::ArgumentOutOfRangeException(
-            "Non-negative number required. (Parameter 'count')");
-    return Product(std::vector<Collections::Sequence<T>>(static_cast<std::size_t>(repeat),
-                                                          Collections::AsSequence(std::forward<R>(enumerable))));
+        throw Engine::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'count')");
+    return Product(std::vector<Collections::Sequence<T>>(
+        static_cast<std::size_t>(repeat), Collections::AsSequence(std::forward<R>(enumerable))));
 }
 
 // The input's elements count times over (the input itself is read once per
@@ -312,16 +317,18 @@ Collections::Sequence<std::vector<Collections::ArgumentElement<R>>> Product(R&& 
 template <typename R>
 Collections::Sequence<Collections::ArgumentElement<R>> Cycle(R&& enumerable, int count = -1) {
     using T = Collections::ArgumentElement<R>;
-    return Collections::Sequence<T>::Lazy(
-        [input = Collections::AsSequence(std::forward<R>(enumerable)), count] { return detail::CycleOf<T>(input, count); });
+    return Collections::Sequence<T>::Lazy([input = Collections::AsSequence(std::forward<R>(enumerable)),
+                                           count] { return detail::CycleOf<T>(input, count); });
 }
 
 // The elements at positions start up to but not including stop whose distance
 // from start is a multiple of step. Positions count from the first element.
 template <typename R>
-Collections::Sequence<Collections::ArgumentElement<R>> Slice(R&& enumerable, int start, int stop, int step = 1) {
+Collections::Sequence<Collections::ArgumentElement<R>> Slice(R&& enumerable, int start, int stop,
+                                                             int step = 1) {
     using T = Collections::ArgumentElement<R>;
-    return Collections::Sequence<T>::Lazy([input = Collections::AsSequence(std::forward<R>(enumerable)), start, stop,
+    return Collections::Sequence<T>::Lazy([input = Collections::AsSequence(std::forward<R>(enumerable)),
+                                           start, stop,
                                            step] { return detail::SliceOf<T>(input, start, stop, step); });
 }
 
@@ -354,7 +361,8 @@ Engine::Array2D<T> To2DArray(const std::vector<std::vector<T>>& source) {
         if (row.size() != length) throw notRectangular();
     Engine::Array2D<T> array(static_cast<int>(source.size()), static_cast<int>(length));
     for (std::size_t i = 0; i < source.size(); ++i)
-        for (std::size_t j = 0; j < length; ++j) array(static_cast<int>(i), static_cast<int>(j)) = source[i][j];
+        for (std::size_t j = 0; j < length; ++j)
+            array(static_cast<int>(i), static_cast<int>(j)) = source[i][j];
     return array;
 }
 

@@ -20,15 +20,16 @@ TEST(ArrayExtensions, ElementWiseEqualityAndHash) {
     EXPECT_EQ(ArrayExtensions::GetArrayHashCode(Ints{}), 0);
     EXPECT_EQ(ArrayExtensions::GetArrayHashCode(Ints{7}), 314166);
     // Wrapping 32-bit arithmetic: ((2 * 314159 + 1) * 314159 + 2) mod 2^32, as signed.
-    EXPECT_EQ(ArrayExtensions::GetArrayHashCode(Ints{1, 2}), static_cast<std::int32_t>(static_cast<std::uint32_t>(
-                                                                 (2ull * 314159 + 1) * 314159 + 2)));
+    EXPECT_EQ(ArrayExtensions::GetArrayHashCode(Ints{1, 2}),
+              static_cast<std::int32_t>(static_cast<std::uint32_t>((2ull * 314159 + 1) * 314159 + 2)));
 }
 
 TEST(ArrayExtensions, PicksByScoreAndTheSmallestElement) {
     const std::vector<std::string> ab{"a", "b"};
     EXPECT_EQ(ArrayExtensions::MaxObj(ab, [](const std::string&) { return 3.0; }), "a");
     EXPECT_EQ(ArrayExtensions::MaxObj(ab, [](const std::string& s) { return s == "a" ? 3.0f : 5.0f; }), "b");
-    EXPECT_EQ(ArrayExtensions::MinObj(std::vector<std::string>{}, [](const std::string&) { return 1.0f; }), "");
+    EXPECT_EQ(ArrayExtensions::MinObj(std::vector<std::string>{}, [](const std::string&) { return 1.0f; }),
+              "");
     EXPECT_EQ(ArrayExtensions::MinIndex(std::vector<int>{5, 2, 2, 9}), 2);
     EXPECT_EQ(ArrayExtensions::MinIndex(std::vector<int>{}), 0);
 }

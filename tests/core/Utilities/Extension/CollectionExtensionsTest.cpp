@@ -50,7 +50,8 @@ TEST(CollectionExtensions, ContainsAllAndAnyStopAtTheDecidingValue) {
     EXPECT_EQ(CountOf(*log, "next v"), 1);
     EXPECT_TRUE(CollectionExtensions::ContainsAny(source, Probe<int>("w", {1, 9}, log)));
     EXPECT_EQ(CountOf(*log, "next w"), 1);
-    EXPECT_THROW(CollectionExtensions::ContainsAll(source, Sequence<int>::Null()), Engine::ArgumentNullException);
+    EXPECT_THROW(CollectionExtensions::ContainsAll(source, Sequence<int>::Null()),
+                 Engine::ArgumentNullException);
 }
 
 TEST(CollectionExtensions, PositionTestsAndReadsWithADefault) {

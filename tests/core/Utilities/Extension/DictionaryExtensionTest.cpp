@@ -43,12 +43,15 @@ TEST(DictionaryExtension, MergeKeepsTheFirstInputsValueAndItsOrder) {
     const Map second{{"b", 20}, {"c", 30}};
     const Map fourth{{"c", 300}, {"d", 400}};
     const auto merged = DictionaryExtension::Merge(source, {&second, nullptr, &fourth});
-    EXPECT_EQ(Entries(merged), (std::vector<std::pair<std::string, int>>{{"a", 1}, {"b", 2}, {"c", 30}, {"d", 400}}));
+    EXPECT_EQ(Entries(merged),
+              (std::vector<std::pair<std::string, int>>{{"a", 1}, {"b", 2}, {"c", 30}, {"d", 400}}));
     EXPECT_EQ(Entries(source), (std::vector<std::pair<std::string, int>>{{"a", 1}, {"b", 2}}));  // unchanged
 
-    EXPECT_EQ(Entries(DictionaryExtension::Merge(&source, static_cast<const std::vector<const Map*>*>(nullptr))),
-              Entries(source));
-    EXPECT_EQ(Entries(DictionaryExtension::Merge(static_cast<const Map*>(nullptr), {&second})), Entries(second));
+    EXPECT_EQ(
+        Entries(DictionaryExtension::Merge(&source, static_cast<const std::vector<const Map*>*>(nullptr))),
+        Entries(source));
+    EXPECT_EQ(Entries(DictionaryExtension::Merge(static_cast<const Map*>(nullptr), {&second})),
+              Entries(second));
 }
 
 TEST(DictionaryExtension, TextFormsOfKeysAndValues) {
@@ -62,16 +65,18 @@ TEST(DictionaryExtension, TextFormsOfKeysAndValues) {
     ASSERT_NE(generic.At("1").TryGet<int>(), nullptr);
     EXPECT_EQ(*generic.At("1").TryGet<int>(), 5);  // a number stays a number
     auto shared = std::make_shared<std::string>("obj");
-    const auto objects = DictionaryExtension::ToGeneric(Engine::OrderedMap<std::string, std::shared_ptr<std::string>>{{"k", shared}});
+    const auto objects = DictionaryExtension::ToGeneric(
+        Engine::OrderedMap<std::string, std::shared_ptr<std::string>>{{"k", shared}});
     EXPECT_EQ(*objects.At("k").TryGet<std::shared_ptr<std::string>>(), shared);  // the same object
 
     // Two distinct keys with the same text form: the duplicate-key error, no partial result.
-    const Engine::OrderedMap<std::shared_ptr<std::string>, int> sameText{{std::make_shared<std::string>("a"), 1},
-                                                                         {std::make_shared<std::string>("a"), 2}};
+    const Engine::OrderedMap<std::shared_ptr<std::string>, int> sameText{
+        {std::make_shared<std::string>("a"), 1}, {std::make_shared<std::string>("a"), 2}};
     EXPECT_THROW(DictionaryExtension::ToGeneric(sameText), Engine::DuplicateKeyException);
     EXPECT_THROW(DictionaryExtension::ToStringVals(sameText), Engine::DuplicateKeyException);
 
-    const Engine::OrderedMap<std::string, BoxedValue> boxes{{"n", 5}, {"t", std::string("text")}, {"none", BoxedValue()}};
+    const Engine::OrderedMap<std::string, BoxedValue> boxes{
+        {"n", 5}, {"t", std::string("text")}, {"none", BoxedValue()}};
     EXPECT_EQ(DictionaryExtension::TryGetString(boxes, "n"), std::optional<std::string>("5"));
     EXPECT_EQ(DictionaryExtension::TryGetString(boxes, "t"), std::optional<std::string>("text"));
     EXPECT_EQ(DictionaryExtension::TryGetString(boxes, "missing"), std::nullopt);
@@ -81,7 +86,8 @@ TEST(DictionaryExtension, TextFormsOfKeysAndValues) {
 TEST(DictionaryExtension, DebugStringJoinsEntriesWithoutBlanks) {
     EXPECT_EQ(DictionaryExtension::ToDebugString(Map{}), "{}");
     EXPECT_EQ(DictionaryExtension::ToDebugString(Map{{"a", 1}, {"b", 2}}), "{a=1,b=2}");
-    const Engine::OrderedMap<std::string, std::shared_ptr<int>> absent{{"a", std::make_shared<int>(1)}, {"b", nullptr}};
+    const Engine::OrderedMap<std::string, std::shared_ptr<int>> absent{{"a", std::make_shared<int>(1)},
+                                                                       {"b", nullptr}};
     EXPECT_EQ(DictionaryExtension::ToDebugString(absent), "{a=1,b=}");
 }
 
@@ -100,9 +106,10 @@ TEST(DictionaryExtensions, GetOrAddCreatesOnceAndReturnsTheStoredObject) {
     *first = 8;  // changing the returned entry changes the stored one
     EXPECT_EQ(*dictionary.At("k"), 8);
 
-    EXPECT_THROW(DictionaryExtensions::GetOrAdd(dictionary, std::string("e"),
-                                                [&]() -> std::shared_ptr<int> { throw Engine::IOException(); }),
-                 Engine::IOException);
+    EXPECT_THROW(
+        DictionaryExtensions::GetOrAdd(dictionary, std::string("e"),
+                                       [&]() -> std::shared_ptr<int> { throw Engine::IOException(); }),
+        Engine::IOException);
     EXPECT_FALSE(dictionary.ContainsKey("e"));  // a failing factory adds nothing
 
     Engine::OrderedMap<std::shared_ptr<int>, int> byObject;

@@ -12,7 +12,8 @@ namespace EnumExclusionTests {
 enum class Color { Red, Green, Blue };
 inline auto TappelDescribeEnum(Color*) {
     return TAPPEL_ENUM_VALUES(Color, Red, Green, Blue)
-        .WithAttribute(Tarnwell::Scripts::Utilities::Utils::EnumEnumerableExcludeAttribute{"Red", "red", "7"});
+        .WithAttribute(
+            Tarnwell::Scripts::Utilities::Utils::EnumEnumerableExcludeAttribute{"Red", "red", "7"});
 }
 
 enum class Plain { One, Two };
@@ -35,7 +36,8 @@ using ToolboxTests::Probe;
 TEST(EnumEnumerableExtensions, LeavesOutTheNamedValuesByExactName) {
     const std::vector<Color> colors{Color::Red, Color::Green, Color::Red, Color::Blue, static_cast<Color>(7)};
     const auto kept = EnumEnumerableExtensions::WithoutExclusions(colors, [](Color) { return 0; });
-    EXPECT_EQ(kept.ToVector(), (std::vector<Color>{Color::Green, Color::Blue}));  // "7" names the undeclared value
+    EXPECT_EQ(kept.ToVector(),
+              (std::vector<Color>{Color::Green, Color::Blue}));  // "7" names the undeclared value
 
     std::vector<Color> called;
     EnumEnumerableExtensions::ForEachWithoutExclusions(colors, [&](Color c) { called.push_back(c); });
@@ -50,8 +52,9 @@ TEST(EnumEnumerableExtensions, WithoutTheAttributeEverythingPassesRepeatsInclude
     const std::vector<Plain> plain{Plain::Two, Plain::One, Plain::Two};
     EXPECT_EQ(EnumEnumerableExtensions::WithoutExclusions(plain, [](Plain) { return 0; }).ToVector(), plain);
     const std::vector<Undeclared> undeclared{Undeclared::B, Undeclared::A};
-    EXPECT_EQ(EnumEnumerableExtensions::WithoutExclusions(undeclared, [](Undeclared) { return 0; }).ToVector(),
-              undeclared);
+    EXPECT_EQ(
+        EnumEnumerableExtensions::WithoutExclusions(undeclared, [](Undeclared) { return 0; }).ToVector(),
+        undeclared);
 
     int calls = 0;
     EnumEnumerableExtensions::ForEachWithoutExclusions(std::vector<Color>{}, [&](Color) { ++calls; });
@@ -60,8 +63,8 @@ TEST(EnumEnumerableExtensions, WithoutTheAttributeEverythingPassesRepeatsInclude
 
 TEST(EnumEnumerableExtensions, FilteringIsLazyAndReadsTheInputAnew) {
     auto log = std::make_shared<Log>();
-    const auto kept = EnumEnumerableExtensions::WithoutExclusions(Probe<Color>("c", {Color::Red, Color::Blue}, log),
-                                                                  [](Color) { return 0; });
+    const auto kept = EnumEnumerableExtensions::WithoutExclusions(
+        Probe<Color>("c", {Color::Red, Color::Blue}, log), [](Color) { return 0; });
     EXPECT_TRUE(log->empty());
     EXPECT_EQ(kept.ToVector(), (std::vector<Color>{Color::Blue}));
     EXPECT_EQ(kept.ToVector(), (std::vector<Color>{Color::Blue}));

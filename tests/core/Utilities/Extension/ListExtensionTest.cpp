@@ -51,8 +51,11 @@ TEST_F(ListExtensionTest, TryInsertInsertsInsideTheListAndAppendsOtherwise) {
         int index;
         std::vector<std::string> expected;
     };
-    const std::vector<Case> cases{{1, {"a", "x", "b", "c"}}, {0, {"x", "a", "b", "c"}}, {3, {"a", "b", "c", "x"}},
-                                  {7, {"a", "b", "c", "x"}}, {-1, {"a", "b", "c", "x"}}};
+    const std::vector<Case> cases{{1, {"a", "x", "b", "c"}},
+                                  {0, {"x", "a", "b", "c"}},
+                                  {3, {"a", "b", "c", "x"}},
+                                  {7, {"a", "b", "c", "x"}},
+                                  {-1, {"a", "b", "c", "x"}}};
     for (const auto& c : cases) {
         std::vector<std::string> list{"a", "b", "c"};
         ListExtension::TryInsert(list, std::string("x"), c.index);
@@ -64,13 +67,16 @@ TEST_F(ListExtensionTest, TryGetItemReportsElementAndPositionOrTheLength) {
     const std::vector<int> values{4, 6, 8};
     int item = -1;
     int index = -1;
-    EXPECT_TRUE(ListExtension::TryGetItem(values, [](int x) { return x > 5; }, item, index));
+    EXPECT_TRUE(ListExtension::TryGetItem(
+        values, [](int x) { return x > 5; }, item, index));
     EXPECT_EQ(item, 6);
     EXPECT_EQ(index, 1);
-    EXPECT_FALSE(ListExtension::TryGetItem(values, [](int x) { return x > 10; }, item, index));
+    EXPECT_FALSE(ListExtension::TryGetItem(
+        values, [](int x) { return x > 10; }, item, index));
     EXPECT_EQ(item, 0);
     EXPECT_EQ(index, 3);  // the number examined, not -1
-    EXPECT_FALSE(ListExtension::TryGetItem(std::vector<int>{}, [](int) { return true; }, item, index));
+    EXPECT_FALSE(ListExtension::TryGetItem(
+        std::vector<int>{}, [](int) { return true; }, item, index));
     EXPECT_EQ(index, 0);
 
     try {
@@ -83,10 +89,11 @@ TEST_F(ListExtensionTest, TryGetItemReportsElementAndPositionOrTheLength) {
                  Engine::ArgumentNullException);
 
     auto log = std::make_shared<Log>();
-    EXPECT_THROW(ListExtension::TryGetItem(
-                     Probe<int>("p", {1, 2}, log),
-                     [](int x) -> bool { throw Engine::InvalidOperationException(std::to_string(x)); }, item, index),
-                 Engine::InvalidOperationException);
+    EXPECT_THROW(
+        ListExtension::TryGetItem(
+            Probe<int>("p", {1, 2}, log),
+            [](int x) -> bool { throw Engine::InvalidOperationException(std::to_string(x)); }, item, index),
+        Engine::InvalidOperationException);
     EXPECT_EQ(CountOf(*log, "release p"), 1);
     EXPECT_EQ(index, 0);  // the position of the element being tested
 }
@@ -96,7 +103,8 @@ TEST_F(ListExtensionTest, EngineDrawsPickPositionsAndIntegers) {
     Engine::Random::SetSource(scripted);
     EXPECT_EQ(ListExtension::RandomElement(std::vector<char>{'a', 'b', 'c'}), 'c');
     // A used position is drawn again without counting.
-    EXPECT_EQ(ListExtension::GetListRandom(std::vector<char>{'a', 'b', 'c'}, 3), (std::vector<char>{'a', 'c', 'b'}));
+    EXPECT_EQ(ListExtension::GetListRandom(std::vector<char>{'a', 'b', 'c'}, 3),
+              (std::vector<char>{'a', 'c', 'b'}));
     EXPECT_EQ(scripted->ranges, (std::vector<std::pair<int, int>>{{0, 3}, {0, 3}, {0, 3}, {0, 3}}));
 
     Engine::Random::ResetForTests(3);
@@ -105,7 +113,8 @@ TEST_F(ListExtensionTest, EngineDrawsPickPositionsAndIntegers) {
     std::sort(permutation.begin(), permutation.end());
     EXPECT_EQ(permutation, (std::vector<char>{'a', 'a', 'b'}));
     // More than the list holds would never finish: it is refused before any draw.
-    EXPECT_THROW(ListExtension::GetListRandom(std::vector<int>{1, 2}, 3), Engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(ListExtension::GetListRandom(std::vector<int>{1, 2}, 3),
+                 Engine::ArgumentOutOfRangeException);
     EXPECT_THROW(ListExtension::GetListRandom(std::vector<int>{}, 1), Engine::ArgumentOutOfRangeException);
     EXPECT_THROW(ListExtension::RandomElement(std::vector<int>{}), Engine::ArgumentOutOfRangeException);
     EXPECT_EQ(ListExtension::RandomElement(std::vector<int>{9}), 9);

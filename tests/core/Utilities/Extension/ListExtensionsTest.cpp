@@ -128,9 +128,12 @@ TEST(ListExtensionsGetOrAdd, CreatesOnlyWhenTheMatchIsAbsent) {
         ++creates;
         return std::make_shared<std::string>("new");
     };
-    EXPECT_EQ(*ListExtensions::GetOrAdd(texts, [](const auto& t) { return *t == "a"; }, create), "a");
+    EXPECT_EQ(*ListExtensions::GetOrAdd(
+                  texts, [](const auto& t) { return *t == "a"; }, create),
+              "a");
     EXPECT_EQ(creates, 0);
-    const auto made = ListExtensions::GetOrAdd(texts, [](const auto& t) { return *t == "zz"; }, create);
+    const auto made = ListExtensions::GetOrAdd(
+        texts, [](const auto& t) { return *t == "zz"; }, create);
     EXPECT_EQ(creates, 1);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1], made);
@@ -138,7 +141,9 @@ TEST(ListExtensionsGetOrAdd, CreatesOnlyWhenTheMatchIsAbsent) {
     EXPECT_EQ(texts.size(), 3u);
 
     std::vector<int> numbers{3};
-    EXPECT_EQ(ListExtensions::GetOrAdd(numbers, [](int x) { return x == 9; }, [] { return 9; }), 0);
+    EXPECT_EQ(ListExtensions::GetOrAdd(
+                  numbers, [](int x) { return x == 9; }, [] { return 9; }),
+              0);
     EXPECT_EQ(numbers, (std::vector<int>{3}));  // plain values are never absent: nothing is added
 }
 
@@ -149,21 +154,28 @@ TEST(ListExtensionsIteration, PositionsAndPairwiseCalls) {
     EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"a", 0}, {"b", 1}, {"c", 2}}));
 
     std::vector<int> list{1, 2};
-    EXPECT_THROW(ListExtensions::ForEach(list, [&](int x) { list.push_back(x); }), Engine::InvalidOperationException);
+    EXPECT_THROW(ListExtensions::ForEach(list, [&](int x) { list.push_back(x); }),
+                 Engine::InvalidOperationException);
 
     auto log = std::make_shared<Log>();
     std::vector<std::string> calls;
-    ListExtensions::ZipApply(Probe<int>("l", {1, 2, 3}, log), Probe<int>("r", {10, 20}, log),
-                             [&](int a, int b) { calls.push_back(std::to_string(a) + "," + std::to_string(b)); });
+    ListExtensions::ZipApply(
+        Probe<int>("l", {1, 2, 3}, log), Probe<int>("r", {10, 20}, log),
+        [&](int a, int b) { calls.push_back(std::to_string(a) + "," + std::to_string(b)); });
     EXPECT_EQ(calls, (std::vector<std::string>{"1,10", "2,20"}));
     EXPECT_EQ(CountOf(*log, "next l"), 3);  // left is advanced one past the last pair
-    EXPECT_EQ(std::vector<std::string>(log->end() - 2, log->end()), (std::vector<std::string>{"release r", "release l"}));
+    EXPECT_EQ(std::vector<std::string>(log->end() - 2, log->end()),
+              (std::vector<std::string>{"release r", "release l"}));
 }
 
 TEST(ListExtensionsMeasures, MinObjMaxObjKeepTheFirstOfEqualsAndStartFromTheDefault) {
     const std::vector<std::string> texts{"a", "bb", "cc"};
-    EXPECT_EQ(ListExtensions::MaxObj(texts, [](const std::string& s) { return static_cast<double>(s.size()); }), "bb");
-    EXPECT_EQ(ListExtensions::MinObj(texts, [](const std::string& s) { return static_cast<float>(s.size()); }), "a");
+    EXPECT_EQ(
+        ListExtensions::MaxObj(texts, [](const std::string& s) { return static_cast<double>(s.size()); }),
+        "bb");
+    EXPECT_EQ(
+        ListExtensions::MinObj(texts, [](const std::string& s) { return static_cast<float>(s.size()); }),
+        "a");
     EXPECT_EQ(ListExtensions::MinObj(std::vector<int>{}, [](int x) { return static_cast<float>(x); }), 0);
 
     const auto negativeInfinity = [](const auto&) { return -std::numeric_limits<double>::infinity(); };
@@ -205,7 +217,8 @@ TEST(ListExtensionsAggregates, AllSameSplitAndRandom) {
     EXPECT_EQ(ListExtensions::AllSame(Sequence<int>{4, 4}), (Answer{true, 4}));
     EXPECT_THROW(ListExtensions::AllSame(Sequence<int>::Null()), Engine::ArgumentNullException);
 
-    const auto [even, odd] = ListExtensions::SplitOnPredicate(std::vector<int>{1, 2, 3, 4}, [](int x) { return x % 2 == 0; });
+    const auto [even, odd] =
+        ListExtensions::SplitOnPredicate(std::vector<int>{1, 2, 3, 4}, [](int x) { return x % 2 == 0; });
     EXPECT_EQ(even, (std::vector<int>{2, 4}));
     EXPECT_EQ(odd, (std::vector<int>{1, 3}));
 
@@ -215,7 +228,8 @@ TEST(ListExtensionsAggregates, AllSameSplitAndRandom) {
 }
 
 TEST(ListExtensionsClone, ClonesEachElementAndChecksItsType) {
-    const std::vector<std::shared_ptr<Shape>> shapes{std::make_shared<Shape>("s"), std::make_shared<Circle>("c")};
+    const std::vector<std::shared_ptr<Shape>> shapes{std::make_shared<Shape>("s"),
+                                                     std::make_shared<Circle>("c")};
     const auto clones = ListExtensions::Clone(shapes);
     ASSERT_EQ(clones.size(), 2u);
     EXPECT_EQ(clones[1]->Name, "c'");
@@ -245,7 +259,8 @@ TEST(ListExtensionsLazy, ProducersReadNothingUntilEnumeratedAndStartAnew) {
     for (const auto& c : std::vector<Case>{{-2, {'a', 'c', 'e'}}, {0, {'a'}}, {1, {'a', 'b', 'c', 'd', 'e'}}})
         EXPECT_EQ(ListExtensions::EveryNthElement(letters, c.n).ToVector(), c.expected) << c.n;
 
-    EXPECT_EQ(ListExtensions::EnsureMinLength(std::vector<int>{1, 2, 3}, 2).ToVector(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ListExtensions::EnsureMinLength(std::vector<int>{1, 2, 3}, 2).ToVector(),
+              (std::vector<int>{1, 2, 3}));
 
     auto enumerator = ListExtensions::EveryNthElement(letters, 1).GetEnumerator();
     ASSERT_TRUE(enumerator.MoveNext());
@@ -256,8 +271,8 @@ TEST(ListExtensionsLazy, ProducersReadNothingUntilEnumeratedAndStartAnew) {
 }
 
 TEST(ListExtensionsLazy, NullIndicesAndTypes) {
-    const std::vector<std::shared_ptr<Shape>> shapes{std::make_shared<Shape>(), nullptr, std::make_shared<Circle>(),
-                                                     nullptr};
+    const std::vector<std::shared_ptr<Shape>> shapes{std::make_shared<Shape>(), nullptr,
+                                                     std::make_shared<Circle>(), nullptr};
     EXPECT_EQ(ListExtensions::NullIndices(shapes).ToVector(), (std::vector<int>{1, 3}));
     EXPECT_TRUE(ListExtensions::NullIndices(std::vector<int>{0, 1}).ToVector().empty());
     EXPECT_EQ(ListExtensions::NullIndices(std::vector<std::optional<int>>{1, std::nullopt}).ToVector(),
@@ -266,7 +281,7 @@ TEST(ListExtensionsLazy, NullIndicesAndTypes) {
     const std::vector<std::shared_ptr<Shape>> present{std::make_shared<Shape>(), std::make_shared<Circle>()};
     EXPECT_EQ(ListExtensions::Types(present).ToVector(),
               (std::vector<std::type_index>{typeid(Shape), typeid(Circle)}));  // the run-time types
-    const auto types = ListExtensions::Types(shapes);                       // absent element: fails when reached
+    const auto types = ListExtensions::Types(shapes);  // absent element: fails when reached
     EXPECT_THROW(types.ToVector(), Engine::NullReferenceException);
     EXPECT_THROW(ListExtensions::Types(Sequence<int>::Null()), Engine::ArgumentNullException);
 }

@@ -36,18 +36,30 @@ TEST(ListUtilTakeSame, KeepsTheLeadingRunAndReadsNothingPastIt) {
     EXPECT_EQ(run.ToVector(), (std::vector<int>{1, 1}));  // a second enumeration calls again
     EXPECT_EQ(keys, 6);
 
+    // Two enumerations side by side keep their own state.
+    auto left = run.GetEnumerator();
+    auto right = run.GetEnumerator();
+    ASSERT_TRUE(left.MoveNext());
+    ASSERT_TRUE(right.MoveNext());
+    ASSERT_TRUE(left.MoveNext());
+    EXPECT_FALSE(left.MoveNext());
+    ASSERT_TRUE(right.MoveNext());
+    EXPECT_EQ(right.Current(), 1);
+
     int emptyKeys = 0;
-    EXPECT_TRUE(ListUtil::TakeSame(std::vector<int>{}, [&](int x) { return ++emptyKeys, x; }).ToVector().empty());
+    EXPECT_TRUE(
+        ListUtil::TakeSame(std::vector<int>{}, [&](int x) { return ++emptyKeys, x; }).ToVector().empty());
     EXPECT_EQ(emptyKeys, 0);
-    EXPECT_EQ(ListUtil::TakeSame(std::vector<int>{4}, [](int x) { return x; }).ToVector(), (std::vector<int>{4}));
+    EXPECT_EQ(ListUtil::TakeSame(std::vector<int>{4}, [](int x) { return x; }).ToVector(),
+              (std::vector<int>{4}));
 
     // An absent first key ends the run after the first element.
     const auto absentKey = ListUtil::TakeSame(std::vector<std::string>{"x", "y", "z"},
                                               [](const std::string&) { return std::shared_ptr<Key>(); });
     EXPECT_EQ(absentKey.ToVector(), (std::vector<std::string>{"x"}));
     // Keys are the same when their comparison says equal, though distinct objects.
-    const auto byValue = ListUtil::TakeSame(std::vector<int>{5, 5, 6},
-                                            [](int x) { return std::make_shared<Key>(Key{x}); });
+    const auto byValue =
+        ListUtil::TakeSame(std::vector<int>{5, 5, 6}, [](int x) { return std::make_shared<Key>(Key{x}); });
     EXPECT_EQ(byValue.ToVector(), (std::vector<int>{5, 5}));
 }
 
@@ -111,7 +123,8 @@ TEST(ListUtil, ListAndNonNull) {
     EXPECT_TRUE(ListUtil::List<int>().ToVector().empty());
     const auto x = std::make_shared<int>(1);
     const auto y = std::make_shared<int>(2);
-    EXPECT_EQ(ListUtil::NonNull(x, std::shared_ptr<int>(), y).ToVector(), (std::vector<std::shared_ptr<int>>{x, y}));
+    EXPECT_EQ(ListUtil::NonNull(x, std::shared_ptr<int>(), y).ToVector(),
+              (std::vector<std::shared_ptr<int>>{x, y}));
     EXPECT_EQ(ListUtil::NonNull(0, 1).ToVector(), (std::vector<int>{0, 1}));
 }
 

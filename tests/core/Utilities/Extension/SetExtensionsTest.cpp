@@ -52,7 +52,8 @@ TEST(SetExtensions, IgnoreRepeatsDropsOnlyDirectRepeats) {
               (std::vector<std::string>{"x", "y", "x"}));
     EXPECT_EQ(SetExtensions::IgnoreRepeats(std::vector<int>{0, 0, 1}).ToVector(), (std::vector<int>{0, 1}));
     const auto x = std::make_shared<std::string>("x");
-    const std::vector<std::shared_ptr<std::string>> absentRun{nullptr, nullptr, x, std::make_shared<std::string>("x")};
+    const std::vector<std::shared_ptr<std::string>> absentRun{nullptr, nullptr, x,
+                                                              std::make_shared<std::string>("x")};
     // A run of absent elements comes through whole; equal values repeat even as distinct objects.
     EXPECT_EQ(SetExtensions::IgnoreRepeats(absentRun).ToVector(),
               (std::vector<std::shared_ptr<std::string>>{nullptr, nullptr, x}));
@@ -72,7 +73,8 @@ TEST(SetExtensions, PositionLookups) {
     const auto b = std::make_shared<std::string>("b");
     const std::vector<std::shared_ptr<std::string>> objects{a, b, a};
     EXPECT_EQ(SetExtensions::EnumerableIndexOf(objects, a), 0);
-    EXPECT_EQ(SetExtensions::EnumerableIndexOf(objects, std::make_shared<std::string>("b")), -1);  // identity only
+    EXPECT_EQ(SetExtensions::EnumerableIndexOf(objects, std::make_shared<std::string>("b")),
+              -1);  // identity only
     const std::vector<std::shared_ptr<std::string>> withAbsent{a, nullptr};
     EXPECT_EQ(SetExtensions::EnumerableIndexOf(withAbsent, nullptr), 1);
     EXPECT_EQ(SetExtensions::EnumerableIndexOf(std::vector<int>{1, 2}, 2), -1);  // plain values never match

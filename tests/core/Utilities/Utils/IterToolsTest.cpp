@@ -32,9 +32,13 @@ TEST(IterToolsZip, StopsAtTheShortestAndAdvancesOnlyUpToTheInputThatEnded) {
         {{1, 2, 3},
          {'a', 'b'},
          {{1, 'a'}, {2, 'b'}},
-         {"open n", "open l", "next n", "next l", "next n", "next l", "next n", "next l", "release l", "release n"}},
+         {"open n", "open l", "next n", "next l", "next n", "next l", "next n", "next l", "release l",
+          "release n"}},
         // The first input ends first: the second is advanced once only.
-        {{1}, {'a', 'b'}, {{1, 'a'}}, {"open n", "open l", "next n", "next l", "next n", "release l", "release n"}},
+        {{1},
+         {'a', 'b'},
+         {{1, 'a'}},
+         {"open n", "open l", "next n", "next l", "next n", "release l", "release n"}},
     };
     for (const auto& c : cases) {
         auto log = std::make_shared<Log>();
@@ -47,8 +51,9 @@ TEST(IterToolsZip, StopsAtTheShortestAndAdvancesOnlyUpToTheInputThatEnded) {
 
 TEST(IterToolsZip, EarlyEndReleasesTheInputsLastOpenedFirst) {
     auto log = std::make_shared<Log>();
-    const auto zipped = IterTools::Zip(Probe<int>("a", {1, 2}, log), Probe<int>("b", {3, 4}, log),
-                                       Probe<int>("c", {5, 6}, log), [](int a, int b, int c) { return a + b + c; });
+    const auto zipped =
+        IterTools::Zip(Probe<int>("a", {1, 2}, log), Probe<int>("b", {3, 4}, log),
+                       Probe<int>("c", {5, 6}, log), [](int a, int b, int c) { return a + b + c; });
     auto enumerator = zipped.GetEnumerator();
     ASSERT_TRUE(enumerator.MoveNext());
     EXPECT_EQ(enumerator.Current(), 9);
@@ -74,7 +79,8 @@ TEST(IterToolsZip, AnAbsentInputFailsAtTheFirstStepNotAtTheCall) {
 
 TEST(IterToolsZipLongest, FillsEndedInputsWithDefaultsAndAdvancesEveryInputEachStep) {
     auto log = std::make_shared<Log>();
-    const auto zipped = IterTools::ZipLongest(Probe<int>("n", {1, 2, 3}, log), Probe<char>("l", {'a'}, log), MakePair);
+    const auto zipped =
+        IterTools::ZipLongest(Probe<int>("n", {1, 2, 3}, log), Probe<char>("l", {'a'}, log), MakePair);
     EXPECT_EQ(zipped.ToVector(), (std::vector<Pair>{{1, 'a'}, {2, '\0'}, {3, '\0'}}));
     EXPECT_EQ(CountOf(*log, "next n"), 4);
     EXPECT_EQ(CountOf(*log, "next l"), 4);
@@ -96,7 +102,8 @@ TEST(IterToolsManyInputs, ZipAndZipLongestGiveNewArraysPerPosition) {
     const auto zipped = IterTools::Zip<int>({Probe<int>("a", {1, 2}, log), Probe<int>("b", {3}, log)});
     zipped.ToVector();
     // Every input is advanced in every step, none skipped, then released in order.
-    EXPECT_EQ(*log, (Log{"open a", "open b", "next a", "next b", "next a", "next b", "release a", "release b"}));
+    EXPECT_EQ(*log,
+              (Log{"open a", "open b", "next a", "next b", "next a", "next b", "release a", "release b"}));
 }
 
 TEST(IterToolsProduct, GivesOdometerOrderAndReadsEveryInputWholeAtTheFirstStep) {
@@ -157,8 +164,8 @@ TEST(IterToolsSlice, SelectsByDistanceFromStartAndReadsThroughStop) {
         std::vector<char> expected;
     };
     const std::vector<Case> cases{
-        {2, 8, 3, {'c', 'f'}},       {2, 8, 0, {'c'}},      {2, 8, -3, {'c', 'f'}},
-        {-1, 5, 2, {'b', 'd'}},      {5, 5, 1, {}},         {0, 100, 4, {'a', 'e', 'i'}},
+        {2, 8, 3, {'c', 'f'}},  {2, 8, 0, {'c'}}, {2, 8, -3, {'c', 'f'}},
+        {-1, 5, 2, {'b', 'd'}}, {5, 5, 1, {}},    {0, 100, 4, {'a', 'e', 'i'}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IterTools::Slice(letters, c.start, c.stop, c.step).ToVector(), c.expected)
