@@ -13,9 +13,9 @@ BoardModel BoardModel::FromTarget(const LevelDataState& level) {
     for (int j = 0; j < level.Row(); ++j) {
         const auto& cells = level.ArrayBox[static_cast<std::size_t>(j)].column;
         if (static_cast<int>(cells.size()) != level.Column()) {
-            throw Engine::ArgumentException("The target pattern is not rectangular: row " + std::to_string(j) +
-                                            " has " + std::to_string(cells.size()) + " cells, the top row " +
-                                            std::to_string(level.Column()) + ".");
+            throw Engine::ArgumentException("The target pattern is not rectangular: row " +
+                                            std::to_string(j) + " has " + std::to_string(cells.size()) +
+                                            " cells, the top row " + std::to_string(level.Column()) + ".");
         }
         for (int i = 0; i < level.Column(); ++i) board.Set(i, j, cells[static_cast<std::size_t>(i)]);
     }
@@ -24,9 +24,12 @@ BoardModel BoardModel::FromTarget(const LevelDataState& level) {
 
 bool BoardModel::CanFire(EGunType gun, int index) const {
     switch (gun) {
-        case EGunType::GunYellow: return index >= 0 && index < Columns();
-        case EGunType::GunRed: return index >= 0 && index < Rows();
-        case EGunType::None: return false;
+        case EGunType::GunYellow:
+            return index >= 0 && index < Columns();
+        case EGunType::GunRed:
+            return index >= 0 && index < Rows();
+        case EGunType::None:
+            return false;
     }
     return false;
 }
@@ -34,9 +37,9 @@ bool BoardModel::CanFire(EGunType gun, int index) const {
 void BoardModel::Fire(EGunType gun, int index) {
     if (gun == EGunType::None) return;
     if (!CanFire(gun, index)) {
-        throw Engine::ArgumentOutOfRangeException("Cannot fire " + ToString(gun) + " " + std::to_string(index) +
-                                                  " on a board of " + std::to_string(Columns()) + " columns and " +
-                                                  std::to_string(Rows()) + " rows.");
+        throw Engine::ArgumentOutOfRangeException(
+            "Cannot fire " + ToString(gun) + " " + std::to_string(index) + " on a board of " +
+            std::to_string(Columns()) + " columns and " + std::to_string(Rows()) + " rows.");
     }
     if (gun == EGunType::GunYellow) {
         for (int j = 0; j < Rows(); ++j) cells_(index, j) = EBoxType::Yellow;

@@ -10,7 +10,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-[[noreturn]] void Refuse(std::string_view assetKey, const LevelDataState* level, std::vector<std::string> errors) {
+[[noreturn]] void Refuse(std::string_view assetKey, const LevelDataState* level,
+                         std::vector<std::string> errors) {
     std::string message = fmt::format("Level asset '{0}'", Engine::Storage::Files::Printable(assetKey));
     if (level != nullptr) message += fmt::format(" (Level {0})", level->Level);
     message += " is refused: ";
@@ -56,8 +57,10 @@ LevelDataState LevelDataLoader::Load(std::string_view jsonText, std::string_view
 std::string LevelDataLoader::ToJsonText(const LevelDataState& level) {
     std::string text = "{\n";
     text += fmt::format("  \"Level\": {0},\n", level.Level);
-    text += level.ArrayBox.empty() ? "  \"ArrayBox\": [],\n" : "  \"ArrayBox\": [\n" + JoinLines(level.ArrayBox, "    ") + "  ],\n";
-    text += level.ListHint.empty() ? "  \"ListHint\": []\n" : "  \"ListHint\": [\n" + JoinLines(level.ListHint, "    ") + "  ]\n";
+    text += level.ArrayBox.empty() ? "  \"ArrayBox\": [],\n"
+                                   : "  \"ArrayBox\": [\n" + JoinLines(level.ArrayBox, "    ") + "  ],\n";
+    text += level.ListHint.empty() ? "  \"ListHint\": []\n"
+                                   : "  \"ListHint\": [\n" + JoinLines(level.ListHint, "    ") + "  ]\n";
     text += "}\n";
     return text;
 }

@@ -38,7 +38,8 @@ void to_json(Json& json, const LevelDataState& level) {
 
 void from_json(const Json& json, LevelDataState& level) {
     if (!json.is_object()) {
-        throw Engine::FormatException("a level asset must be a JSON object, found " + JsonValues::Quote(json));
+        throw Engine::FormatException("a level asset must be a JSON object, found " +
+                                      JsonValues::Quote(json));
     }
     if (const auto number = json.find("Level"); number != json.end()) {
         JsonValues::Within("Level", [&] { level.Level = JsonValues::ReadInt32(*number); });

@@ -47,7 +47,8 @@ LevelSolution SolveTarget(const BoardModel& target) {
         if (rowNeeded[static_cast<std::size_t>(j)]) liveRows.push_back(j);
     }
     if (liveColumns.empty() && liveRows.empty()) {
-        return Unsolvable("the target is all white, and every shot colours cells that no shot can make white");
+        return Unsolvable(
+            "the target is all white, and every shot colours cells that no shot can make white");
     }
 
     for (int i = 0; i < columns; ++i) {

@@ -23,16 +23,18 @@ bool CheckPattern(const LevelDataState& level, std::vector<std::string>& errors)
     for (int j = 0; j < level.Row(); ++j) {
         const auto& cells = level.ArrayBox[static_cast<std::size_t>(j)].column;
         if (static_cast<int>(cells.size()) != columns) {
-            errors.push_back(fmt::format("ArrayBox[{0}] has {1} cells, but the top row has {2}: every row must "
-                                         "have the same number of cells",
-                                         j, cells.size(), columns));
+            errors.push_back(
+                fmt::format("ArrayBox[{0}] has {1} cells, but the top row has {2}: every row must "
+                            "have the same number of cells",
+                            j, cells.size(), columns));
             usable = false;
         }
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (!IsDefined(cells[i])) {
-                errors.push_back(fmt::format("ArrayBox[{0}].column[{1}] holds {2}, which is not a colour "
-                                             "(0 Default, 1 Yellow, 2 Red)",
-                                             j, i, static_cast<std::int32_t>(cells[i])));
+                errors.push_back(
+                    fmt::format("ArrayBox[{0}].column[{1}] holds {2}, which is not a colour "
+                                "(0 Default, 1 Yellow, 2 Red)",
+                                j, i, static_cast<std::int32_t>(cells[i])));
                 usable = false;
             }
         }
@@ -46,9 +48,10 @@ bool CheckHintMoves(const LevelDataState& level, bool gridKnown, std::vector<std
     for (std::size_t k = 0; k < level.ListHint.size(); ++k) {
         const Hint& hint = level.ListHint[k];
         if (hint.gun != EGunType::GunYellow && hint.gun != EGunType::GunRed) {
-            errors.push_back(fmt::format("ListHint[{0}] names gun {1} ({2}); a hint must name GunYellow (1) or "
-                                         "GunRed (2)",
-                                         k, static_cast<std::int32_t>(hint.gun), ToString(hint.gun)));
+            errors.push_back(
+                fmt::format("ListHint[{0}] names gun {1} ({2}); a hint must name GunYellow (1) or "
+                            "GunRed (2)",
+                            k, static_cast<std::int32_t>(hint.gun), ToString(hint.gun)));
             usable = false;
             continue;
         }
@@ -56,9 +59,9 @@ bool CheckHintMoves(const LevelDataState& level, bool gridKnown, std::vector<std
         const bool yellow = hint.gun == EGunType::GunYellow;
         const int count = yellow ? level.Column() : level.Row();
         if (hint.index < 0 || hint.index >= count) {
-            errors.push_back(fmt::format("ListHint[{0}] fires {1} {2}, but the level has {3} {4} (index 0 to {5})",
-                                         k, ToString(hint.gun), hint.index, count, yellow ? "columns" : "rows",
-                                         count - 1));
+            errors.push_back(
+                fmt::format("ListHint[{0}] fires {1} {2}, but the level has {3} {4} (index 0 to {5})", k,
+                            ToString(hint.gun), hint.index, count, yellow ? "columns" : "rows", count - 1));
             usable = false;
         }
     }
@@ -69,8 +72,8 @@ std::string FirstDifference(const BoardModel& played, const BoardModel& target) 
     for (int j = 0; j < target.Rows(); ++j) {
         for (int i = 0; i < target.Columns(); ++i) {
             if (played.At(i, j) != target.At(i, j)) {
-                return fmt::format("cell [{0}, {1}] ends {2}, the target is {3}", i, j, ToString(played.At(i, j)),
-                                   ToString(target.At(i, j)));
+                return fmt::format("cell [{0}, {1}] ends {2}, the target is {3}", i, j,
+                                   ToString(played.At(i, j)), ToString(target.At(i, j)));
             }
         }
     }
@@ -148,9 +151,10 @@ LevelReport LevelValidator::Validate(const LevelDataState& level) {
     if (outcome.HintsPlayed) {
         const std::optional<std::size_t> first = outcome.FirstMatch;
         if (first && *first + 1 < level.ListHint.size()) {
-            report.Errors.push_back(fmt::format("the hint moves complete the target after move {0} of {1}; the "
-                                                "level is won there and the later hints are never played",
-                                                *first + 1, level.ListHint.size()));
+            report.Errors.push_back(
+                fmt::format("the hint moves complete the target after move {0} of {1}; the "
+                            "level is won there and the later hints are never played",
+                            *first + 1, level.ListHint.size()));
         }
     }
     return report;

@@ -6,9 +6,12 @@ namespace Velmora::Tappel {
 
 std::string ToString(EBoxType type) {
     switch (type) {
-        case EBoxType::Default: return "Default";
-        case EBoxType::Yellow: return "Yellow";
-        case EBoxType::Red: return "Red";
+        case EBoxType::Default:
+            return "Default";
+        case EBoxType::Yellow:
+            return "Yellow";
+        case EBoxType::Red:
+            return "Red";
     }
     return std::to_string(static_cast<std::int32_t>(type));
 }

@@ -6,9 +6,12 @@ namespace Velmora::Tappel {
 
 std::string ToString(EGunType type) {
     switch (type) {
-        case EGunType::None: return "None";
-        case EGunType::GunYellow: return "GunYellow";
-        case EGunType::GunRed: return "GunRed";
+        case EGunType::None:
+            return "None";
+        case EGunType::GunYellow:
+            return "GunYellow";
+        case EGunType::GunRed:
+            return "GunRed";
     }
     return std::to_string(static_cast<std::int32_t>(type));
 }

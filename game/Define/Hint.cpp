@@ -11,7 +11,8 @@ void to_json(nlohmann::ordered_json& json, const Hint& hint) {
 }
 
 void from_json(const nlohmann::ordered_json& json, Hint& hint) {
-    if (!json.is_object()) throw Engine::FormatException("expected an object, found " + JsonValues::Quote(json));
+    if (!json.is_object())
+        throw Engine::FormatException("expected an object, found " + JsonValues::Quote(json));
     hint = Hint{};
     if (const auto gun = json.find("gun"); gun != json.end()) {
         JsonValues::Within("gun", [&] { hint.gun = gun->get<EGunType>(); });

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Core/Errors.hpp"
+
 namespace Velmora::Tappel::JsonValues {
 
 // The value's JSON text, cut to a readable length.
@@ -18,18 +20,9 @@ std::int32_t ReadInt32(const nlohmann::ordered_json& value);
 // Runs read() and prefixes any Engine::FormatException it throws with the
 // member path ("ArrayBox[2]: ..."), so nested errors name where they are.
 template <typename Read>
-decltype(auto) Within(const std::string& path, Read&& read);
-
-}  // namespace Velmora::Tappel::JsonValues
-
-#include "engine/Core/Errors.hpp"
-
-namespace Velmora::Tappel::JsonValues {
-
-template <typename Read>
-decltype(auto) Within(const std::string& path, Read&& read) {
+void Within(const std::string& path, Read&& read) {
     try {
-        return read();
+        read();
     } catch (const Engine::FormatException& error) {
         throw Engine::FormatException(path + ": " + error.what());
     }

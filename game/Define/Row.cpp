@@ -11,7 +11,8 @@ void to_json(nlohmann::ordered_json& json, const Row& row) {
 }
 
 void from_json(const nlohmann::ordered_json& json, Row& row) {
-    if (!json.is_object()) throw Engine::FormatException("expected an object, found " + JsonValues::Quote(json));
+    if (!json.is_object())
+        throw Engine::FormatException("expected an object, found " + JsonValues::Quote(json));
     row.column.clear();
     const auto found = json.find("column");
     if (found == json.end()) return;

@@ -53,7 +53,8 @@ int FewestWhiteCells(int columns, int rows, int shots) {
 
 std::string LevelSlot::Describe() const {
     if (Tutorial) return "Tutorial";
-    return fmt::format("{0}x{1} - {2} shots{3}", Columns, Rows, Shots, MaxWhiteCells > 0 ? " - white cells" : "");
+    return fmt::format("{0}x{1} - {2} shots{3}", Columns, Rows, Shots,
+                       MaxWhiteCells > 0 ? " - white cells" : "");
 }
 
 int LastCurveLevel() {
@@ -68,7 +69,8 @@ LevelSlot SlotFor(int level) {
         return slot;
     }
     const int capped = std::min(level, LastCurveLevel());
-    const Tier& tier = *std::find_if(Tiers.begin(), Tiers.end(), [&](const Tier& t) { return capped <= t.LastLevel; });
+    const Tier& tier =
+        *std::find_if(Tiers.begin(), Tiers.end(), [&](const Tier& t) { return capped <= t.LastLevel; });
     const int position = capped - tier.FirstLevel;
     const double t = static_cast<double>(position) / std::max(1, tier.LastLevel - tier.FirstLevel);
     slot.Columns = tier.Columns;
@@ -81,7 +83,8 @@ LevelSlot SlotFor(int level) {
     if (white) {
         // White cells need a column and a row that never fire.
         slot.Shots = std::min(slot.Shots, slot.Columns + slot.Rows - 2);
-        slot.MaxWhiteCells = std::max(tier.MaxWhiteCells, FewestWhiteCells(slot.Columns, slot.Rows, slot.Shots));
+        slot.MaxWhiteCells =
+            std::max(tier.MaxWhiteCells, FewestWhiteCells(slot.Columns, slot.Rows, slot.Shots));
     } else {
         // No white cell and both colours: every column or every row fires,
         // and at least one line of the other kind.

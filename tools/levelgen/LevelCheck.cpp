@@ -19,8 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 namespace Files = Engine::Storage::Files;
 using Velmora::Tappel::Data::LevelDataException;
-using Velmora::Tappel::Data::LevelDataLoader::Load;
 using Velmora::Tappel::Data::LevelDataState;
+using Velmora::Tappel::Data::LevelDataLoader::Load;
 using Velmora::Tappel::Data::LevelValidator::Validate;
 
 void Line(std::FILE* out, const std::string& text) {
@@ -58,9 +58,9 @@ int CheckFolder(const fs::path& folder, std::FILE* out, Checked& passed) {
                 continue;
             }
             passed[key] = level.Level;
-            Line(out, fmt::format("{0}: ok, Level {1}, {2}x{3}, {4} shots, {5} layers, {6} white cells{7}", key,
-                                  level.Level, report.Columns, report.Rows, *report.MinimumShots, report.Layers,
-                                  report.WhiteCells, level.ListHint.empty() ? "" : ", hints"));
+            Line(out, fmt::format("{0}: ok, Level {1}, {2}x{3}, {4} shots, {5} layers, {6} white cells{7}",
+                                  key, level.Level, report.Columns, report.Rows, *report.MinimumShots,
+                                  report.Layers, report.WhiteCells, level.ListHint.empty() ? "" : ", hints"));
         } catch (const LevelDataException& error) {
             Line(out, fmt::format("{0}: {1}", key, error.what()));
             problems += static_cast<int>(error.Errors().size());
@@ -83,11 +83,12 @@ int CheckTable(const fs::path& table, const Checked& passed, std::FILE* out) {
         const std::string_view levelText = reader.Cell(levelColumn);
         const std::string prefab(reader.Cell(prefabColumn));
         int number = 0;
-        const auto [end, error] = std::from_chars(levelText.data(), levelText.data() + levelText.size(), number);
+        const auto [end, error] =
+            std::from_chars(levelText.data(), levelText.data() + levelText.size(), number);
         const std::string where = fmt::format("{0} line {1}", table.filename().string(), reader.LineNumber());
         if (error != std::errc() || end != levelText.data() + levelText.size() || number != expected) {
-            Line(out, fmt::format("{0}: Level '{1}' should be {2} (rows are numbered from 1 without gaps)", where,
-                                  Files::Printable(levelText), expected));
+            Line(out, fmt::format("{0}: Level '{1}' should be {2} (rows are numbered from 1 without gaps)",
+                                  where, Files::Printable(levelText), expected));
             ++problems;
         }
         ++expected;

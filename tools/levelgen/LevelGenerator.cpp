@@ -86,9 +86,11 @@ std::optional<GeneratedLevel> GenerateLevel(const LevelSlot& slot, std::uint64_t
     if (splits.empty()) return std::nullopt;
     Random random(seed);
     for (int attempt = 1; attempt <= maxAttempts; ++attempt) {
-        const auto [columnCount, rowCount] = splits[static_cast<std::size_t>(random.Below(static_cast<int>(splits.size())))];
+        const auto [columnCount, rowCount] =
+            splits[static_cast<std::size_t>(random.Below(static_cast<int>(splits.size())))];
         std::vector<Hint> shots;
-        for (const int i : PickIndexes(random, columnCount, slot.Columns)) shots.push_back({EGunType::GunYellow, i});
+        for (const int i : PickIndexes(random, columnCount, slot.Columns))
+            shots.push_back({EGunType::GunYellow, i});
         for (const int j : PickIndexes(random, rowCount, slot.Rows)) shots.push_back({EGunType::GunRed, j});
         random.Shuffle(shots);
 

@@ -75,7 +75,8 @@ int Generate(const fs::path& assets, int count, std::uint64_t seed) {
             made = LevelGen::MakeTutorial();
             made->Data.Level = level;
         } else {
-            made = LevelGen::GenerateLevel(slot, seed + static_cast<std::uint64_t>(level), taken, MaxAttempts);
+            made =
+                LevelGen::GenerateLevel(slot, seed + static_cast<std::uint64_t>(level), taken, MaxAttempts);
         }
         if (!made) {
             std::fprintf(stderr, "levelgen: no level fits slot %d (%s) within %d candidates\n", level,
@@ -84,10 +85,11 @@ int Generate(const fs::path& assets, int count, std::uint64_t seed) {
         }
         taken.insert(LevelGen::TargetKey(made->Data));
         const std::string prefab = LevelGen::PrefabNameFor(level);
-        Files::WriteAllText(levels / (prefab + ".json"), Velmora::Tappel::Data::LevelDataLoader::ToJsonText(made->Data));
+        Files::WriteAllText(levels / (prefab + ".json"),
+                            Velmora::Tappel::Data::LevelDataLoader::ToJsonText(made->Data));
         rows.push_back({level, prefab, slot.Describe(), {}, {{"Coin", slot.Coins}}});
-        std::printf("%s: %s, %d layers, %d white cells (%d candidates)\n", prefab.c_str(), slot.Describe().c_str(),
-                    made->Report.Layers, made->Report.WhiteCells, made->Attempts);
+        std::printf("%s: %s, %d layers, %d white cells (%d candidates)\n", prefab.c_str(),
+                    slot.Describe().c_str(), made->Report.Layers, made->Report.WhiteCells, made->Attempts);
     }
     RemoveStaleLevels(levels, count);
     const fs::path table = tables / "SkerrinLevel.csv";
