@@ -240,6 +240,8 @@ public:
     // Constructs and injects a class that need not be bound; `extra` follow the
     // declared dependencies in the constructor call. No start-up call.
     template <class T, class... Extra>
+        requires(!std::is_abstract_v<T> &&
+                 !(sizeof...(Extra) == 1 && (std::is_convertible_v<std::decay_t<Extra>, TypeId> && ...)))
     std::shared_ptr<T> Instantiate(Extra&&... extra);
     // A registered class by id, seen as T: the invalid-cast error when it is no T.
     template <class T>
@@ -862,6 +864,8 @@ std::vector<std::shared_ptr<T>> DiContainer::ResolveAll() {
 }
 
 template <class T, class... Extra>
+    requires(!std::is_abstract_v<T> &&
+             !(sizeof...(Extra) == 1 && (std::is_convertible_v<std::decay_t<Extra>, TypeId> && ...)))
 std::shared_ptr<T> DiContainer::Instantiate(Extra&&... extra) {
     return Detail::Construct<T>(*this, nullptr, std::forward<Extra>(extra)...);
 }
