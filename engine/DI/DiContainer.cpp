@@ -14,9 +14,11 @@ namespace Engine::DI {
 // once a frame in the frame loop's tickables phase.
 class TickRunner {
 public:
+    // Never destroyed: containers held by static objects may end after every
+    // function-local static is gone.
     static TickRunner& Get() {
-        static TickRunner runner;
-        return runner;
+        static TickRunner* runner = new TickRunner();
+        return *runner;
     }
 
     void Add(std::weak_ptr<DiContainer> container) { live_.push_back(std::move(container)); }
@@ -272,11 +274,11 @@ std::shared_ptr<void> DiContainer::CreateObject(Detail::Binding& binding, const 
     struct Sink final : ICreationSink {
         DiContainer& Owner;
         Detail::Binding& Target;
-        std::shared_ptr<void> Published;
+        const void* Published = nullptr;
         Sink(DiContainer& owner, Detail::Binding& target) : Owner(owner), Target(target) {}
         void Constructed(const std::shared_ptr<void>& object) override {
             if (Published != nullptr || object == nullptr) return;
-            Published = object;
+            Published = object.get();
             Owner.Publish(Target, object);
         }
     };
@@ -316,14 +318,14 @@ void DiContainer::Publish(Detail::Binding& binding, const std::shared_ptr<void>&
     }
 }
 
-void DiContainer::Unpublish(Detail::Binding& binding, const std::shared_ptr<void>& object) {
-    if (binding.Instance == object) {
+void DiContainer::Unpublish(Detail::Binding& binding, const void* object) {
+    if (binding.Instance.get() == object) {
         binding.Instance.reset();
         binding.ContractPointers.clear();
     }
     for (auto it = created_.end(); it != created_.begin();) {
         --it;
-        if (it->Object == object) {
+        if (it->Object.get() == object) {
             created_.erase(it);
             break;
         }

@@ -281,6 +281,20 @@ public:
     void SetObjectType(Detail::Binding& binding, TypeId objectType, std::vector<Reflection::CastPath> casts);
     // Casts from a registered class to each contract of the binding.
     std::vector<Reflection::CastPath> RegistryCasts(const Detail::Binding& binding, TypeId objectType) const;
+    // The fast path of every lookup: the binding the nearest container holds
+    // for the slot when it is the only one, unrestricted and already created
+    // (the answer for any consumer); else null.
+    const Detail::Binding* CreatedBinding(std::uint32_t slot, std::uint32_t& contract) const {
+        for (const DiContainer* container = this; container != nullptr; container = container->parent_.get()) {
+            if (slot >= container->bySlot_.size() || container->bySlot_[slot].empty()) continue;
+            const auto& entries = container->bySlot_[slot];
+            const Detail::Binding* binding = entries.front().Target;
+            if (entries.size() != 1 || !binding->InjectedInto.empty() || binding->Instance == nullptr) return nullptr;
+            contract = entries.front().Contract;
+            return binding;
+        }
+        return nullptr;
+    }
     // Keeps an object alive until the container ends.
     void KeepUntilEnd(std::shared_ptr<void> object) { kept_.push_back(std::move(object)); }
     std::string TypeName(TypeId type) const;
@@ -307,7 +321,7 @@ private:
     [[noreturn]] void ThrowUnresolved(TypeId contract, const InjectContext& context) const;
     std::shared_ptr<void> CreateObject(Detail::Binding& binding, const InjectContext& context);
     void Publish(Detail::Binding& binding, const std::shared_ptr<void>& object);
-    void Unpublish(Detail::Binding& binding, const std::shared_ptr<void>& object);
+    void Unpublish(Detail::Binding& binding, const void* object);
     void RemoveBinding(Detail::Binding& binding);
     void KeepInstaller(std::shared_ptr<InstallerBase> installer);
     RuntimeBinder BindInterfaces(TypeId concrete, bool withSelf);
@@ -348,11 +362,15 @@ template <class X>
 struct Dependency<X&> {
     using Held = X*;
     static Held Resolve(DiContainer& container, const InjectContext& context, Keep* keep) {
-        if constexpr (std::is_same_v<Bare<X>, DiContainer>)
+        if constexpr (std::is_same_v<Bare<X>, DiContainer>) {
             return &container;
-        else
-            return static_cast<X*>(container.ResolvePointer(Reflection::TypeSlots::Of<Bare<X>>(),
-                                                            TypeIdOf<Bare<X>>(), context, true, keep));
+        } else {
+            const std::uint32_t slot = Reflection::TypeSlots::Of<Bare<X>>();
+            std::uint32_t contract = 0;
+            if (const Binding* binding = container.CreatedBinding(slot, contract))
+                return static_cast<X*>(binding->ContractPointers[contract]);
+            return static_cast<X*>(container.ResolvePointer(slot, TypeIdOf<Bare<X>>(), context, true, keep));
+        }
     }
     static X& Pass(Held held) { return *held; }
 };
@@ -552,7 +570,14 @@ class NewSource final : public IBindingSource {
 public:
     TypeId ObjectType() const override { return TypeIdOf<T>(); }
     std::shared_ptr<void> Create(DiContainer& container, const InjectContext&, ICreationSink& sink) override {
-        return Construct<T>(container, &sink);
+        std::shared_ptr<void> object = ConstructOnly<T>(container);
+        sink.Constructed(object);
+        if constexpr (HasMemberInjection<T>) {
+            auto* deleter = std::get_deleter<KeepDeleter>(object);
+            InjectMembers<T>(container, *static_cast<T*>(object.get()), InjectContext{TypeIdOf<T>()},
+                             deleter ? &deleter->Kept : nullptr);
+        }
+        return object;
     }
 };
 
@@ -841,6 +866,9 @@ std::shared_ptr<T> DiContainer::Resolve() {
     if constexpr (std::is_same_v<T, DiContainer>) {
         return shared_from_this();
     } else {
+        std::uint32_t contract = 0;
+        if (const Detail::Binding* binding = CreatedBinding(Reflection::TypeSlots::Of<T>(), contract))
+            return std::shared_ptr<T>(binding->Instance, static_cast<T*>(binding->ContractPointers[contract]));
         auto object = ResolveShared(Reflection::TypeSlots::Of<T>(), TypeIdOf<T>(), InjectContext{}, true);
         T* pointer = static_cast<T*>(object.get());
         return std::shared_ptr<T>(std::move(object), pointer);

@@ -438,7 +438,51 @@ TEST_F(ContainerTest, InstallersRunSubInstallersInCallOrderWithTheirArguments) {
     EXPECT_EQ(container->Resolve<ILog>()->Name(), "console");
 }
 
+// A component-like object made elsewhere and injected afterwards; its class is
+// known to the registry, so injecting it through a base reference fills the
+// whole object.
+struct ComponentBase {
+    virtual ~ComponentBase() = default;
+};
+struct HudComponent : ComponentBase {
+    static auto InjectFields() { return Engine::DI::Fields(&HudComponent::Log); }
+    static auto InjectMethods() { return Engine::DI::Methods(&HudComponent::Init); }
+    void Init(Journal& journal) { journal.Write(std::string("Init after field: ") + (Log ? "yes" : "no")); }
+    ILog* Log = nullptr;
+};
+
+TEST_F(ContainerTest, InjectFillsAnExistingObjectByItsRunTimeClass) {
+    container->Bind<ILog>().To<ConsoleLog>().AsSingle();
+    HudComponent hud;
+    ComponentBase& seen = hud;
+    container->Inject(seen);
+    EXPECT_NE(hud.Log, nullptr);
+    EXPECT_EQ(journal->Lines, (std::vector<std::string>{"Init after field: yes"}));
+}
+
+// Two cached services that know each other through fields.
+struct Left;
+struct Right {
+    static auto InjectFields() { return Engine::DI::Fields(&Right::Other); }
+    Left* Other = nullptr;
+};
+struct Left {
+    static auto InjectFields() { return Engine::DI::Fields(&Left::Other); }
+    Right* Other = nullptr;
+};
+
+TEST_F(ContainerTest, FieldInjectionMayCloseACycleBetweenCachedObjects) {
+    container->Bind<Left>().AsCached();
+    container->Bind<Right>().AsCached();
+    auto left = container->Resolve<Left>();
+    auto right = container->Resolve<Right>();
+    EXPECT_EQ(left->Other, right.get());
+    EXPECT_EQ(right->Other, left.get());
+}
+
 void RegisterLater(Engine::Reflection::ModuleBuilder& module) {
+    module.Class<ComponentBase>("ComponentBase", "Test");
+    module.Class<HudComponent>("HudComponent", "Test").Base<ComponentBase>();
     module.Class<Consumer>("Consumer", "Test");
     module.Class<SpecialConsumer>("SpecialConsumer", "Test").Base<Consumer>();
     module.Class<Ticker>("Ticker", "Test").Interfaces<ITickable>();
