@@ -89,7 +89,8 @@ void TransientWithThreeDependenciesBaseline(benchmark::State& state) {
     HandWired* services = &wired;
     for (auto _ : state) {
         benchmark::DoNotOptimize(services);
-        auto widget = std::make_shared<Widget>(*services->LogService, *services->AssetService, *services->ClockService);
+        auto widget =
+            std::make_shared<Widget>(*services->LogService, *services->AssetService, *services->ClockService);
         benchmark::DoNotOptimize(widget);
     }
 }

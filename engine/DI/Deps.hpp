@@ -79,15 +79,19 @@ struct InjectAccess {
         using type = Deps<>;
     };
     template <class T>
-        requires requires { typename T::Inject; }
+    requires requires { typename T::Inject; }
     struct DepsOf<T> {
         using type = typename T::Inject;
     };
 
     template <class T>
-    static constexpr bool HasFields = requires { T::InjectFields(); };
+    static constexpr bool HasFields = requires {
+        T::InjectFields();
+    };
     template <class T>
-    static constexpr bool HasMethods = requires { T::InjectMethods(); };
+    static constexpr bool HasMethods = requires {
+        T::InjectMethods();
+    };
 
     template <class T>
     static auto FieldsOf() {

@@ -47,7 +47,9 @@ private:
 DiContainer::DiContainer(Passkey, Reflection::TypeRegistry& registry, std::shared_ptr<DiContainer> parent)
     : registry_(&registry), parent_(std::move(parent)) {}
 
-DiContainer::~DiContainer() { End(); }
+DiContainer::~DiContainer() {
+    End();
+}
 
 std::shared_ptr<DiContainer> DiContainer::Create(Reflection::TypeRegistry& registry) {
     return std::make_shared<DiContainer>(Passkey{}, registry, nullptr);
@@ -132,7 +134,8 @@ void DiContainer::SetObjectType(Detail::Binding& binding, TypeId objectType,
         SetScope(binding, Scope::Single);
     }
     binding.ObjectType = objectType;
-    for (std::size_t i = 0; i < binding.Contracts.size(); ++i) binding.Contracts[i].Cast = std::move(casts[i]);
+    for (std::size_t i = 0; i < binding.Contracts.size(); ++i)
+        binding.Contracts[i].Cast = std::move(casts[i]);
 }
 
 std::vector<Reflection::CastPath> DiContainer::RegistryCasts(const Detail::Binding& binding,
@@ -146,8 +149,9 @@ std::vector<Reflection::CastPath> DiContainer::RegistryCasts(const Detail::Bindi
         }
         const Reflection::CastPath* path = info ? info->PathTo(contract.Id) : nullptr;
         if (path == nullptr)
-            throw ArgumentException("'" + TypeName(objectType) + "' cannot be bound as '" + TypeName(contract.Id) +
-                                    "'" + (info ? "." : ": the class is not in the class registry."));
+            throw ArgumentException("'" + TypeName(objectType) + "' cannot be bound as '" +
+                                    TypeName(contract.Id) + "'" +
+                                    (info ? "." : ": the class is not in the class registry."));
         casts.push_back(*path);
     }
     return casts;
@@ -175,8 +179,12 @@ RuntimeBinder DiContainer::BindInterfaces(TypeId concrete, bool withSelf) {
     return binder;
 }
 
-RuntimeBinder DiContainer::BindInterfacesTo(TypeId concrete) { return BindInterfaces(concrete, false); }
-RuntimeBinder DiContainer::BindInterfacesAndSelfTo(TypeId concrete) { return BindInterfaces(concrete, true); }
+RuntimeBinder DiContainer::BindInterfacesTo(TypeId concrete) {
+    return BindInterfaces(concrete, false);
+}
+RuntimeBinder DiContainer::BindInterfacesAndSelfTo(TypeId concrete) {
+    return BindInterfaces(concrete, true);
+}
 
 void DiContainer::BindFactoryFromPool(TypeId concrete) {
     const Reflection::TypeInfo& info = registry_->Get(concrete);
@@ -218,7 +226,8 @@ bool DiContainer::HasBinding(TypeId contract) const {
 bool DiContainer::Matches(const Detail::Binding& binding, const InjectContext& context) const {
     if (!context.HasConsumer()) return false;
     for (TypeId consumer : binding.InjectedInto)
-        if (consumer == context.Consumer || registry_->IsAssignableFrom(consumer, context.Consumer)) return true;
+        if (consumer == context.Consumer || registry_->IsAssignableFrom(consumer, context.Consumer))
+            return true;
     return false;
 }
 
@@ -237,7 +246,8 @@ void DiContainer::Select(const std::vector<Detail::SlotEntry>& entries, const In
     }
 }
 
-DiContainer::Found DiContainer::FindBinding(std::uint32_t slot, TypeId contract, const InjectContext& context) const {
+DiContainer::Found DiContainer::FindBinding(std::uint32_t slot, TypeId contract,
+                                            const InjectContext& context) const {
     for (const DiContainer* container = this; container != nullptr; container = container->parent_.get()) {
         const auto* entries = container->SlotBindings(slot);
         if (entries == nullptr) continue;
@@ -291,7 +301,8 @@ std::shared_ptr<void> DiContainer::CreateObject(Detail::Binding& binding, const 
         object = binding.Source->Create(owner, context, sink);
         binding.Constructing = false;
         if (object == nullptr)
-            throw InvalidOperationException("The source of '" + TypeName(binding.ObjectType) + "' made no object.");
+            throw InvalidOperationException("The source of '" + TypeName(binding.ObjectType) +
+                                            "' made no object.");
         sink.Constructed(object);
         for (auto& callback : binding.OnInstantiated) callback(owner, object.get());
     } catch (...) {
@@ -307,7 +318,8 @@ void DiContainer::Publish(Detail::Binding& binding, const std::shared_ptr<void>&
     if (scoped) {
         binding.Instance = object;
         binding.ContractPointers.clear();
-        for (const auto& contract : binding.Contracts) binding.ContractPointers.push_back(contract.Cast.Apply(object.get()));
+        for (const auto& contract : binding.Contracts)
+            binding.ContractPointers.push_back(contract.Cast.Apply(object.get()));
     }
     if (scoped || binding.Disposable >= 0) {
         IDisposable* disposable =
@@ -332,8 +344,8 @@ void DiContainer::Unpublish(Detail::Binding& binding, const void* object) {
     }
 }
 
-void* DiContainer::ResolvePointer(std::uint32_t slot, TypeId contract, const InjectContext& context, bool required,
-                                  Detail::Keep* keep) {
+void* DiContainer::ResolvePointer(std::uint32_t slot, TypeId contract, const InjectContext& context,
+                                  bool required, Detail::Keep* keep) {
     const Found found = FindBinding(slot, contract, context);
     if (found.Target == nullptr) {
         if (required) ThrowUnresolved(contract, context);
@@ -353,8 +365,8 @@ void* DiContainer::ResolvePointer(std::uint32_t slot, TypeId contract, const Inj
     return pointer;
 }
 
-std::shared_ptr<void> DiContainer::ResolveShared(std::uint32_t slot, TypeId contract, const InjectContext& context,
-                                                 bool required) {
+std::shared_ptr<void> DiContainer::ResolveShared(std::uint32_t slot, TypeId contract,
+                                                 const InjectContext& context, bool required) {
     const Found found = FindBinding(slot, contract, context);
     if (found.Target == nullptr) {
         if (required) ThrowUnresolved(contract, context);
@@ -437,7 +449,9 @@ std::vector<std::shared_ptr<void>> DiContainer::ResolveAll(TypeId contract) {
     return all;
 }
 
-std::shared_ptr<void> DiContainer::Instantiate(TypeId concrete) { return registry_->Instantiate(concrete, *this); }
+std::shared_ptr<void> DiContainer::Instantiate(TypeId concrete) {
+    return registry_->Instantiate(concrete, *this);
+}
 
 void DiContainer::Inject(void* object, TypeId type) {
     if (object == nullptr) throw ArgumentNullException();
@@ -452,7 +466,8 @@ void DiContainer::KeepInstaller(std::shared_ptr<InstallerBase> installer) {
 // ---- Lifecycle ----
 
 void DiContainer::Start() {
-    if (state_ != ContainerState::Installing) throw InvalidOperationException("The container has already started.");
+    if (state_ != ContainerState::Installing)
+        throw InvalidOperationException("The container has already started.");
     state_ = ContainerState::Starting;
     try {
         auto objectsOf = [](const Detail::Binding& binding) {
@@ -481,7 +496,8 @@ void DiContainer::Start() {
             const Detail::Binding& binding = *owned;
             if (binding.Initializable < 0) continue;
             for (void* object : objectsOf(binding)) {
-                auto* target = static_cast<IInitializable*>(binding.Contracts[binding.Initializable].Cast.Apply(object));
+                auto* target =
+                    static_cast<IInitializable*>(binding.Contracts[binding.Initializable].Cast.Apply(object));
                 if (std::find(initialized.begin(), initialized.end(), target) != initialized.end()) continue;
                 initialized.push_back(target);
                 target->Initialize();
@@ -491,7 +507,8 @@ void DiContainer::Start() {
             const Detail::Binding& binding = *owned;
             if (binding.Tickable < 0) continue;
             for (void* object : objectsOf(binding)) {
-                auto* target = static_cast<ITickable*>(binding.Contracts[binding.Tickable].Cast.Apply(object));
+                auto* target =
+                    static_cast<ITickable*>(binding.Contracts[binding.Tickable].Cast.Apply(object));
                 if (std::find(tickables_.begin(), tickables_.end(), target) == tickables_.end())
                     tickables_.push_back(target);
             }

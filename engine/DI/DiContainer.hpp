@@ -61,7 +61,7 @@ class IFactory;
 struct MemoryPoolSettings {
     enum class Expansion { OneAtATime, Double, Fixed };
     int InitialSize = 0;
-    int MaxSize = INT_MAX;  // idle objects beyond this are dropped on despawn
+    int MaxSize = INT_MAX;                           // idle objects beyond this are dropped on despawn
     Expansion ExpandMethod = Expansion::OneAtATime;  // Fixed: spawning from an empty pool is an error
 };
 
@@ -120,8 +120,8 @@ struct Binding {
     int Disposable = -1;
     int Tickable = -1;
     // State.
-    std::shared_ptr<void> Instance;        // cached and single scopes
-    std::vector<void*> ContractPointers;   // Instance seen as each contract
+    std::shared_ptr<void> Instance;            // cached and single scopes
+    std::vector<void*> ContractPointers;       // Instance seen as each contract
     std::vector<std::shared_ptr<void>> Roots;  // transient objects made when the container started
     bool Constructing = false;
 
@@ -158,7 +158,8 @@ public:
     DiContainer(const DiContainer&) = delete;
     DiContainer& operator=(const DiContainer&) = delete;
 
-    static std::shared_ptr<DiContainer> Create(Reflection::TypeRegistry& registry = Reflection::TypeRegistry::Default());
+    static std::shared_ptr<DiContainer> Create(
+        Reflection::TypeRegistry& registry = Reflection::TypeRegistry::Default());
     // A child that sees every binding of this container. When the signal bus is
     // installed here, the child gets its own bus forwarding to this one.
     std::shared_ptr<DiContainer> CreateSubContainer();
@@ -240,9 +241,9 @@ public:
     // Constructs and injects a class that need not be bound; `extra` follow the
     // declared dependencies in the constructor call. No start-up call.
     template <class T, class... Extra>
-        requires(!std::is_abstract_v<T> &&
-                 !(sizeof...(Extra) == 1 && (std::is_convertible_v<std::decay_t<Extra>, TypeId> && ...)))
-    std::shared_ptr<T> Instantiate(Extra&&... extra);
+    requires(!std::is_abstract_v<T> &&
+             !(sizeof...(Extra) == 1 && (std::is_convertible_v<std::decay_t<Extra>, TypeId> &&
+                                         ...))) std::shared_ptr<T> Instantiate(Extra&&... extra);
     // A registered class by id, seen as T: the invalid-cast error when it is no T.
     template <class T>
     std::shared_ptr<T> Instantiate(TypeId concrete);
@@ -285,11 +286,13 @@ public:
     // for the slot when it is the only one, unrestricted and already created
     // (the answer for any consumer); else null.
     const Detail::Binding* CreatedBinding(std::uint32_t slot, std::uint32_t& contract) const {
-        for (const DiContainer* container = this; container != nullptr; container = container->parent_.get()) {
+        for (const DiContainer* container = this; container != nullptr;
+             container = container->parent_.get()) {
             if (slot >= container->bySlot_.size() || container->bySlot_[slot].empty()) continue;
             const auto& entries = container->bySlot_[slot];
             const Detail::Binding* binding = entries.front().Target;
-            if (entries.size() != 1 || !binding->InjectedInto.empty() || binding->Instance == nullptr) return nullptr;
+            if (entries.size() != 1 || !binding->InjectedInto.empty() || binding->Instance == nullptr)
+                return nullptr;
             contract = entries.front().Contract;
             return binding;
         }
@@ -378,7 +381,8 @@ struct Dependency<X&> {
 template <class X>
 struct Dependency<X*> {
     using Held = X*;
-    static Held Resolve(DiContainer& container, const InjectContext& context, Keep* keep, bool required = false) {
+    static Held Resolve(DiContainer& container, const InjectContext& context, Keep* keep,
+                        bool required = false) {
         if constexpr (std::is_same_v<Bare<X>, DiContainer>)
             return &container;
         else
@@ -394,8 +398,8 @@ struct Dependency<std::shared_ptr<X>> {
                   "take the container as DiContainer& or DiContainer*: a shared pointer would keep it alive");
     using Held = std::shared_ptr<X>;
     static Held Resolve(DiContainer& container, const InjectContext& context, Keep*, bool required = true) {
-        auto object = container.ResolveShared(Reflection::TypeSlots::Of<Bare<X>>(), TypeIdOf<Bare<X>>(), context,
-                                              required);
+        auto object = container.ResolveShared(Reflection::TypeSlots::Of<Bare<X>>(), TypeIdOf<Bare<X>>(),
+                                              context, required);
         X* pointer = static_cast<X*>(object.get());
         return std::shared_ptr<X>(std::move(object), pointer);
     }
@@ -407,8 +411,8 @@ struct Dependency<std::vector<X*>> {
     using Held = std::vector<X*>;
     static Held Resolve(DiContainer& container, const InjectContext& context, Keep* keep, bool = false) {
         std::vector<void*> found;
-        container.ResolveAllPointers(Reflection::TypeSlots::Of<Bare<X>>(), TypeIdOf<Bare<X>>(), context, found,
-                                     keep);
+        container.ResolveAllPointers(Reflection::TypeSlots::Of<Bare<X>>(), TypeIdOf<Bare<X>>(), context,
+                                     found, keep);
         Held typed;
         typed.reserve(found.size());
         for (void* object : found) typed.push_back(static_cast<X*>(object));
@@ -463,7 +467,8 @@ struct Constructible;
 template <class T, class... Ds>
 struct Constructible<T, Deps<Ds...>> {
     static constexpr bool value =
-        std::is_constructible_v<T, decltype(Dependency<Ds>::Pass(std::declval<typename Dependency<Ds>::Held&>()))...>;
+        std::is_constructible_v<T, decltype(Dependency<Ds>::Pass(
+                                       std::declval<typename Dependency<Ds>::Held&>()))...>;
 };
 
 // The container can build T with no extra arguments.
@@ -476,7 +481,8 @@ constexpr bool CanConstruct = [] {
 }();
 
 template <class T, class... Ds, std::size_t... I, class... Extra>
-std::shared_ptr<T> ConstructWith(DiContainer& container, Deps<Ds...>, std::index_sequence<I...>, Extra&&... extra) {
+std::shared_ptr<T> ConstructWith(DiContainer& container, Deps<Ds...>, std::index_sequence<I...>,
+                                 Extra&&... extra) {
     const InjectContext context{TypeIdOf<T>()};
     Keep keep;
     std::tuple<typename Dependency<Ds>::Held...> held{Dependency<Ds>::Resolve(container, context, &keep)...};
@@ -484,10 +490,12 @@ std::shared_ptr<T> ConstructWith(DiContainer& container, Deps<Ds...>, std::index
     (void)held;
     if constexpr (!HasMemberInjection<T>) {
         if (keep.empty())
-            return std::make_shared<T>(Dependency<Ds>::Pass(std::get<I>(held))..., std::forward<Extra>(extra)...);
+            return std::make_shared<T>(Dependency<Ds>::Pass(std::get<I>(held))...,
+                                       std::forward<Extra>(extra)...);
     }
-    return std::shared_ptr<T>(new T(Dependency<Ds>::Pass(std::get<I>(held))..., std::forward<Extra>(extra)...),
-                              KeepDeleter{std::move(keep)});
+    return std::shared_ptr<T>(
+        new T(Dependency<Ds>::Pass(std::get<I>(held))..., std::forward<Extra>(extra)...),
+        KeepDeleter{std::move(keep)});
 }
 
 template <class T, class... Extra>
@@ -516,8 +524,8 @@ void InjectOne(DiContainer& container, T& object, OptionalMember<V C::*> field, 
 }
 
 template <class T, class C, class... Ps, std::size_t... I>
-void CallInjectMethod(DiContainer& container, T& object, void (C::*method)(Ps...), const InjectContext& context,
-                      Keep* keep, std::index_sequence<I...>) {
+void CallInjectMethod(DiContainer& container, T& object, void (C::*method)(Ps...),
+                      const InjectContext& context, Keep* keep, std::index_sequence<I...>) {
     std::tuple<typename Dependency<ParameterDependency<Ps>>::Held...> held{
         Dependency<ParameterDependency<Ps>>::Resolve(container, context, keep)...};
     (void)held;
@@ -548,7 +556,8 @@ std::shared_ptr<T> Construct(DiContainer& container, ICreationSink* sink, Extra&
     if (sink != nullptr) sink->Constructed(object);
     if constexpr (HasMemberInjection<T>) {
         auto* deleter = std::get_deleter<KeepDeleter>(object);
-        InjectMembers<T>(container, *object, InjectContext{TypeIdOf<T>()}, deleter ? &deleter->Kept : nullptr);
+        InjectMembers<T>(container, *object, InjectContext{TypeIdOf<T>()},
+                         deleter ? &deleter->Kept : nullptr);
     }
     return object;
 }
@@ -595,11 +604,14 @@ private:
 
 class InstanceSource final : public IBindingSource {
 public:
-    InstanceSource(std::shared_ptr<void> instance, TypeId type) : instance_(std::move(instance)), type_(type) {
+    InstanceSource(std::shared_ptr<void> instance, TypeId type)
+        : instance_(std::move(instance)), type_(type) {
         if (instance_ == nullptr) throw ArgumentNullException("The bound instance is null.");
     }
     TypeId ObjectType() const override { return type_; }
-    std::shared_ptr<void> Create(DiContainer&, const InjectContext&, ICreationSink&) override { return instance_; }
+    std::shared_ptr<void> Create(DiContainer&, const InjectContext&, ICreationSink&) override {
+        return instance_;
+    }
 
 private:
     std::shared_ptr<void> instance_;
@@ -609,7 +621,8 @@ private:
 template <class T>
 class MethodSource final : public IBindingSource {
 public:
-    explicit MethodSource(std::function<std::shared_ptr<T>(DiContainer&)> method) : method_(std::move(method)) {}
+    explicit MethodSource(std::function<std::shared_ptr<T>(DiContainer&)> method)
+        : method_(std::move(method)) {}
     TypeId ObjectType() const override { return TypeIdOf<T>(); }
     std::shared_ptr<void> Create(DiContainer& container, const InjectContext&, ICreationSink&) override {
         return method_(container);
@@ -697,7 +710,8 @@ public:
         if (source == nullptr) throw ArgumentNullException();
         if (source->ObjectType() != binding_->ObjectType)
             throw ArgumentException("The source makes '" + container_->TypeName(source->ObjectType()) +
-                                    "', the binding is for '" + container_->TypeName(binding_->ObjectType) + "'.");
+                                    "', the binding is for '" + container_->TypeName(binding_->ObjectType) +
+                                    "'.");
         binding_->Source = std::move(source);
         return self();
     }
@@ -706,7 +720,8 @@ public:
     DiContainer& Container() const { return *container_; }
 
 protected:
-    BinderOps(DiContainer& container, Detail::Binding& binding) : container_(&container), binding_(&binding) {}
+    BinderOps(DiContainer& container, Detail::Binding& binding)
+        : container_(&container), binding_(&binding) {}
 
     Self& self() { return static_cast<Self&>(*this); }
     Self& Scoped(Scope scope) {
@@ -743,7 +758,8 @@ public:
     // An existing object.
     template <class T>
     Binder& FromInstance(std::shared_ptr<T> instance) {
-        static_assert((std::is_base_of_v<Contracts, T> && ...), "the instance must derive from every contract");
+        static_assert((std::is_base_of_v<Contracts, T> && ...),
+                      "the instance must derive from every contract");
         SetObject<T>();
         this->binding_->Source = std::make_unique<Detail::InstanceSource>(
             std::const_pointer_cast<std::remove_cv_t<T>>(std::move(instance)), TypeIdOf<T>());
@@ -758,7 +774,9 @@ public:
         static_assert((std::is_base_of_v<Contracts, T> && ...), "the method must make every contract");
         SetObject<T>();
         this->binding_->Source = std::make_unique<Detail::MethodSource<T>>(
-            [call = std::move(call)](DiContainer& container) mutable { return std::shared_ptr<T>(call(container)); });
+            [call = std::move(call)](DiContainer& container) mutable {
+                return std::shared_ptr<T>(call(container));
+            });
         return *this;
     }
     // A getter on the object bound for TObj, called when first asked for (cache
@@ -781,7 +799,8 @@ public:
 private:
     template <class T>
     void SetObject() {
-        this->container_->SetObjectType(*this->binding_, TypeIdOf<T>(), {Detail::StaticPath<T, Contracts>()...});
+        this->container_->SetObjectType(*this->binding_, TypeIdOf<T>(),
+                                        {Detail::StaticPath<T, Contracts>()...});
     }
 };
 
@@ -817,7 +836,9 @@ public:
         using T = typename Detail::SharedResult<std::remove_cvref_t<R>>::type;
         SetObject(TypeIdOf<T>());
         binding_->Source = std::make_unique<Detail::MethodSource<T>>(
-            [call = std::move(call)](DiContainer& container) mutable { return std::shared_ptr<T>(call(container)); });
+            [call = std::move(call)](DiContainer& container) mutable {
+                return std::shared_ptr<T>(call(container));
+            });
         return *this;
     }
 
@@ -868,7 +889,8 @@ std::shared_ptr<T> DiContainer::Resolve() {
     } else {
         std::uint32_t contract = 0;
         if (const Detail::Binding* binding = CreatedBinding(Reflection::TypeSlots::Of<T>(), contract))
-            return std::shared_ptr<T>(binding->Instance, static_cast<T*>(binding->ContractPointers[contract]));
+            return std::shared_ptr<T>(binding->Instance,
+                                      static_cast<T*>(binding->ContractPointers[contract]));
         auto object = ResolveShared(Reflection::TypeSlots::Of<T>(), TypeIdOf<T>(), InjectContext{}, true);
         T* pointer = static_cast<T*>(object.get());
         return std::shared_ptr<T>(std::move(object), pointer);
@@ -892,9 +914,9 @@ std::vector<std::shared_ptr<T>> DiContainer::ResolveAll() {
 }
 
 template <class T, class... Extra>
-    requires(!std::is_abstract_v<T> &&
-             !(sizeof...(Extra) == 1 && (std::is_convertible_v<std::decay_t<Extra>, TypeId> && ...)))
-std::shared_ptr<T> DiContainer::Instantiate(Extra&&... extra) {
+requires(!std::is_abstract_v<T> &&
+         !(sizeof...(Extra) == 1 && (std::is_convertible_v<std::decay_t<Extra>, TypeId> &&
+                                     ...))) std::shared_ptr<T> DiContainer::Instantiate(Extra&&... extra) {
     return Detail::Construct<T>(*this, nullptr, std::forward<Extra>(extra)...);
 }
 

@@ -35,7 +35,8 @@ template <class T, class... Params>
 class PooledFactory : public IFactory<T, Params...> {
 public:
     using Inject = Deps<DiContainer&>;
-    explicit PooledFactory(DiContainer& container, MemoryPoolSettings settings = {}) : pool_(container, settings) {}
+    explicit PooledFactory(DiContainer& container, MemoryPoolSettings settings = {})
+        : pool_(container, settings) {}
     std::shared_ptr<T> Create(Params... params) override { return pool_.Spawn(params...); }
     MemoryPool<T, Params...>& Pool() { return pool_; }
 

@@ -55,7 +55,10 @@ namespace Detail {
 template <class T>
 constexpr bool HasPoolHooks = requires(T& item, IMemoryPool* pool) {
     item.OnDespawned();
-} && (requires(T& item, IMemoryPool* pool) { item.OnSpawned(pool); } || requires(T& item) { item.OnSpawned(); });
+}
+&&(
+    requires(T& item, IMemoryPool* pool) { item.OnSpawned(pool); } ||
+    requires(T & item) { item.OnSpawned(); });
 }  // namespace Detail
 
 template <class T, class... Params>
@@ -87,16 +90,17 @@ public:
             if (settings_.ExpandMethod == MemoryPoolSettings::Expansion::Fixed)
                 throw InvalidOperationException("The memory pool of '" + container_->TypeName(TypeIdOf<T>()) +
                                                 "' is empty and has a fixed size.");
-            ExpandBy(settings_.ExpandMethod == MemoryPoolSettings::Expansion::Double ? std::max(1, NumTotal()) : 1);
+            ExpandBy(settings_.ExpandMethod == MemoryPoolSettings::Expansion::Double ? std::max(1, NumTotal())
+                                                                                     : 1);
         }
         std::shared_ptr<T> item = std::move(inactive_.back());
         inactive_.pop_back();
         const void* address = Reflection::MostDerivedAddress(item.get());
         active_.emplace(address, item);
         try {
-            if constexpr (requires(T& t, IMemoryPool* pool, Params... ps) { t.OnSpawned(pool, ps...); })
+            if constexpr (requires(T & t, IMemoryPool * pool, Params... ps) { t.OnSpawned(pool, ps...); })
                 item->OnSpawned(static_cast<IMemoryPool*>(this), params...);
-            else if constexpr (requires(T& t, Params... ps) { t.OnSpawned(ps...); })
+            else if constexpr (requires(T & t, Params... ps) { t.OnSpawned(ps...); })
                 item->OnSpawned(params...);
         } catch (...) {
             active_.erase(address);

@@ -11,7 +11,9 @@ std::uint64_t NextSubscriptionId() {
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-std::string SignalName(Reflection::TypeId type) { return Reflection::DiagnosticTypeName(type); }
+std::string SignalName(Reflection::TypeId type) {
+    return Reflection::DiagnosticTypeName(type);
+}
 
 }  // namespace
 
@@ -31,7 +33,8 @@ void SignalBus::Declare(std::uint32_t slot, Reflection::TypeId type) {
     std::lock_guard lock(mutex_);
     const Table* current = table_.load();
     if (current != nullptr && slot < current->size() && (*current)[slot] != nullptr)
-        throw InvalidOperationException("The signal '" + SignalName(type) + "' is already declared on this bus.");
+        throw InvalidOperationException("The signal '" + SignalName(type) +
+                                        "' is already declared on this bus.");
     auto declaration = std::make_unique<Detail::SignalDeclaration>();
     declaration->Type = type;
     declaration->Owned = std::make_unique<Detail::SubscriberList>();
@@ -64,14 +67,14 @@ void SignalBus::ThrowNotSubscribed(Reflection::TypeId type) {
                                     "' but could not find the subscription.");
 }
 
-void SignalBus::Replace(Detail::SignalDeclaration& declaration, std::unique_ptr<Detail::SubscriberList> next) {
+void SignalBus::Replace(Detail::SignalDeclaration& declaration,
+                        std::unique_ptr<Detail::SubscriberList> next) {
     declaration.Current.store(next.get());
     if (declaration.Owned != nullptr) declaration.Retired.push_back(std::move(declaration.Owned));
     declaration.Owned = std::move(next);
     // A fire that began before the store may still walk a retired list; the
     // last fire out frees them (see FireScope).
-    if (declaration.Firing.load() == 0)
-        declaration.Retired.clear();
+    if (declaration.Firing.load() == 0) declaration.Retired.clear();
     declaration.HasRetired.store(!declaration.Retired.empty());
 }
 
@@ -86,7 +89,8 @@ SubscriptionToken SignalBus::AddSlot(std::uint32_t slot, Reflection::TypeId type
                                      std::shared_ptr<Detail::Subscription> subscription) {
     SignalBus* owner = DeclaringBus(slot);
     if (owner == nullptr)
-        throw InvalidOperationException("Tried to subscribe to the undeclared signal '" + SignalName(type) + "'.");
+        throw InvalidOperationException("Tried to subscribe to the undeclared signal '" + SignalName(type) +
+                                        "'.");
     subscription->Id = NextSubscriptionId();
     const SubscriptionToken token{subscription->Id, slot};
     {
@@ -95,7 +99,8 @@ SubscriptionToken SignalBus::AddSlot(std::uint32_t slot, Reflection::TypeId type
         const Detail::SubscriberList& current = *declaration.Current.load();
         if (subscription->KeyOwner != nullptr) {
             for (const auto& existing : current.Items)
-                if (existing->KeyOwner == subscription->KeyOwner && existing->KeyMethod == subscription->KeyMethod)
+                if (existing->KeyOwner == subscription->KeyOwner &&
+                    existing->KeyMethod == subscription->KeyMethod)
                     throw InvalidOperationException("Tried subscribing to the signal '" + SignalName(type) +
                                                     "' twice with the same owner and method.");
         }
@@ -151,11 +156,12 @@ bool SignalBus::RemoveKeyed(std::uint32_t slot, const void* owner, const std::st
     SignalBus* declaring = DeclaringBus(slot);
     if (declaring == nullptr) return false;
     std::uint64_t id = 0;
-    const bool removed = declaring->RemoveWhere(*declaring->FindLocal(slot), [&](const Detail::Subscription& s) {
-        if (s.KeyOwner != owner || s.KeyMethod != method) return false;
-        id = s.Id;
-        return true;
-    });
+    const bool removed =
+        declaring->RemoveWhere(*declaring->FindLocal(slot), [&](const Detail::Subscription& s) {
+            if (s.KeyOwner != owner || s.KeyMethod != method) return false;
+            id = s.Id;
+            return true;
+        });
     if (removed && declaring != this) Forgot({id, slot});
     return removed;
 }
@@ -174,7 +180,8 @@ void SignalBus::FireSlot(std::uint32_t slot, Reflection::TypeId type, const void
         SignalBus* Bus;
         Detail::SignalDeclaration* Declaration;
         ~FireScope() {
-            if (Declaration->Firing.fetch_sub(1) == 1 && Declaration->HasRetired.load()) Bus->Reclaim(*Declaration);
+            if (Declaration->Firing.fetch_sub(1) == 1 && Declaration->HasRetired.load())
+                Bus->Reclaim(*Declaration);
         }
     };
     declaration->Firing.fetch_add(1);

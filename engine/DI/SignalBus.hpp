@@ -238,7 +238,8 @@ public:
 template <class T>
 void DiContainer::DeclareSignal() {
     if (signalBus_ == nullptr)
-        throw InvalidOperationException("Install the signal bus (SignalBusInstaller) before declaring signals.");
+        throw InvalidOperationException(
+            "Install the signal bus (SignalBusInstaller) before declaring signals.");
     signalBus_->DeclareSignal<T>();
 }
 

@@ -179,7 +179,9 @@ struct MemberOptions {
     std::vector<AttributeEntry> Attributes;
 };
 
-inline void AddOption(MemberOptions& options, MemberFlags flags) { options.Flags = options.Flags | flags; }
+inline void AddOption(MemberOptions& options, MemberFlags flags) {
+    options.Flags = options.Flags | flags;
+}
 template <class A>
 void AddOption(MemberOptions& options, A attribute) {
     options.Attributes.push_back(AttributeEntry::Make(std::move(attribute)));
@@ -215,9 +217,10 @@ template <class C, class V>
 class FieldMember final : public MemberInfo {
 public:
     FieldMember(std::string name, V C::*member, MemberOptions options)
-        : MemberInfo(std::move(name), TypeIdOf<V>(), TypeIdOf<C>(),
-                     HasFlag(options.Flags, MemberFlags::AsProperty) ? MemberKind::Property : MemberKind::Field,
-                     options.Flags, PointeeOf<V>::Get(), std::move(options.Attributes)),
+        : MemberInfo(
+              std::move(name), TypeIdOf<V>(), TypeIdOf<C>(),
+              HasFlag(options.Flags, MemberFlags::AsProperty) ? MemberKind::Property : MemberKind::Field,
+              options.Flags, PointeeOf<V>::Get(), std::move(options.Attributes)),
           member_(member) {}
 
     bool HasStorage() const override { return true; }
@@ -315,25 +318,26 @@ private:
 template <class C, class Owner, class V, class... Options>
 std::unique_ptr<MemberInfo> MakeField(std::string name, V Owner::*member, Options&&... options) {
     static_assert(std::is_base_of_v<Owner, C>, "the member belongs to another class");
-    return std::make_unique<Detail::FieldMember<C, V>>(std::move(name), static_cast<V C::*>(member),
-                                                       Detail::CollectOptions(std::forward<Options>(options)...));
+    return std::make_unique<Detail::FieldMember<C, V>>(
+        std::move(name), static_cast<V C::*>(member),
+        Detail::CollectOptions(std::forward<Options>(options)...));
 }
 
 template <class C, class G, class S, class... Options>
 std::unique_ptr<MemberInfo> MakeProperty(std::string name, G getter, S setter, Options&&... options) {
-    return std::make_unique<Detail::PropertyMember<C, G, S>>(std::move(name), getter, setter,
-                                                             Detail::CollectOptions(std::forward<Options>(options)...));
+    return std::make_unique<Detail::PropertyMember<C, G, S>>(
+        std::move(name), getter, setter, Detail::CollectOptions(std::forward<Options>(options)...));
 }
 
 }  // namespace Engine::Reflection
 
-#define TAPPEL_FIELDS(Class, ...)                                                                \
-    friend struct ::Engine::Reflection::FieldAccess;                                             \
-    static const ::Engine::Reflection::FieldList& TappelFieldList() {                            \
-        using Self = Class;                                                                      \
+#define TAPPEL_FIELDS(Class, ...)                                                                  \
+    friend struct ::Engine::Reflection::FieldAccess;                                               \
+    static const ::Engine::Reflection::FieldList& TappelFieldList() {                              \
+        using Self = Class;                                                                        \
         static const ::Engine::Reflection::FieldList fields{::Engine::Reflection::TypeIdOf<Self>() \
-                                                                __VA_OPT__(, ) __VA_ARGS__};     \
-        return fields;                                                                           \
+                                                                __VA_OPT__(, ) __VA_ARGS__};       \
+        return fields;                                                                             \
     }
 
 #define TAPPEL_FIELD(name, ...) \

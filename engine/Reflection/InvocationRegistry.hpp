@@ -36,7 +36,9 @@ public:
     template <class C>
     void Register(std::string typeFullName, std::string method, void (C::*function)()) {
         Add({std::move(typeFullName), std::move(method), ArgumentKind::None, TypeIdOf<C>(),
-             [function](void* object, const InvocationArgument&) { (static_cast<C*>(object)->*function)(); }});
+             [function](void* object, const InvocationArgument&) {
+                 (static_cast<C*>(object)->*function)();
+             }});
     }
 
     template <class C, class A>
@@ -50,7 +52,8 @@ public:
 
     // The entry for that class name and method, taking one argument or none as
     // asked; null when the table has none.
-    const InvocationEntry* Find(std::string_view typeFullName, std::string_view method, bool withArgument) const;
+    const InvocationEntry* Find(std::string_view typeFullName, std::string_view method,
+                                bool withArgument) const;
     const std::vector<InvocationEntry>& Entries() const { return entries_; }
 
 private:

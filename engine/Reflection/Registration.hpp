@@ -91,8 +91,8 @@ private:
         const TypeInfo* found = registry_->Find<B>();
         if (found == nullptr)
             throw InvalidOperationException(std::string("Register the ") + what + " '" +
-                                            DiagnosticTypeName(TypeIdOf<B>()) + "' before '" + info_->FullName +
-                                            "'.");
+                                            DiagnosticTypeName(TypeIdOf<B>()) + "' before '" +
+                                            info_->FullName + "'.");
         return *found;
     }
 
@@ -101,7 +101,8 @@ private:
         static_assert(std::is_base_of_v<I, T> && !std::is_same_v<I, T>, "not an interface of the class");
         const TypeInfo& interface = Require<I>("interface");
         if (!interface.IsInterface)
-            throw InvalidOperationException("'" + interface.FullName + "' is registered as a class, not an interface.");
+            throw InvalidOperationException("'" + interface.FullName +
+                                            "' is registered as a class, not an interface.");
         info_->Interfaces.push_back(&interface);
         info_->InterfaceCasts.push_back(&UpCast<T, I>);
     }
@@ -112,7 +113,8 @@ private:
 
 class ModuleBuilder {
 public:
-    ModuleBuilder(TypeRegistry& registry, std::string module) : registry_(&registry), module_(std::move(module)) {}
+    ModuleBuilder(TypeRegistry& registry, std::string module)
+        : registry_(&registry), module_(std::move(module)) {}
 
     template <class T>
     ClassBuilder<T> Class(std::string name, std::string ns = {}) {
@@ -121,7 +123,8 @@ public:
         info.IsAbstract = std::is_abstract_v<T>;
         if constexpr (DI::Detail::CanConstruct<T>) {
             info.Factory = &DI::Detail::ConstructErased<T>;
-            if constexpr (DI::Detail::HasPoolHooks<T>) info.BindPooledFactory = &DI::Detail::BindPooledFactoryErased<T>;
+            if constexpr (DI::Detail::HasPoolHooks<T>)
+                info.BindPooledFactory = &DI::Detail::BindPooledFactoryErased<T>;
         }
         info.Injector = &DI::Detail::InjectErased<T>;
         return ClassBuilder<T>(*registry_, info);

@@ -18,7 +18,9 @@ TypeId TypeIdOf() {
 }
 
 // The id that stands for "no type" (an absent consumer, an unset object type).
-inline TypeId NoType() { return TypeId(typeid(void)); }
+inline TypeId NoType() {
+    return TypeId(typeid(void));
+}
 
 class TypeSlots {
 public:

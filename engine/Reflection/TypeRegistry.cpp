@@ -89,8 +89,9 @@ const void* TypeRegistry::FindAttribute(TypeId type, TypeId attribute) const {
         for (const auto& entry : base->Attributes) {
             if (!entry.Inherited() || entry.As(attribute) == nullptr) continue;
             // One of the same kind nearer the class hides it.
-            const bool hidden = std::any_of(matches.begin(), matches.end(),
-                                            [&](const AttributeEntry* m) { return m->Type() == entry.Type(); });
+            const bool hidden = std::any_of(matches.begin(), matches.end(), [&](const AttributeEntry* m) {
+                return m->Type() == entry.Type();
+            });
             if (!hidden) matches.push_back(&entry);
         }
     }
@@ -130,8 +131,9 @@ std::vector<std::pair<const TypeInfo*, const CastPath*>> Chain(const TypeInfo& t
     return chain;
 }
 
-void AddMembers(std::vector<MemberRef>& out, const std::vector<std::pair<const TypeInfo*, const CastPath*>>& chain,
-                bool properties, bool storageOnly) {
+void AddMembers(std::vector<MemberRef>& out,
+                const std::vector<std::pair<const TypeInfo*, const CastPath*>>& chain, bool properties,
+                bool storageOnly) {
     for (const auto& [info, path] : chain) {
         if (info->OwnFields == nullptr) continue;
         for (const auto& member : info->OwnFields->Members()) {
@@ -178,8 +180,9 @@ void TypeRegistry::CopyTo(const void* from, TypeId fromType, void* to, TypeId to
             if (source->HoldsShared() && target->HoldsShared() &&
                 IsAssignableFrom(*target->PointeeType(), *source->PointeeType())) {
                 auto value = source->GetShared(source.Declaring(from));
-                target->SetShared(target.Declaring(to),
-                                  value ? Cast(value, *source->PointeeType(), *target->PointeeType()) : nullptr);
+                target->SetShared(
+                    target.Declaring(to),
+                    value ? Cast(value, *source->PointeeType(), *target->PointeeType()) : nullptr);
                 break;
             }
         }
@@ -201,7 +204,8 @@ void TypeRegistry::Recompute(TypeInfo& type) {
     type.AllInterfaces.clear();
     type.Ancestors.clear();
     auto addInterface = [&](const TypeInfo* interface) {
-        if (std::find(type.AllInterfaces.begin(), type.AllInterfaces.end(), interface) == type.AllInterfaces.end())
+        if (std::find(type.AllInterfaces.begin(), type.AllInterfaces.end(), interface) ==
+            type.AllInterfaces.end())
             type.AllInterfaces.push_back(interface);
     };
     auto addAncestor = [&](TypeId id, CastPath path) {

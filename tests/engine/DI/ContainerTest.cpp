@@ -93,10 +93,12 @@ struct RuleTwo : IRule {
 class Scores {
 public:
     using Inject = Engine::DI::Deps<ILog&, IAudio*, std::vector<IRule*>>;
-    Scores(ILog& log, IAudio* audio, std::vector<IRule*> rules) : Log(log), Audio(audio), Rules(std::move(rules)) {}
+    Scores(ILog& log, IAudio* audio, std::vector<IRule*> rules)
+        : Log(log), Audio(audio), Rules(std::move(rules)) {}
 
     static auto InjectFields() {
-        return Engine::DI::Fields(&Scores::Container, Engine::DI::Optional(&Scores::Missing), &Scores::AllRules);
+        return Engine::DI::Fields(&Scores::Container, Engine::DI::Optional(&Scores::Missing),
+                                  &Scores::AllRules);
     }
     static auto InjectMethods() { return Engine::DI::Methods(&Scores::Init); }
     void Init(Journal& journal, const std::vector<std::shared_ptr<IRule>>& rules) {
@@ -194,12 +196,11 @@ TEST_F(ContainerTest, StartUpInBindingOrderTearDownInReverseCreationOrder) {
     container->Bind<SelfOnly>().AsCached().NonLazy();
     container->BindInterfacesTo<Audio>().AsCached();
     container->Start();
-    EXPECT_EQ(journal->Lines, (std::vector<std::string>{"new Audio", "new Ads", "new SelfOnly", "Ads.Initialize",
-                                                        "Audio.Initialize"}));
+    EXPECT_EQ(journal->Lines, (std::vector<std::string>{"new Audio", "new Ads", "new SelfOnly",
+                                                        "Ads.Initialize", "Audio.Initialize"}));
     journal->Lines.clear();
     container->End();
-    EXPECT_EQ(journal->Lines,
-              (std::vector<std::string>{"Ads.Dispose", "Audio.Dispose", "~Ads", "~Audio"}));
+    EXPECT_EQ(journal->Lines, (std::vector<std::string>{"Ads.Dispose", "Audio.Dispose", "~Ads", "~Audio"}));
     container->End();  // once only
     EXPECT_EQ(journal->Lines.size(), 4u);
 }
@@ -331,7 +332,8 @@ TEST_F(ContainerTest, InstantiateByTypeIdChecksTheCast) {
 }
 
 TEST_F(ContainerTest, BindingByRunTimeTypeIdAsDiscoveryLoopsDo) {
-    for (const auto* type : registry.DerivedTypes<IRule>()) container->BindInterfacesAndSelfTo(type->Id).AsCached();
+    for (const auto* type : registry.DerivedTypes<IRule>())
+        container->BindInterfacesAndSelfTo(type->Id).AsCached();
     container->Bind(typeid(ConsoleLog)).AsSingle();
     std::vector<int> points;
     for (const auto& rule : container->ResolveAll<IRule>()) points.push_back(rule->Points());
@@ -368,7 +370,9 @@ TEST_F(ContainerTest, GetterBindingIsCalledWhenFirstAskedAndCached) {
 TEST_F(ContainerTest, CreationCallbackGetsTheCreatingContainerAndTheObject) {
     std::vector<std::string> seen;
     container->Bind<ILog>().To<ConsoleLog>().AsCached().OnInstantiated<ConsoleLog>(
-        [&](DiContainer& owner, ConsoleLog& log) { seen.push_back(log.Name() + (&owner == container.get() ? "@project" : "")); });
+        [&](DiContainer& owner, ConsoleLog& log) {
+            seen.push_back(log.Name() + (&owner == container.get() ? "@project" : ""));
+        });
     auto child = container->CreateSubContainer();
     child->Resolve<ILog>();
     child->Resolve<ILog>();

@@ -209,7 +209,8 @@ TEST_F(ContainerSignals, AChildBusForwardsParentSignalsAndKeepsItsOwnLocal) {
     EXPECT_EQ(sceneBus->Parent(), projectBus.get());
 
     std::vector<std::string> calls;
-    sceneBus->Subscribe<LevelWon>([&](const LevelWon& s) { calls.push_back("scene " + std::to_string(s.Level)); });
+    sceneBus->Subscribe<LevelWon>(
+        [&](const LevelWon& s) { calls.push_back("scene " + std::to_string(s.Level)); });
     projectBus->Fire(LevelWon{1});  // subscribed through the child, delivered from the parent
     sceneBus->Fire(LevelWon{2});    // fired through the child, reaches the parent's subscribers
     EXPECT_EQ(calls, (std::vector<std::string>{"scene 1", "scene 2"}));

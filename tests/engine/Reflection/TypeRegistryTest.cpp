@@ -78,7 +78,8 @@ protected:
 };
 
 TEST_F(TypeRegistryTest, DiscoveryKeepsRegistryOrderAndSkipsAbstractClassesAndInterfaces) {
-    EXPECT_EQ(Names(registry.DerivedTypes<IThing>()), (std::vector<std::string>{"Alpha", "Beta", "Gamma", "Delta"}));
+    EXPECT_EQ(Names(registry.DerivedTypes<IThing>()),
+              (std::vector<std::string>{"Alpha", "Beta", "Gamma", "Delta"}));
     // A concrete class stands for itself.
     EXPECT_EQ(Names(registry.DerivedTypes<Alpha>()), (std::vector<std::string>{"Alpha", "Beta", "Delta"}));
     EXPECT_EQ(Names(registry.DerivedTypes<AbstractThing>(true)), (std::vector<std::string>{"Alpha", "Beta"}));
@@ -167,7 +168,8 @@ TEST(TypeRegistryAttributes, InheritableNonInheritableDerivedAndAmbiguous) {
         .Attribute(PopupInfoAttribute{{"y"}, false});
 
     EXPECT_EQ(registry.GetAttribute<ScreenInfoAttribute>(typeid(ScreenA))->Key, "A");
-    EXPECT_EQ(registry.GetAttribute<ScreenInfoAttribute>(typeid(ScreenB)), nullptr);  // declared on the base only
+    EXPECT_EQ(registry.GetAttribute<ScreenInfoAttribute>(typeid(ScreenB)),
+              nullptr);  // declared on the base only
     EXPECT_EQ(registry.GetAttribute<ReaderAttribute>(typeid(ScreenB))->Table, "levels");
     EXPECT_EQ(registry.GetAttribute<ReaderAttribute>(typeid(PopupC))->Table, "levels");
     // A popup attribute answers a lookup for the screen attribute.
@@ -175,7 +177,8 @@ TEST(TypeRegistryAttributes, InheritableNonInheritableDerivedAndAmbiguous) {
     EXPECT_EQ(registry.GetAttributeOf<ScreenInfoAttribute>(asBase)->Key, "C");
     EXPECT_TRUE(registry.GetAttribute<PopupInfoAttribute>(typeid(PopupC))->Overlay);
     EXPECT_EQ(registry.GetAttribute<PopupInfoAttribute>(typeid(ScreenA)), nullptr);
-    EXPECT_THROW(registry.GetAttribute<ScreenInfoAttribute>(typeid(Confused)), Engine::InvalidOperationException);
+    EXPECT_THROW(registry.GetAttribute<ScreenInfoAttribute>(typeid(Confused)),
+                 Engine::InvalidOperationException);
     EXPECT_NE(registry.GetAttribute<PopupInfoAttribute>(typeid(Confused)), nullptr);
 }
 
@@ -212,10 +215,8 @@ public:
     int secret() const { return secret_; }
     void SetSecret(int value) { secret_ = value; }
 
-    TAPPEL_FIELDS(Record,
-                  TAPPEL_FIELD(Name, Engine::Reflection::ReadOnly, HintAttribute{"shown"}),
-                  TAPPEL_GETTER(Total),
-                  TAPPEL_FIELD(Coins),
+    TAPPEL_FIELDS(Record, TAPPEL_FIELD(Name, Engine::Reflection::ReadOnly, HintAttribute{"shown"}),
+                  TAPPEL_GETTER(Total), TAPPEL_FIELD(Coins),
                   TAPPEL_FIELD(Score, Engine::Reflection::AsProperty),
                   TAPPEL_FIELD(secret_, Engine::Reflection::NeverWritten))
 
@@ -249,8 +250,8 @@ protected:
 TEST_F(FieldListTest, MembersListFieldsBeforePropertiesAndOwnBeforeInherited) {
     std::vector<std::string> names;
     for (const auto& member : registry.Members(typeid(Record))) names.push_back(member->Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"Name", "Coins", "secret_", "Version", "level_", "Total", "Score",
-                                               "Level"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Name", "Coins", "secret_", "Version", "level_", "Total",
+                                               "Score", "Level"}));
 
     const auto& own = registry.Get(typeid(Record)).OwnFields->Members();
     EXPECT_TRUE(own[0]->Has(Engine::Reflection::ReadOnly));
@@ -289,10 +290,10 @@ TEST_F(FieldListTest, CopyToMatchesByNameAndTypeAndIsShallow) {
     Other to;
     registry.CopyTo(from, to);
     EXPECT_EQ(to.Name, "saved");
-    EXPECT_EQ(to.Score, 0.5);               // an int does not go into a double
-    EXPECT_EQ(to.Coins, from.Coins);         // shared, not duplicated
-    EXPECT_EQ(to.secret_, 3);                // private fields too
-    EXPECT_EQ(to.Version, 4);                // inherited fields too
+    EXPECT_EQ(to.Score, 0.5);         // an int does not go into a double
+    EXPECT_EQ(to.Coins, from.Coins);  // shared, not duplicated
+    EXPECT_EQ(to.secret_, 3);         // private fields too
+    EXPECT_EQ(to.Version, 4);         // inherited fields too
 
     Record back;
     back.Score = 1;
