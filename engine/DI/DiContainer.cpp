@@ -211,7 +211,14 @@ RuntimeBinder& RuntimeBinder::FromInstance(std::shared_ptr<void> instance) {
 }
 
 void RuntimeBinder::SetObject(TypeId objectType) {
-    container_->SetObjectType(*binding_, objectType, container_->RegistryCasts(*binding_, objectType));
+    std::vector<Reflection::CastPath> casts;
+    try {
+        casts = container_->RegistryCasts(*binding_, objectType);
+    } catch (...) {
+        container_->Refuse(*binding_);
+        throw;
+    }
+    container_->SetObjectType(*binding_, objectType, std::move(casts));
 }
 
 bool DiContainer::HasBinding(TypeId contract) const {

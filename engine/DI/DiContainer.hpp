@@ -280,6 +280,8 @@ public:
     Detail::Binding& AddBinding(std::vector<Detail::ContractEntry> contracts, TypeId objectType);
     void SetScope(Detail::Binding& binding, Scope scope);
     void SetObjectType(Detail::Binding& binding, TypeId objectType, std::vector<Reflection::CastPath> casts);
+    // Drops a binding that an installer step refused; earlier bindings stay.
+    void Refuse(Detail::Binding& binding) { RemoveBinding(binding); }
     // Casts from a registered class to each contract of the binding.
     std::vector<Reflection::CastPath> RegistryCasts(const Detail::Binding& binding, TypeId objectType) const;
     // The fast path of every lookup: the binding the nearest container holds
@@ -708,10 +710,13 @@ public:
     // Objects from another source; it must make objects of the binding's class.
     Self& FromSource(std::unique_ptr<IBindingSource> source) {
         if (source == nullptr) throw ArgumentNullException();
-        if (source->ObjectType() != binding_->ObjectType)
-            throw ArgumentException("The source makes '" + container_->TypeName(source->ObjectType()) +
-                                    "', the binding is for '" + container_->TypeName(binding_->ObjectType) +
-                                    "'.");
+        if (source->ObjectType() != binding_->ObjectType) {
+            const std::string message = "The source makes '" + container_->TypeName(source->ObjectType()) +
+                                        "', the binding is for '" + container_->TypeName(binding_->ObjectType) +
+                                        "'.";
+            container_->Refuse(*binding_);
+            throw ArgumentException(message);
+        }
         binding_->Source = std::move(source);
         return self();
     }

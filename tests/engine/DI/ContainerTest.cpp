@@ -341,6 +341,9 @@ TEST_F(ContainerTest, BindingByRunTimeTypeIdAsDiscoveryLoopsDo) {
     EXPECT_EQ(container->Resolve<RuleTwo>().get(), container->ResolveAll<IRule>()[1].get());
     EXPECT_NE(container->Resolve(typeid(ConsoleLog)), nullptr);
     EXPECT_EQ(container->TryResolve(typeid(ILog)), nullptr);
+    // A class that is no such contract is refused, and leaves no binding behind.
+    EXPECT_THROW(container->Bind(typeid(ILog)).To(typeid(RuleOne)), Engine::ArgumentException);
+    EXPECT_FALSE(container->HasBinding<ILog>());
 }
 
 struct GameConfig {
