@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -56,8 +57,11 @@ void Configure(Active& active) {
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, options.MaxRedirects > 0 ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(std::max(options.MaxRedirects, 0)));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.ConnectTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.Timeout.count()));
+    const auto milliseconds = [](std::chrono::milliseconds span) {
+        return static_cast<long>(std::max<std::chrono::milliseconds::rep>(span.count(), 0));
+    };
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(options.ConnectTimeout));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(options.Timeout));
     if (options.MaxBodyBytes > 0)
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.MaxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, job.FailOnHttpError ? 1L : 0L);

@@ -15,6 +15,7 @@
 #include "engine/Net/PartialFile.hpp"
 #include "engine/Net/ProgressChannel.hpp"
 #include "engine/Net/TransferResult.hpp"
+#include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Text/Uri.hpp"
 
 namespace Engine::Net {
@@ -54,6 +55,18 @@ std::exception_ptr RefusedUrl(const std::string& url) {
             NotSupportedException("Only http and https addresses are fetched, not " + *scheme + ": '" +
                                   detail::UrlForMessages(url) + "'"));
     return nullptr;
+}
+
+// The async systems deliver completions; at quit every transfer still running
+// is aborted, so none outlives the application and no partial file is left.
+void EnsureSystems() {
+    Async::AsyncSystems::EnsureRegistered();
+    static const bool registered = [] {
+        PlayerLoop::Main().AddShutdownStep(ShutdownStage::Final, "Net.Http",
+                                           [] { detail::CurlWorker::Instance().CancelAll(); });
+        return true;
+    }();
+    (void)registered;
 }
 
 void Prepare(detail::Transfer& transfer, std::string url, const RequestOptions& options,
@@ -211,7 +224,7 @@ Task<HttpResponse> Http::Get(std::string url, CancellationToken token) {
 Task<HttpResponse> Http::Get(std::string url, const RequestOptions& options, CancellationToken token) {
     if (std::exception_ptr refused = RefusedUrl(url)) return Async::FromException<HttpResponse>(refused);
     if (token.IsCancellationRequested()) return Async::FromCanceled<HttpResponse>();
-    Async::AsyncSystems::EnsureRegistered();
+    EnsureSystems();
     auto transfer = std::make_unique<GetTransfer>();
     Prepare(*transfer, std::move(url), options, std::move(token));
     Task<HttpResponse> task = transfer->Source.GetTask();
@@ -251,7 +264,7 @@ Task<> Http::Download(std::string url, std::filesystem::path path, ProgressCallb
                       const RequestOptions& options, CancellationToken token) {
     if (std::exception_ptr refused = RefusedUrl(url)) return Async::FromException(refused);
     if (token.IsCancellationRequested()) return Async::FromCanceled();
-    Async::AsyncSystems::EnsureRegistered();
+    EnsureSystems();
     std::shared_ptr<detail::ProgressChannel> channel;
     if (progress) channel = std::make_shared<detail::ProgressChannel>(std::move(progress), token);
     std::unique_ptr<DownloadTransfer> transfer;

@@ -8,6 +8,8 @@
 // completes. Only http and https are fetched, also where a redirect points.
 // Bad arguments (an address that is not absolute, another scheme, a download
 // path that names no file) fault the returned task inside the call.
+// At quit (the frame loop's final shutdown stage) every transfer still
+// running is aborted.
 //
 // Callable from any thread; GetBytes shares its table, guarded, across them.
 #include <cstddef>

@@ -8,7 +8,8 @@
 namespace Engine::Net {
 
 struct RequestOptions {
-    // Until the connection (and TLS handshake) is up.
+    // Until the connection (and TLS handshake) is up; zero means libcurl's
+    // default of 300 seconds.
     std::chrono::milliseconds ConnectTimeout{10'000};
     // The whole request, connection included; zero means no limit.
     std::chrono::milliseconds Timeout{30'000};
