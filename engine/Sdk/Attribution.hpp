@@ -41,6 +41,9 @@ struct AttributionRevenue {
 };
 
 struct AttributionEvent {
+    AttributionEvent() = default;
+    explicit AttributionEvent(std::string token) : Token(std::move(token)) {}
+
     std::string Token;
     // Key and text value, in the order added.
     std::vector<std::pair<std::string, std::string>> CallbackParameters;
