@@ -1,11 +1,14 @@
 // Starts the engine, runs the frame loop and shuts down.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.hpp"
 #include "engine/Scene/PlayerLoop.hpp"
+#include "engine/Scene/SceneManager.hpp"
 #include "engine/Scene/Time.hpp"
+#include "engine/Sdk/LinkOpener.hpp"
 #include "engine/Storage/Paths.hpp"
 
 int main(int argc, char** argv) {
@@ -23,7 +26,11 @@ int main(int argc, char** argv) {
     }
 
     if (!options.DataDir.empty()) Engine::Storage::Paths::SetDataFolder(options.DataDir);
+    // Links reach the system browser only in a window; headless runs record them.
+    if (!options.Headless) Engine::Sdk::LinkOpener::Set(std::make_shared<Engine::Sdk::SystemBrowserOpener>());
     Engine::Time::SetTargetFrameRate(60);
+    // The scene systems join the frame loop with the empty start scene open.
+    Engine::SceneManager::Initialize();
     Engine::PlayerLoop& loop = Engine::PlayerLoop::Main();
     loop.Run(options.Frames);
     return 0;

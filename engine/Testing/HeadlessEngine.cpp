@@ -1,0 +1,29 @@
+#include "engine/Testing/HeadlessEngine.hpp"
+
+#include "engine/Scene/Application.hpp"
+#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/Scene/SceneManager.hpp"
+
+namespace Engine::Testing {
+
+void HeadlessEngine::ResetEngineState() {
+    SceneManager::ResetForTests();  // also registers the scene systems on first use
+    Application::ResetForTests();
+    PlayerLoop::Main().Reset();  // quit and shutdown flags, time
+}
+
+HeadlessEngine::HeadlessEngine() {
+    ResetEngineState();
+    console_ = ConsoleCapture::Install();
+}
+
+HeadlessEngine::~HeadlessEngine() {
+    SceneManager::ResetForTests();
+    console_->Uninstall();
+}
+
+void HeadlessEngine::Step(int frames, double deltaSeconds) {
+    PlayerLoop::Main().Step(frames, deltaSeconds);
+}
+
+}  // namespace Engine::Testing
