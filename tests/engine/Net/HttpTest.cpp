@@ -433,6 +433,20 @@ TEST_F(HttpTest, CancellingADownloadAbortsItAndLeavesNoFile) {
     EXPECT_TRUE(late.IsCanceled());
 }
 
+TEST_F(HttpTest, QuittingAbortsTheTransfersStillRunning) {
+    const std::string body = Payload(100 * 1024);
+    TestSupport::Gate& rest = server.NewGate();
+    ServeInTwoParts("/archive.zip", body, 16 * 1024, rest);
+    ProgressLog log;
+    Task<> download = Http::Download(server.Url("/archive.zip"), folder / "archive.zip", log.Callback());
+    ASSERT_TRUE(PumpUntil([&] { return !log.Reports.empty(); }));
+
+    PlayerLoop::Main().Shutdown();
+    EXPECT_EQ(Http::ActiveTransferCount(), 0u);
+    EXPECT_TRUE(FolderEntries(folder.Path()).empty()) << "the partial file is gone";
+    PlayerLoop::Main().Reset();
+}
+
 TEST_F(HttpTest, GetBytesSharesOneTransferPerAddressWhileItRuns) {
     const std::string image = Payload(2048);
     std::atomic<int> hits{0};
