@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/AppOptions.hpp"
+#include "engine/Render/AppWindow.hpp"
 #include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Scene/Time.hpp"
 
@@ -21,8 +22,18 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    Engine::Render::AppWindowOptions screen;
+    screen.Headless = options.Headless;
+    screen.Screenshot = options.Screenshot;
+    std::string screenError;
+    auto window = Engine::Render::AppWindow::Open(screen, &screenError);
+    if (!window) {
+        std::fprintf(stderr, "%s\n", screenError.c_str());
+        return 1;
+    }
+
     Engine::Time::SetTargetFrameRate(60);
     Engine::PlayerLoop& loop = Engine::PlayerLoop::Main();
     loop.Run(options.Frames);
-    return 0;
+    return window->Finish() ? 0 : 1;
 }
