@@ -4,6 +4,7 @@
 
 #include "engine/Core/Errors.hpp"
 #include "engine/Render/PixelOps.hpp"
+#include "engine/Render/SpanBlend.hpp"
 #include "engine/Render/Texture.hpp"
 
 namespace Engine::Render {
@@ -17,7 +18,7 @@ void FrameBuffer::Resize(int width, int height) {
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
 }
 
-void FrameBuffer::Fill(Color32 color) { std::fill(pixels_.begin(), pixels_.end(), PixelOps::Premultiply(color)); }
+void FrameBuffer::Fill(Color32 color) { SpanBlend::Set(pixels_.data(), pixels_.size(), PixelOps::Premultiply(color)); }
 
 Color32 FrameBuffer::ReadPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) throw IndexOutOfRangeException();

@@ -13,7 +13,7 @@ void RenderBackend::Resize(int width, int height) {
     renderer_.Retarget(frame_);
 }
 
-bool RenderBackend::SaveScreenshot(const std::string& path) const {
+bool RenderBackend::SaveScreenshot(const std::string& path) {
     std::string error;
     if (Capture()->SavePng(path, &error)) return true;
     Console::LogError("Screenshot not saved: " + error);

@@ -23,8 +23,11 @@ public:
     virtual std::string_view Name() const = 0;
 
     Renderer& GetRenderer() { return renderer_; }
-    FrameBuffer& Frame() { return frame_; }
-    const FrameBuffer& Frame() const { return frame_; }
+    // The frame, with everything drawn so far flushed into it.
+    FrameBuffer& Frame() {
+        renderer_.Flush();
+        return frame_;
+    }
     int Width() const { return frame_.Width(); }
     int Height() const { return frame_.Height(); }
     // A new frame size; the picture is dropped.
@@ -35,11 +38,11 @@ public:
     // Shows the frame.
     virtual void Present() {}
 
-    Color32 ReadPixel(int x, int y) const { return frame_.ReadPixel(x, y); }
-    std::shared_ptr<Texture> Capture() const { return frame_.ToTexture(); }
+    Color32 ReadPixel(int x, int y) { return Frame().ReadPixel(x, y); }
+    std::shared_ptr<Texture> Capture() { return Frame().ToTexture(); }
     // Writes the frame as PNG; false, with an error on the console, when the
     // file cannot be written.
-    bool SaveScreenshot(const std::string& path) const;
+    bool SaveScreenshot(const std::string& path);
 
 protected:
     FrameBuffer frame_;

@@ -70,6 +70,7 @@ void RenderSystem::RenderFrame() {
         // A pass that left clips pushed does not cut the next one.
         renderer.ResetClip();
     }
+    renderer.Flush();
     backend_->Present();
     renderer.EndFrame();
     ++framesRendered_;

@@ -2,13 +2,17 @@
 // The drawing interface both back ends share: it draws into a FrameBuffer
 // with our own anti-aliasing rasteriser, so a window and a headless run give
 // the same pixels. Screen pixels: origin top-left, y down. Rotations are in
-// degrees counter-clockwise as seen on screen. Everything blends source-over.
+// degrees counter-clockwise as seen on screen. Everything blends source-over,
+// in call order. Calls are recorded and drawn together by Flush (the render
+// system flushes every frame; Target() flushes before handing out pixels).
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/Render/Color32.hpp"
 #include "engine/Render/FrameBuffer.hpp"
+#include "engine/Render/ImageCache.hpp"
+#include "engine/Render/Raster.hpp"
 #include "engine/Render/RenderGeometry.hpp"
 #include "engine/Render/Shape.hpp"
 #include "engine/Render/Sprite.hpp"
@@ -40,7 +44,11 @@ class Renderer {
 public:
     explicit Renderer(FrameBuffer& target);
 
-    FrameBuffer& Target() { return *target_; }
+    // The frame with everything recorded so far drawn.
+    FrameBuffer& Target() {
+        Flush();
+        return *target_;
+    }
     int Width() const { return target_->Width(); }
     int Height() const { return target_->Height(); }
 
@@ -54,7 +62,10 @@ public:
     // Drops every pushed clip.
     void ResetClip() { clips_.clear(); }
 
-    // A rectangle of the texture in image pixels (top row first).
+    // A rectangle of the texture in image pixels (top row first). Unturned or
+    // turned by quarter turns, a texture is drawn on whole pixels from a copy
+    // filtered to its size on screen (kept while it keeps that size); at other
+    // angles it is sampled bilinearly with anti-aliased edges.
     void DrawTexture(const Texture& texture, const RectF& source, const DrawParams& params);
     void DrawTexture(const Texture& texture, const DrawParams& params);
     // A texture sprite or a shape sprite. A shape's corner radius and outline
@@ -74,17 +85,27 @@ public:
     void DrawText(std::string_view text, const TextStyle& style, const RectF& box, Color32 tint = Color32::White());
     const TextLayout& LayoutText(std::string_view text, const TextStyle& style, float wrapWidth);
 
-    // Ages the text cache; the render system calls it after every frame.
+    // Draws what was recorded.
+    void Flush();
+    // Recorded calls not drawn yet.
+    std::size_t Pending() const { return list_.Count(); }
+    // Flushes and ages the caches; the render system calls it after every
+    // frame.
     void EndFrame();
     TextCache& Text() { return text_; }
+    ImageCache& Images() { return images_; }
 
-    // The frame buffer was replaced or resized.
+    // The frame buffer was replaced or resized; pending calls are dropped.
     void Retarget(FrameBuffer& target);
 
 private:
+    bool CopyTexture(const Texture& texture, RectF source, const DrawParams& params, int quarterTurns);
+
     FrameBuffer* target_;
+    Raster::DrawList list_;
     std::vector<RectInt> clips_;
     TextCache text_;
+    ImageCache images_;
 };
 
 }  // namespace Engine::Render

@@ -28,7 +28,7 @@ const TextLayout& TextCache::Layout(std::string_view text, const TextStyle& styl
     return found->second.Value;
 }
 
-const TextCache::LineMask* TextCache::Line(std::string_view text, FontStyle style, int fontSize) {
+std::shared_ptr<const TextCache::LineMask> TextCache::Line(std::string_view text, FontStyle style, int fontSize) {
     if (text.empty()) return nullptr;
     key_.clear();
     AppendNumber(key_, static_cast<std::uint32_t>(style));
@@ -37,13 +37,17 @@ const TextCache::LineMask* TextCache::Line(std::string_view text, FontStyle styl
     auto found = lines_.find(key_);
     if (found == lines_.end()) {
         LineEntry entry;
-        if (const Font* font = FontLibrary::Main().Get(style, fontSize))
-            entry.Valid = font->RenderLine(text, entry.Value.Coverage, entry.Value.Width, entry.Value.Height);
-        lineBytes_ += entry.Value.Coverage.size();
+        auto mask = std::make_shared<LineMask>();
+        if (const Font* font = FontLibrary::Main().Get(style, fontSize);
+            font && font->RenderLine(text, mask->Coverage, mask->Width, mask->Height)) {
+            entry.Bytes = mask->Coverage.size();
+            entry.Value = std::move(mask);
+        }
+        lineBytes_ += entry.Bytes;
         found = lines_.emplace(key_, std::move(entry)).first;
     }
     found->second.LastUsed = frame_;
-    return found->second.Valid ? &found->second.Value : nullptr;
+    return found->second.Value;
 }
 
 void TextCache::EndFrame() {
@@ -52,7 +56,7 @@ void TextCache::EndFrame() {
     std::erase_if(layouts_, [oldest](const auto& e) { return e.second.LastUsed < oldest; });
     std::erase_if(lines_, [&](const auto& e) {
         if (e.second.LastUsed >= oldest) return false;
-        lineBytes_ -= e.second.Value.Coverage.size();
+        lineBytes_ -= e.second.Bytes;
         return true;
     });
     if (lineBytes_ <= MaxLineBytes) return;
@@ -63,11 +67,11 @@ void TextCache::EndFrame() {
     std::size_t bytes = lineBytes_;
     for (const auto& [used, key] : byAge) {
         if (bytes <= MaxLineBytes / 2) break;
-        bytes -= lines_.at(*key).Value.Coverage.size();
+        bytes -= lines_.at(*key).Bytes;
         drop.push_back(*key);
     }
     for (const auto& key : drop) {
-        lineBytes_ -= lines_.at(key).Value.Coverage.size();
+        lineBytes_ -= lines_.at(key).Bytes;
         lines_.erase(key);
     }
 }

@@ -4,6 +4,7 @@
 // frames are dropped, and the oldest go first when the lines outgrow
 // MaxLineBytes.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,7 +27,7 @@ public:
 
     const TextLayout& Layout(std::string_view text, const TextStyle& style, float wrapWidth);
     // Null for an empty line or when no font is available.
-    const LineMask* Line(std::string_view text, FontStyle style, int fontSize);
+    std::shared_ptr<const LineMask> Line(std::string_view text, FontStyle style, int fontSize);
 
     // Ages the entries; call once per frame.
     void EndFrame();
@@ -42,8 +43,8 @@ private:
         std::uint64_t LastUsed = 0;
     };
     struct LineEntry {
-        LineMask Value;
-        bool Valid = false;
+        std::shared_ptr<const LineMask> Value;  // null when nothing renders
+        std::size_t Bytes = 0;
         std::uint64_t LastUsed = 0;
     };
 

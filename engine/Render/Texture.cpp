@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "engine/Core/Errors.hpp"
@@ -46,7 +47,12 @@ static_assert(sizeof(Color32) == 4, "Color32 must match SDL_PIXELFORMAT_RGBA32")
 
 Texture::Texture(int width, int height) : Texture(width, height, {}) {}
 
-Texture::Texture(int width, int height, std::vector<Color32> pixels) : width_(width), height_(height) {
+namespace {
+std::atomic<std::uint64_t> nextTextureId{1};
+}  // namespace
+
+Texture::Texture(int width, int height, std::vector<Color32> pixels)
+    : width_(width), height_(height), id_(nextTextureId.fetch_add(1)) {
     if (width <= 0 || height <= 0) throw ArgumentOutOfRangeException("Texture size must be positive.");
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (pixels.empty()) pixels.assign(count, Color32::Clear());
@@ -96,10 +102,11 @@ void Texture::SetPixels(std::vector<Color32> pixels) {
     ++version_;
 }
 
-const std::vector<std::uint32_t>& Texture::Premultiplied() const {
-    if (premultipliedVersion_ != version_) {
-        premultiplied_.resize(pixels_.size());
-        for (std::size_t i = 0; i < pixels_.size(); ++i) premultiplied_[i] = PixelOps::Premultiply(pixels_[i]);
+std::shared_ptr<const std::vector<std::uint32_t>> Texture::Premultiplied() const {
+    if (!premultiplied_ || premultipliedVersion_ != version_) {
+        auto copy = std::make_shared<std::vector<std::uint32_t>>(pixels_.size());
+        for (std::size_t i = 0; i < pixels_.size(); ++i) (*copy)[i] = PixelOps::Premultiply(pixels_[i]);
+        premultiplied_ = std::move(copy);
         premultipliedVersion_ = version_;
     }
     return premultiplied_;

@@ -19,6 +19,9 @@ public:
     Texture(int width, int height);
     // Takes width * height pixels, top row first.
     Texture(int width, int height, std::vector<Color32> pixels);
+    // A texture is one picture with one identity (caches key on it).
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     // Decodes PNG (or any format SDL_image reads) from memory or a file.
     // Returns null when the data is not a picture; the reason goes to error.
@@ -42,18 +45,23 @@ public:
     // Writes a PNG file; false (reason in error) when it cannot be written.
     bool SavePng(const std::string& path, std::string* error = nullptr) const;
 
+    // Unique per texture of this run; with Version it names the current picture.
+    std::uint64_t Id() const { return id_; }
     // Changes whenever the pixels change.
     std::uint64_t Version() const { return version_; }
-    // Premultiplied 0xAARRGGBB copy of the pixels, for the rasteriser.
-    const std::vector<std::uint32_t>& Premultiplied() const;
+    // Premultiplied 0xAARRGGBB copy of the pixels, for the rasteriser. A
+    // change of the pixels makes a new copy; one already handed out stays
+    // as it was, so drawing recorded earlier in the frame is unaffected.
+    std::shared_ptr<const std::vector<std::uint32_t>> Premultiplied() const;
 
 private:
     int width_ = 0;
     int height_ = 0;
+    std::uint64_t id_;
     std::string name_;
     std::vector<Color32> pixels_;
     std::uint64_t version_ = 1;
-    mutable std::vector<std::uint32_t> premultiplied_;
+    mutable std::shared_ptr<const std::vector<std::uint32_t>> premultiplied_;
     mutable std::uint64_t premultipliedVersion_ = 0;
 };
 

@@ -209,7 +209,7 @@ bool WindowBackend::EnsureTexture() {
 
 void WindowBackend::Present() {
     if (minimized_ || !EnsureTexture()) return;
-    SDL_UpdateTexture(texture_, nullptr, frame_.Data(), Width() * 4);
+    SDL_UpdateTexture(texture_, nullptr, Frame().Data(), Width() * 4);
     SDL_SetRenderDrawColor(presenter_, 0, 0, 0, 255);
     SDL_RenderClear(presenter_);
     SDL_RenderCopy(presenter_, texture_, nullptr, nullptr);
@@ -218,7 +218,7 @@ void WindowBackend::Present() {
 
 std::shared_ptr<Texture> WindowBackend::ReadWindow() {
     if (!EnsureTexture()) return nullptr;
-    SDL_UpdateTexture(texture_, nullptr, frame_.Data(), Width() * 4);
+    SDL_UpdateTexture(texture_, nullptr, Frame().Data(), Width() * 4);
     SDL_SetRenderDrawColor(presenter_, 0, 0, 0, 255);
     SDL_RenderClear(presenter_);
     SDL_RenderCopy(presenter_, texture_, nullptr, nullptr);
