@@ -29,8 +29,11 @@ inline void Prefetch(const std::uint32_t* row, int x0, int x1) {
     __builtin_prefetch(row + x1 - 1, 1);
 }
 
-int FloorInt(float v) { return static_cast<int>(std::floor(v)); }
-int CeilInt(float v) { return static_cast<int>(std::ceil(v)); }
+int FloorInt(float v) { return ToInt(std::floor(v)); }
+int CeilInt(float v) { return ToInt(std::ceil(v)); }
+
+// 16.16 fixed point, bounded so texel arithmetic cannot overflow.
+std::int32_t ToFixed(double v) { return static_cast<std::int32_t>(std::clamp(std::floor(v * 65536.0), -1073741824.0, 1073741824.0)); }
 
 // Walks the rows of a region: whole spans go to shader.Solid, uniform runs
 // along a box's top and bottom to shader.Uniform, and the pixels along the
@@ -144,10 +147,10 @@ struct ImageShader {
 
     void Start(int x, int y, std::int32_t& u, std::int32_t& v, std::int32_t& du, std::int32_t& dv) const {
         const double px = x + 0.5, py = y + 0.5;
-        u = static_cast<std::int32_t>(std::floor((U0 + Ux * px + Uy * py) * 65536.0));
-        v = static_cast<std::int32_t>(std::floor((V0 + Vx * px + Vy * py) * 65536.0));
-        du = static_cast<std::int32_t>(std::lround(Ux * 65536.0));
-        dv = static_cast<std::int32_t>(std::lround(Vx * 65536.0));
+        u = ToFixed(U0 + Ux * px + Uy * py);
+        v = ToFixed(V0 + Vx * px + Vy * py);
+        du = ToFixed(Ux);
+        dv = ToFixed(Vx);
     }
 
     void Run(std::uint32_t* row, int x0, int x1, int y, std::uint32_t coverage) const {
@@ -341,10 +344,10 @@ void DrawList::Image(const RectInt& clip, const PixelSource& source, RectF area,
     };
     ImageCommand image{};
     image.Source = source;
-    image.MinX = std::clamp(static_cast<int>(std::floor(area.X)), 0, source.Width - 1);
-    image.MaxX = std::clamp(static_cast<int>(std::ceil(area.X + area.W)) - 1, image.MinX, source.Width - 1);
-    image.MinY = std::clamp(static_cast<int>(std::floor(area.Y)), 0, source.Height - 1);
-    image.MaxY = std::clamp(static_cast<int>(std::ceil(area.Y + area.H)) - 1, image.MinY, source.Height - 1);
+    image.MinX = std::clamp(FloorInt(area.X), 0, source.Width - 1);
+    image.MaxX = std::clamp(CeilInt(area.X + area.W) - 1, image.MinX, source.Width - 1);
+    image.MinY = std::clamp(FloorInt(area.Y), 0, source.Height - 1);
+    image.MaxY = std::clamp(CeilInt(area.Y + area.H) - 1, image.MinY, source.Height - 1);
     double u1, v1, u2, v2;
     texel(0, 0, image.U0, image.V0);
     texel(1, 0, u1, v1);

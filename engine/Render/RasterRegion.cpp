@@ -86,13 +86,13 @@ Region Region::Inset(float t) const {
 }
 
 int Region::Top() const {
-    if (Analytic()) return static_cast<int>(std::floor(frame_.Cy - hh_));
-    return static_cast<int>(std::floor(minY_ - error_));
+    if (Analytic()) return ToInt(std::floor(frame_.Cy - hh_));
+    return ToInt(std::floor(minY_ - error_));
 }
 
 int Region::Bottom() const {
-    if (Analytic()) return static_cast<int>(std::ceil(frame_.Cy + hh_));
-    return static_cast<int>(std::ceil(maxY_ + error_));
+    if (Analytic()) return ToInt(std::ceil(frame_.Cy + hh_));
+    return ToInt(std::ceil(maxY_ + error_));
 }
 
 float Region::HalfWidth(float dy) const {
@@ -197,7 +197,7 @@ void Region::Polygonise() {
     int segments = 8;
     if (radius > kCurveError) {
         const float step = std::acos(1.0f - kCurveError / radius);
-        segments = static_cast<int>(std::ceil(kPi / step));
+        segments = step > 0.0f ? ToInt(std::ceil(std::min(kPi / step, 1024.0f))) : 256;
     }
     segments = std::clamp((segments + 3) / 4 * 4, 8, 256);
     local_.clear();

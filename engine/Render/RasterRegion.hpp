@@ -11,6 +11,14 @@
 
 namespace Engine::Render::Raster {
 
+// Float to int without undefined behaviour: far-off values (and NaN) land on
+// a bound no frame reaches.
+inline int ToInt(float v) {
+    if (!(v > -1e9f)) return -1000000000;
+    if (!(v < 1e9f)) return 1000000000;
+    return static_cast<int>(v);
+}
+
 // Distances here stay far from overflow; hypot's care is not needed.
 inline float Length(float x, float y) { return std::sqrt(x * x + y * y); }
 

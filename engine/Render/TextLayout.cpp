@@ -122,7 +122,7 @@ TextLayout TextLayout::Build(std::string_view text, FontStyle style, int fontSiz
         breaker.Paragraph(paragraph);
         start = end + 1;
     }
-    const float spacing = std::isfinite(lineSpacing) && lineSpacing > 0.0f ? lineSpacing : 1.0f;
+    const float spacing = std::isfinite(lineSpacing) && lineSpacing > 0.0f ? std::min(lineSpacing, 100.0f) : 1.0f;
     layout.LineHeight = font->Height();
     layout.LineStep = static_cast<int>(std::lround(static_cast<float>(font->LineSkip()) * spacing));
     for (const auto& line : layout.Lines) layout.Width = std::max(layout.Width, line.Width);
