@@ -25,7 +25,8 @@ std::shared_ptr<Texture> MakeIcon(int size) {
             const int dx = x - size / 2, dy = y - size / 2;
             const bool inside = dx * dx + dy * dy < (size / 2 - 1) * (size / 2 - 1);
             pixels[static_cast<std::size_t>(y) * size + x] =
-                inside ? Color32(static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 200, 255) : Color32::Clear();
+                inside ? Color32(static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 200, 255)
+                       : Color32::Clear();
         }
     return std::make_shared<Texture>(size, size, std::move(pixels));
 }
@@ -40,19 +41,21 @@ struct Scene {
     Scene() {
         const auto icon = MakeIcon(64);
         ShapeStyle cell{ShapeKind::RoundedRectangle, Color32(250, 250, 250), 12.0f};
-        ShapeStyle outlined{ShapeKind::RoundedRectangle, Color32(250, 214, 60), 14.0f, 4.0f, Color32(120, 90, 20)};
+        ShapeStyle outlined{ShapeKind::RoundedRectangle, Color32(250, 214, 60), 14.0f, 4.0f,
+                            Color32(120, 90, 20)};
         ShapeStyle bullet{ShapeKind::Circle, Color32(230, 60, 60)};
         ShapeStyle arrow{ShapeKind::Triangle, Color32(60, 160, 230)};
         const std::shared_ptr<Sprite> kinds[] = {
-            Sprite::CreateShape(cell, 100, 100),    Sprite::CreateShape(outlined, 100, 100),
-            Sprite::CreateShape(bullet, 40, 40),    Sprite::CreateShape(arrow, 60, 60),
+            Sprite::CreateShape(cell, 100, 100),  Sprite::CreateShape(outlined, 100, 100),
+            Sprite::CreateShape(bullet, 40, 40),  Sprite::CreateShape(arrow, 60, 60),
             Sprite::Create(icon, {0, 0, 64, 64}),
         };
         for (int i = 0; i < 500; ++i) {
             const auto& sprite = kinds[i % 5];
             const float size = 40.0f + static_cast<float>((i * 37) % 81);
             DrawParams p;
-            p.Dest = {static_cast<float>((i * 131) % 1000) + 0.25f, static_cast<float>((i * 211) % 1820) + 0.5f, size, size};
+            p.Dest = {static_cast<float>((i * 131) % 1000) + 0.25f,
+                      static_cast<float>((i * 211) % 1820) + 0.5f, size, size};
             p.Rotation = i % 50 == 7 ? static_cast<float>(10 + i % 70) : i % 10 == 3 ? 90.0f : 0.0f;
             p.Tint = i % 5 == 1 ? Color32(255, 255, 255, 200) : Color32::White();
             Sprites.push_back(sprite);
@@ -64,10 +67,12 @@ struct Scene {
             style.Color = Color32(20, 20, 30);
             style.Alignment = static_cast<TextAnchor>(i % 9);
             style.Style = i % 4 == 0 ? FontStyle::Bold : FontStyle::Regular;
-            Texts.push_back(i % 7 == 0 ? "Level " + std::to_string(i + 1) + ": paint every line to match the pattern"
-                                       : "Coins " + std::to_string(100 * i));
+            Texts.push_back(i % 7 == 0
+                                ? "Level " + std::to_string(i + 1) + ": paint every line to match the pattern"
+                                : "Coins " + std::to_string(100 * i));
             Styles.push_back(style);
-            Boxes.push_back({static_cast<float>((i * 97) % 700), static_cast<float>((i * 173) % 1800), 360.0f, 120.0f});
+            Boxes.push_back(
+                {static_cast<float>((i * 97) % 700), static_cast<float>((i * 173) % 1800), 360.0f, 120.0f});
         }
     }
 

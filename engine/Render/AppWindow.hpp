@@ -25,7 +25,8 @@ struct AppWindowOptions {
 class AppWindow {
 public:
     static constexpr std::string_view NoDisplayMessage =
-        "No display found: run with --headless, e.g. scripts/play --headless --frames 600 --screenshot shot.png";
+        "No display found: run with --headless, e.g. scripts/play --headless --frames 600 --screenshot "
+        "shot.png";
 
     // Null when no window can be opened; error then holds NoDisplayMessage and
     // SDL's reason on a second line.

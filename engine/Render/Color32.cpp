@@ -16,8 +16,12 @@ std::uint8_t Mul8(std::uint8_t a, std::uint8_t b) {
 }
 }  // namespace
 
-Color32 Color32::FromFloats(float r, float g, float b, float a) { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
+Color32 Color32::FromFloats(float r, float g, float b, float a) {
+    return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
+}
 
-Color32 Multiply(Color32 a, Color32 b) { return {Mul8(a.R, b.R), Mul8(a.G, b.G), Mul8(a.B, b.B), Mul8(a.A, b.A)}; }
+Color32 Multiply(Color32 a, Color32 b) {
+    return {Mul8(a.R, b.R), Mul8(a.G, b.G), Mul8(a.B, b.B), Mul8(a.A, b.A)};
+}
 
 }  // namespace Engine::Render

@@ -12,7 +12,8 @@ struct Color32 {
     std::uint8_t A = 255;
 
     constexpr Color32() = default;
-    constexpr Color32(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) : R(r), G(g), B(b), A(a) {}
+    constexpr Color32(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255)
+        : R(r), G(g), B(b), A(a) {}
 
     // 0xRRGGBBAA.
     static constexpr Color32 FromHex(std::uint32_t rgba) {

@@ -9,12 +9,18 @@ namespace Engine::Render {
 
 std::string_view ScreenOrientationName(ScreenOrientation orientation) {
     switch (orientation) {
-        case ScreenOrientation::Unknown: return "Unknown";
-        case ScreenOrientation::Portrait: return "Portrait";
-        case ScreenOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
-        case ScreenOrientation::LandscapeLeft: return "LandscapeLeft";
-        case ScreenOrientation::LandscapeRight: return "LandscapeRight";
-        case ScreenOrientation::AutoRotation: return "AutoRotation";
+        case ScreenOrientation::Unknown:
+            return "Unknown";
+        case ScreenOrientation::Portrait:
+            return "Portrait";
+        case ScreenOrientation::PortraitUpsideDown:
+            return "PortraitUpsideDown";
+        case ScreenOrientation::LandscapeLeft:
+            return "LandscapeLeft";
+        case ScreenOrientation::LandscapeRight:
+            return "LandscapeRight";
+        case ScreenOrientation::AutoRotation:
+            return "AutoRotation";
     }
     return "Unknown";
 }
@@ -46,17 +52,33 @@ private:
     }
 };
 
-ScreenState& Current() { return DisplayState::Get().Current; }
-ScreenState& Pending() { return DisplayState::Get().Pending; }
+ScreenState& Current() {
+    return DisplayState::Get().Current;
+}
+ScreenState& Pending() {
+    return DisplayState::Get().Pending;
+}
 
 }  // namespace
 
-int Display::Width() { return Current().Width; }
-int Display::Height() { return Current().Height; }
-float Display::Dpi() { return Current().Dpi; }
-float Display::DpiOrDefault() { return Current().Dpi > 0.0f ? Current().Dpi : FallbackDpi; }
-Resolution Display::CurrentResolution() { return {Current().Width, Current().Height, Current().RefreshRate}; }
-ScreenOrientation Display::Orientation() { return Current().Orientation; }
+int Display::Width() {
+    return Current().Width;
+}
+int Display::Height() {
+    return Current().Height;
+}
+float Display::Dpi() {
+    return Current().Dpi;
+}
+float Display::DpiOrDefault() {
+    return Current().Dpi > 0.0f ? Current().Dpi : FallbackDpi;
+}
+Resolution Display::CurrentResolution() {
+    return {Current().Width, Current().Height, Current().RefreshRate};
+}
+ScreenOrientation Display::Orientation() {
+    return Current().Orientation;
+}
 
 RectF Display::SafeArea() {
     const ScreenState& s = Current();
@@ -70,13 +92,25 @@ void Display::SetSize(int width, int height) {
     Pending().Height = height;
 }
 
-void Display::SetDpi(float dpi) { Pending().Dpi = dpi > 0.0f ? dpi : 0.0f; }
-void Display::SetRefreshRate(int hertz) { Pending().RefreshRate = hertz > 0 ? hertz : 0; }
-void Display::SetSafeArea(const RectF& area) { Pending().SafeArea = area; }
-void Display::ClearSafeArea() { Pending().SafeArea.reset(); }
-void Display::SetOrientation(ScreenOrientation orientation) { Pending().Orientation = orientation; }
+void Display::SetDpi(float dpi) {
+    Pending().Dpi = dpi > 0.0f ? dpi : 0.0f;
+}
+void Display::SetRefreshRate(int hertz) {
+    Pending().RefreshRate = hertz > 0 ? hertz : 0;
+}
+void Display::SetSafeArea(const RectF& area) {
+    Pending().SafeArea = area;
+}
+void Display::ClearSafeArea() {
+    Pending().SafeArea.reset();
+}
+void Display::SetOrientation(ScreenOrientation orientation) {
+    Pending().Orientation = orientation;
+}
 
-void Display::ApplyPending() { Current() = Pending(); }
+void Display::ApplyPending() {
+    Current() = Pending();
+}
 
 void Display::ResetForTests() {
     Pending() = ScreenState{};

@@ -11,16 +11,26 @@
 namespace Engine::Render {
 
 namespace {
-TTF_Font* Ttf(void* font) { return static_cast<TTF_Font*>(font); }
+TTF_Font* Ttf(void* font) {
+    return static_cast<TTF_Font*>(font);
+}
 }  // namespace
 
 Font::Font(void* ttfFont, int size) : font_(ttfFont), size_(size) {}
 
-Font::~Font() { TTF_CloseFont(Ttf(font_)); }
+Font::~Font() {
+    TTF_CloseFont(Ttf(font_));
+}
 
-int Font::Height() const { return TTF_FontHeight(Ttf(font_)); }
-int Font::LineSkip() const { return TTF_FontLineSkip(Ttf(font_)); }
-int Font::Ascent() const { return TTF_FontAscent(Ttf(font_)); }
+int Font::Height() const {
+    return TTF_FontHeight(Ttf(font_));
+}
+int Font::LineSkip() const {
+    return TTF_FontLineSkip(Ttf(font_));
+}
+int Font::Ascent() const {
+    return TTF_FontAscent(Ttf(font_));
+}
 
 int Font::MeasureWidth(std::string_view text) const {
     if (text.empty()) return 0;
@@ -47,7 +57,8 @@ bool Font::RenderLine(std::string_view text, std::vector<std::uint8_t>& mask, in
     mask.resize(static_cast<std::size_t>(width) * height);
     SDL_LockSurface(argb);
     for (int y = 0; y < height; ++y) {
-        const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        const auto* src = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
         std::uint8_t* dst = mask.data() + static_cast<std::size_t>(y) * width;
         for (int x = 0; x < width; ++x) dst[x] = static_cast<std::uint8_t>(src[x] >> 24);
     }
@@ -107,7 +118,7 @@ const Font* FontLibrary::Get(FontStyle style, int size) {
     return nullptr;
 }
 
-void FontLibrary::Reset() {
+void FontLibrary::ResetForTests() {
     fonts_.clear();
     failed_.clear();
     regularPath_.clear();

@@ -45,7 +45,8 @@ private:
 class FontLibrary {
 public:
     static constexpr std::string_view DefaultRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr std::string_view DefaultBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr std::string_view DefaultBoldPath =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     static constexpr int MinSize = 1;
     static constexpr int MaxSize = 1024;
 
@@ -62,8 +63,8 @@ public:
     // error is logged once per file).
     const Font* Get(FontStyle style, int size);
 
-    // Closes every font and forgets the settings (tests).
-    void Reset();
+    // Closes every font and forgets the settings.
+    void ResetForTests();
 
 private:
     FontLibrary() = default;

@@ -9,7 +9,9 @@
 
 namespace Engine::Render {
 
-FrameBuffer::FrameBuffer(int width, int height) { Resize(width, height); }
+FrameBuffer::FrameBuffer(int width, int height) {
+    Resize(width, height);
+}
 
 void FrameBuffer::Resize(int width, int height) {
     if (width <= 0 || height <= 0) throw ArgumentOutOfRangeException("Frame size must be positive.");
@@ -18,7 +20,9 @@ void FrameBuffer::Resize(int width, int height) {
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
 }
 
-void FrameBuffer::Fill(Color32 color) { SpanBlend::Set(pixels_.data(), pixels_.size(), PixelOps::Premultiply(color)); }
+void FrameBuffer::Fill(Color32 color) {
+    SpanBlend::Set(pixels_.data(), pixels_.size(), PixelOps::Premultiply(color));
+}
 
 Color32 FrameBuffer::ReadPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) throw IndexOutOfRangeException();

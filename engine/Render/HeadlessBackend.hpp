@@ -9,7 +9,8 @@ public:
     static constexpr int DefaultWidth = 1080;
     static constexpr int DefaultHeight = 1920;
 
-    explicit HeadlessBackend(int width = DefaultWidth, int height = DefaultHeight) : RenderBackend(width, height) {}
+    explicit HeadlessBackend(int width = DefaultWidth, int height = DefaultHeight)
+        : RenderBackend(width, height) {}
 
     std::string_view Name() const override { return "headless"; }
 };

@@ -37,7 +37,8 @@ std::vector<std::vector<Tap>> Taps(float start, float length, int outputs, int f
                 list.push_back({index, w});
             total += w;
         }
-        if (list.empty()) list.push_back({std::clamp(static_cast<int>(centre), first, last), 1.0f});
+        if (list.empty())
+            list.push_back({std::clamp(static_cast<int>(centre), first, last), 1.0f});
         else
             for (auto& t : list) t.Weight /= total;
     }
@@ -46,8 +47,8 @@ std::vector<std::vector<Tap>> Taps(float start, float length, int outputs, int f
 
 }  // namespace
 
-void Resample(const std::uint32_t* pixels, int textureWidth, int textureHeight, RectF source, int width, int height,
-              std::vector<std::uint32_t>& out) {
+void Resample(const std::uint32_t* pixels, int textureWidth, int textureHeight, RectF source, int width,
+              int height, std::vector<std::uint32_t>& out) {
     out.assign(static_cast<std::size_t>(width) * height, 0u);
     const int x0 = std::clamp(static_cast<int>(std::floor(source.X)), 0, textureWidth - 1);
     const int x1 = std::clamp(static_cast<int>(std::ceil(source.X + source.W)) - 1, x0, textureWidth - 1);
@@ -91,26 +92,31 @@ void Resample(const std::uint32_t* pixels, int textureWidth, int textureHeight, 
     }
 }
 
-
 std::size_t ImageCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::uint64_t>{}(k.Texture);
-    auto mix = [&h](std::uint64_t v) { h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    auto mix = [&h](std::uint64_t v) {
+        h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    };
     mix(k.Version);
-    mix((static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(k.X)) << 32) | std::bit_cast<std::uint32_t>(k.Y));
-    mix((static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(k.W)) << 32) | std::bit_cast<std::uint32_t>(k.H));
-    mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Width)) << 32) | static_cast<std::uint32_t>(k.Height));
+    mix((static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(k.X)) << 32) |
+        std::bit_cast<std::uint32_t>(k.Y));
+    mix((static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(k.W)) << 32) |
+        std::bit_cast<std::uint32_t>(k.H));
+    mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Width)) << 32) |
+        static_cast<std::uint32_t>(k.Height));
     return h;
 }
 
-std::shared_ptr<const ImageCache::Image> ImageCache::Scaled(const Texture& texture, const RectF& source, int width,
-                                                           int height) {
+std::shared_ptr<const ImageCache::Image> ImageCache::Scaled(const Texture& texture, const RectF& source,
+                                                            int width, int height) {
     const Key key{texture.Id(), texture.Version(), source.X, source.Y, source.W, source.H, width, height};
     auto found = images_.find(key);
     if (found == images_.end()) {
         auto image = std::make_shared<Image>();
         image->Width = width;
         image->Height = height;
-        Resample(texture.Premultiplied()->data(), texture.Width(), texture.Height(), source, width, height, image->Pixels);
+        Resample(texture.Premultiplied()->data(), texture.Width(), texture.Height(), source, width, height,
+                 image->Pixels);
         bytes_ += image->Pixels.size() * sizeof(std::uint32_t);
         found = images_.emplace(key, Entry{std::move(image), 0}).first;
     }
@@ -125,10 +131,12 @@ void ImageCache::EndFrame() {
         bytes_ -= it->second.Value->Pixels.size() * sizeof(std::uint32_t);
         return images_.erase(it);
     };
-    for (auto it = images_.begin(); it != images_.end();) it = it->second.LastUsed < oldest ? drop(it) : std::next(it);
+    for (auto it = images_.begin(); it != images_.end();)
+        it = it->second.LastUsed < oldest ? drop(it) : std::next(it);
     while (bytes_ > MaxBytes && !images_.empty()) {
-        auto stalest = std::min_element(images_.begin(), images_.end(),
-                                        [](const auto& a, const auto& b) { return a.second.LastUsed < b.second.LastUsed; });
+        auto stalest = std::min_element(images_.begin(), images_.end(), [](const auto& a, const auto& b) {
+            return a.second.LastUsed < b.second.LastUsed;
+        });
         drop(stalest);
     }
 }

@@ -15,8 +15,8 @@ namespace Engine::Render {
 
 // The source rectangle of a premultiplied picture resampled to width x height:
 // bilinear when enlarging, averaging over the covered texels when shrinking.
-void Resample(const std::uint32_t* pixels, int textureWidth, int textureHeight, RectF source, int width, int height,
-              std::vector<std::uint32_t>& out);
+void Resample(const std::uint32_t* pixels, int textureWidth, int textureHeight, RectF source, int width,
+              int height, std::vector<std::uint32_t>& out);
 
 class ImageCache {
 public:

@@ -22,7 +22,9 @@ inline Pixel Scale(Pixel c, std::uint32_t f) {
 }
 
 // Source over destination.
-inline Pixel Over(Pixel src, Pixel dst) { return src + Scale(dst, 255u - (src >> 24)); }
+inline Pixel Over(Pixel src, Pixel dst) {
+    return src + Scale(dst, 255u - (src >> 24));
+}
 
 inline void BlendInto(Pixel& dst, Pixel src) {
     const std::uint32_t a = src >> 24;
@@ -47,7 +49,8 @@ inline Pixel Modulate(Pixel c, Pixel t) {
 inline Pixel Lerp(Pixel a, Pixel b, std::uint32_t w) {
     const std::uint32_t iw = 256u - w;
     const std::uint32_t rb = (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
-    const std::uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ag =
+        ((((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
     return rb | (ag << 8);
 }
 

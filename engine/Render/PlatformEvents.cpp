@@ -6,20 +6,34 @@ namespace Engine::Render {
 
 std::string_view PlatformEventTypeName(PlatformEventType type) {
     switch (type) {
-        case PlatformEventType::Quit: return "Quit";
-        case PlatformEventType::WindowMinimized: return "WindowMinimized";
-        case PlatformEventType::WindowRestored: return "WindowRestored";
-        case PlatformEventType::WindowResized: return "WindowResized";
-        case PlatformEventType::FocusGained: return "FocusGained";
-        case PlatformEventType::FocusLost: return "FocusLost";
-        case PlatformEventType::MouseDown: return "MouseDown";
-        case PlatformEventType::MouseUp: return "MouseUp";
-        case PlatformEventType::MouseMove: return "MouseMove";
-        case PlatformEventType::TouchDown: return "TouchDown";
-        case PlatformEventType::TouchUp: return "TouchUp";
-        case PlatformEventType::TouchMove: return "TouchMove";
-        case PlatformEventType::KeyDown: return "KeyDown";
-        case PlatformEventType::KeyUp: return "KeyUp";
+        case PlatformEventType::Quit:
+            return "Quit";
+        case PlatformEventType::WindowMinimized:
+            return "WindowMinimized";
+        case PlatformEventType::WindowRestored:
+            return "WindowRestored";
+        case PlatformEventType::WindowResized:
+            return "WindowResized";
+        case PlatformEventType::FocusGained:
+            return "FocusGained";
+        case PlatformEventType::FocusLost:
+            return "FocusLost";
+        case PlatformEventType::MouseDown:
+            return "MouseDown";
+        case PlatformEventType::MouseUp:
+            return "MouseUp";
+        case PlatformEventType::MouseMove:
+            return "MouseMove";
+        case PlatformEventType::TouchDown:
+            return "TouchDown";
+        case PlatformEventType::TouchUp:
+            return "TouchUp";
+        case PlatformEventType::TouchMove:
+            return "TouchMove";
+        case PlatformEventType::KeyDown:
+            return "KeyDown";
+        case PlatformEventType::KeyUp:
+            return "KeyUp";
     }
     return "Unknown";
 }
@@ -30,7 +44,8 @@ EventQueue& EventQueue::Main() {
 }
 
 bool EventQueue::Contains(PlatformEventType type) const {
-    return std::any_of(events_.begin(), events_.end(), [type](const PlatformEvent& e) { return e.Type == type; });
+    return std::any_of(events_.begin(), events_.end(),
+                       [type](const PlatformEvent& e) { return e.Type == type; });
 }
 
 }  // namespace Engine::Render

@@ -29,19 +29,26 @@ inline void Prefetch(const std::uint32_t* row, int x0, int x1) {
     __builtin_prefetch(row + x1 - 1, 1);
 }
 
-int FloorInt(float v) { return ToInt(std::floor(v)); }
-int CeilInt(float v) { return ToInt(std::ceil(v)); }
+int FloorInt(float v) {
+    return ToInt(std::floor(v));
+}
+int CeilInt(float v) {
+    return ToInt(std::ceil(v));
+}
 
 // 16.16 fixed point, bounded so texel arithmetic cannot overflow.
-std::int32_t ToFixed(double v) { return static_cast<std::int32_t>(std::clamp(std::floor(v * 65536.0), -1073741824.0, 1073741824.0)); }
+std::int32_t ToFixed(double v) {
+    return static_cast<std::int32_t>(std::clamp(std::floor(v * 65536.0), -1073741824.0, 1073741824.0));
+}
 
 // Walks the rows of a region: whole spans go to shader.Solid, uniform runs
 // along a box's top and bottom to shader.Uniform, and the pixels along the
 // edge to shader.Edge with their distance to the outline. `solid` gives the
 // spans that need no distance (the region itself, or its inset fill area).
+// Whole spans inside `hole` are skipped: an opaque layer drawn next covers them.
 template <class Shader, class Distance>
 void RasterizeRows(FrameBuffer& target, const RectInt& clip, const Region& region, const Region& solid,
-                   const Shader& shader, const Distance& distanceAt) {
+                   const Region* hole, const Shader& shader, const Distance& distanceAt) {
     const int top = std::max(clip.Y, region.Top()), bottom = std::min(clip.Bottom(), region.Bottom());
     const float pad = region.Error();
     const LocalFrame& frame = region.Frame();
@@ -71,9 +78,16 @@ void RasterizeRows(FrameBuffer& target, const RectInt& clip, const Region& regio
             }
         };
         float uniformLeft, uniformRight, distance;
+        float holeLeft, holeRight;
         if (sa < sb) {
             edge(xa, sa);
-            shader.Solid(row, sa, sb, y);
+            if (hole && hole->Inner(y, holeLeft, holeRight)) {
+                const int ha = std::clamp(CeilInt(holeLeft), sa, sb), hb = std::clamp(FloorInt(holeRight), ha, sb);
+                if (sa < ha) shader.Solid(row, sa, ha, y);
+                if (hb < sb) shader.Solid(row, hb, sb, y);
+            } else {
+                shader.Solid(row, sa, sb, y);
+            }
             edge(sb, xb);
         } else if (region.UniformSpan(y, uniformLeft, uniformRight, distance)) {
             const int ua = std::clamp(CeilInt(uniformLeft - 0.5f), xa, xb);
@@ -88,17 +102,22 @@ void RasterizeRows(FrameBuffer& target, const RectInt& clip, const Region& regio
 }
 
 template <class Shader>
-void Rasterize(FrameBuffer& target, const RectInt& clip, const Region& region, const Region& solid, const Shader& shader) {
+void Rasterize(FrameBuffer& target, const RectInt& clip, const Region& region, const Region& solid,
+               const Shader& shader, const Region* hole = nullptr) {
     if (region.IsEmpty() || clip.Empty()) return;
     switch (region.GetForm()) {
-        case Form::Box: RasterizeRows(target, clip, region, solid, shader, region.Box()); break;
+        case Form::Box:
+            RasterizeRows(target, clip, region, solid, hole, shader, region.Box());
+            break;
         case Form::Ellipse:
             if (region.IsCircle())
-                RasterizeRows(target, clip, region, solid, shader, CircleDistance{region.Box().Hw});
+                RasterizeRows(target, clip, region, solid, hole, shader, CircleDistance{region.Box().Hw});
             else
-                RasterizeRows(target, clip, region, solid, shader, region.Ellipse());
+                RasterizeRows(target, clip, region, solid, hole, shader, region.Ellipse());
             break;
-        case Form::Polygon: RasterizeRows(target, clip, region, solid, shader, region.Polygon()); break;
+        case Form::Polygon:
+            RasterizeRows(target, clip, region, solid, hole, shader, region.Polygon());
+            break;
     }
 }
 
@@ -208,21 +227,26 @@ Region ShapeRegion(ShapeKind kind, const Placement& placement, float cornerRadiu
         frame.Sin = 0.0f;
     }
     switch (kind) {
-        case ShapeKind::Rectangle: return Region::Box(frame, hw, hh, 0.0f, axisAligned);
-        case ShapeKind::RoundedRectangle: return Region::Box(frame, hw, hh, cornerRadius, axisAligned);
-        case ShapeKind::Circle: return Region::Ellipse(frame, hw, hh, axisAligned);
-        case ShapeKind::Triangle: break;
+        case ShapeKind::Rectangle:
+            return Region::Box(frame, hw, hh, 0.0f, axisAligned);
+        case ShapeKind::RoundedRectangle:
+            return Region::Box(frame, hw, hh, cornerRadius, axisAligned);
+        case ShapeKind::Circle:
+            return Region::Ellipse(frame, hw, hh, axisAligned);
+        case ShapeKind::Triangle:
+            break;
     }
     return Region::Empty();
 }
 
 bool Finite(const Placement& p) {
-    return std::isfinite(p.Dest.X) && std::isfinite(p.Dest.Y) && std::isfinite(p.Dest.W) && std::isfinite(p.Dest.H) &&
-           std::isfinite(p.Rotation) && std::isfinite(p.Origin.X) && std::isfinite(p.Origin.Y);
+    return std::isfinite(p.Dest.X) && std::isfinite(p.Dest.Y) && std::isfinite(p.Dest.W) &&
+           std::isfinite(p.Dest.H) && std::isfinite(p.Rotation) && std::isfinite(p.Origin.X) &&
+           std::isfinite(p.Origin.Y);
 }
 
-void CopyRun(FrameBuffer& target, const RectInt& clip, const PixelSource& source, int x, int y, int turns, bool flipX,
-             bool flipY, Pixel tint) {
+void CopyRun(FrameBuffer& target, const RectInt& clip, const PixelSource& source, int x, int y, int turns,
+             bool flipX, bool flipY, Pixel tint) {
     const int width = source.Width, height = source.Height, stride = source.Stride;
     const bool odd = turns % 2 != 0;
     const RectInt area = RectInt::Intersect(clip, {x, y, odd ? height : width, odd ? width : height});
@@ -231,10 +255,18 @@ void CopyRun(FrameBuffer& target, const RectInt& clip, const PixelSource& source
     // The source position of the box's pixel (i, j) is base + i * stepI + j * stepJ.
     int sx0 = 0, sy0 = 0, sxi = 0, syi = 0, sxj = 0, syj = 0;
     switch (turns) {
-        case 0: sxi = 1, syj = 1; break;
-        case 1: sx0 = width - 1, syi = 1, sxj = -1; break;
-        case 2: sx0 = width - 1, sy0 = height - 1, sxi = -1, syj = -1; break;
-        default: sy0 = height - 1, syi = -1, sxj = 1; break;
+        case 0:
+            sxi = 1, syj = 1;
+            break;
+        case 1:
+            sx0 = width - 1, syi = 1, sxj = -1;
+            break;
+        case 2:
+            sx0 = width - 1, sy0 = height - 1, sxi = -1, syj = -1;
+            break;
+        default:
+            sy0 = height - 1, syi = -1, sxj = 1;
+            break;
     }
     if (flipX) sx0 = width - 1 - sx0, sxi = -sxi, sxj = -sxj;
     if (flipY) sy0 = height - 1 - sy0, syi = -syi, syj = -syj;
@@ -251,13 +283,14 @@ void CopyRun(FrameBuffer& target, const RectInt& clip, const PixelSource& source
             else
                 SpanBlend::Blend(dst, src, area.W);
         } else {
-            for (int i = 0; i < area.W; ++i, src += stepI) BlendInto(dst[i], tinted ? Modulate(*src, tint) : *src);
+            for (int i = 0; i < area.W; ++i, src += stepI)
+                BlendInto(dst[i], tinted ? Modulate(*src, tint) : *src);
         }
     }
 }
 
-void MaskRun(FrameBuffer& target, const RectInt& clip, const std::uint8_t* coverage, int width, int height, int pitch,
-             int x, int y, Pixel color) {
+void MaskRun(FrameBuffer& target, const RectInt& clip, const std::uint8_t* coverage, int width, int height,
+             int pitch, int x, int y, Pixel color) {
     const RectInt area = RectInt::Intersect(clip, {x, y, width, height});
     if (area.Empty()) return;
     for (int row = area.Y; row < area.Bottom(); ++row) {
@@ -268,7 +301,9 @@ void MaskRun(FrameBuffer& target, const RectInt& clip, const std::uint8_t* cover
 }
 
 // Rows per strip: a strip of about 256 KiB stays in a core's cache.
-int StripRows(int width) { return std::clamp(65536 / std::max(width, 1), 16, 256); }
+int StripRows(int width) {
+    return std::clamp(65536 / std::max(width, 1), 16, 256);
+}
 
 }  // namespace
 
@@ -298,12 +333,17 @@ void DrawList::Shape(const RectInt& clip, ShapeKind kind, const Placement& place
                      float outlineWidth, Pixel fill, Pixel outline, bool flipY) {
     const float width = std::isfinite(outlineWidth) && outlineWidth > 0.0f ? outlineWidth : 0.0f;
     if (!Finite(placement) || ((fill >> 24) == 0u && ((outline >> 24) == 0u || width == 0.0f))) return;
-    ShapeCommand shape{ShapeRegion(kind, placement, cornerRadius, flipY), Region::Empty(), fill, outline, width,
+    ShapeCommand shape{ShapeRegion(kind, placement, cornerRadius, flipY),
+                       Region::Empty(),
+                       fill,
+                       outline,
+                       width,
                        ShapeCommand::Layering::Plain};
     if (shape.Outer.IsEmpty()) return;
     if (width > 0.0f) {
         shape.Inner = shape.Outer.Inset(width);
-        shape.Layers = (fill >> 24) == 255u ? ShapeCommand::Layering::Layered : ShapeCommand::Layering::Banded;
+        shape.Layers =
+            (fill >> 24) == 255u ? ShapeCommand::Layering::Layered : ShapeCommand::Layering::Banded;
     }
     const int top = shape.Outer.Top(), bottom = shape.Outer.Bottom();
     Add(clip, top, bottom, std::move(shape));
@@ -313,15 +353,19 @@ void DrawList::Triangle(const RectInt& clip, PointF a, PointF b, PointF c, Pixel
     for (PointF p : {a, b, c})
         if (!std::isfinite(p.X) || !std::isfinite(p.Y)) return;
     if ((color >> 24) == 0u) return;
-    ShapeCommand shape{Region::Polygon(LocalFrame{}, {a, b, c}), Region::Empty(), color, 0u, 0.0f,
+    ShapeCommand shape{Region::Polygon(LocalFrame{}, {a, b, c}),
+                       Region::Empty(),
+                       color,
+                       0u,
+                       0.0f,
                        ShapeCommand::Layering::Plain};
     if (shape.Outer.IsEmpty()) return;
     const int top = shape.Outer.Top(), bottom = shape.Outer.Bottom();
     Add(clip, top, bottom, std::move(shape));
 }
 
-void DrawList::Image(const RectInt& clip, const PixelSource& source, RectF area, const Placement& placement, Pixel tint,
-                     bool flipX, bool flipY) {
+void DrawList::Image(const RectInt& clip, const PixelSource& source, RectF area, const Placement& placement,
+                     Pixel tint, bool flipX, bool flipY) {
     if (!Finite(placement) || (tint >> 24) == 0u || !source.Pixels) return;
     RectF dest = placement.Dest;
     if (dest.W < 0) flipX = !flipX;
@@ -372,8 +416,8 @@ void DrawList::Image(const RectInt& clip, const PixelSource& source, RectF area,
     Add(clip, top, bottom, std::move(image));
 }
 
-void DrawList::Copy(const RectInt& clip, const PixelSource& source, int x, int y, int quarterTurns, bool flipX, bool flipY,
-                    Pixel tint) {
+void DrawList::Copy(const RectInt& clip, const PixelSource& source, int x, int y, int quarterTurns,
+                    bool flipX, bool flipY, Pixel tint) {
     if ((tint >> 24) == 0u || !source.Pixels || source.Width <= 0 || source.Height <= 0) return;
     const int turns = ((quarterTurns % 4) + 4) % 4;
     const int h = turns % 2 ? source.Width : source.Height;
@@ -381,8 +425,8 @@ void DrawList::Copy(const RectInt& clip, const PixelSource& source, int x, int y
     Add(box, y, y + h, CopyCommand{source, x, y, turns, flipX, flipY, tint});
 }
 
-void DrawList::Mask(const RectInt& clip, std::shared_ptr<const void> owner, const std::uint8_t* coverage, int width,
-                    int height, int pitch, int x, int y, Pixel color) {
+void DrawList::Mask(const RectInt& clip, std::shared_ptr<const void> owner, const std::uint8_t* coverage,
+                    int width, int height, int pitch, int x, int y, Pixel color) {
     if ((color >> 24) == 0u || !coverage || width <= 0 || height <= 0) return;
     const RectInt box = RectInt::Intersect(clip, {x, y, width, height});
     Add(box, y, y + height, MaskCommand{std::move(owner), coverage, width, height, pitch, x, y, color});
@@ -398,7 +442,7 @@ void DrawList::Run(FrameBuffer& target, const RectInt& clip, const Command& comm
                         Rasterize(target, clip, body.Outer, body.Outer, ColorShader{body.Fill});
                         break;
                     case ShapeCommand::Layering::Layered:
-                        Rasterize(target, clip, body.Outer, body.Outer, ColorShader{body.Outline});
+                        Rasterize(target, clip, body.Outer, body.Outer, ColorShader{body.Outline}, &body.Inner);
                         Rasterize(target, clip, body.Inner, body.Inner, ColorShader{body.Fill});
                         break;
                     case ShapeCommand::Layering::Banded:
@@ -407,14 +451,27 @@ void DrawList::Run(FrameBuffer& target, const RectInt& clip, const Command& comm
                         break;
                 }
             } else if constexpr (std::is_same_v<T, ImageCommand>) {
-                const ImageShader shader{body.Source.Pixels, body.Source.Stride, body.MinX, body.MaxX, body.MinY,
-                                         body.MaxY,          body.U0,           body.Ux,   body.Uy,   body.V0,
-                                         body.Vx,            body.Vy,           body.Tint, body.Tint != 0xFFFFFFFFu};
+                const ImageShader shader{body.Source.Pixels,
+                                         body.Source.Stride,
+                                         body.MinX,
+                                         body.MaxX,
+                                         body.MinY,
+                                         body.MaxY,
+                                         body.U0,
+                                         body.Ux,
+                                         body.Uy,
+                                         body.V0,
+                                         body.Vx,
+                                         body.Vy,
+                                         body.Tint,
+                                         body.Tint != 0xFFFFFFFFu};
                 Rasterize(target, clip, body.Quad, body.Quad, shader);
             } else if constexpr (std::is_same_v<T, CopyCommand>) {
-                CopyRun(target, clip, body.Source, body.X, body.Y, body.Turns, body.FlipX, body.FlipY, body.Tint);
+                CopyRun(target, clip, body.Source, body.X, body.Y, body.Turns, body.FlipX, body.FlipY,
+                        body.Tint);
             } else {
-                MaskRun(target, clip, body.Coverage, body.Width, body.Height, body.Pitch, body.X, body.Y, body.Color);
+                MaskRun(target, clip, body.Coverage, body.Width, body.Height, body.Pitch, body.X, body.Y,
+                        body.Color);
             }
         },
         command.Body);

@@ -46,20 +46,20 @@ public:
     void Clear(Pixel color);
     // A shape in its rectangle; radius and outline width in pixels; FlipY
     // turns a triangle's apex down.
-    void Shape(const RectInt& clip, ShapeKind kind, const Placement& placement, float cornerRadius, float outlineWidth,
-               Pixel fill, Pixel outline, bool flipY);
+    void Shape(const RectInt& clip, ShapeKind kind, const Placement& placement, float cornerRadius,
+               float outlineWidth, Pixel fill, Pixel outline, bool flipY);
     void Triangle(const RectInt& clip, PointF a, PointF b, PointF c, Pixel color);
     // The source rectangle (texel units) of a picture mapped onto the placed
     // quad with bilinear filtering and anti-aliased edges.
-    void Image(const RectInt& clip, const PixelSource& source, RectF area, const Placement& placement, Pixel tint,
-               bool flipX, bool flipY);
+    void Image(const RectInt& clip, const PixelSource& source, RectF area, const Placement& placement,
+               Pixel tint, bool flipX, bool flipY);
     // Pixels copied one to one, turned by quarter turns (flips apply before
     // the turn), the turned box's top-left corner at (x, y).
-    void Copy(const RectInt& clip, const PixelSource& source, int x, int y, int quarterTurns, bool flipX, bool flipY,
-              Pixel tint);
+    void Copy(const RectInt& clip, const PixelSource& source, int x, int y, int quarterTurns, bool flipX,
+              bool flipY, Pixel tint);
     // An 8-bit coverage mask in one colour, its top-left corner at (x, y).
-    void Mask(const RectInt& clip, std::shared_ptr<const void> owner, const std::uint8_t* coverage, int width, int height,
-              int pitch, int x, int y, Pixel color);
+    void Mask(const RectInt& clip, std::shared_ptr<const void> owner, const std::uint8_t* coverage, int width,
+              int height, int pitch, int x, int y, Pixel color);
 
     bool Empty() const { return commands_.empty() && !clear_; }
     std::size_t Count() const { return commands_.size(); }
@@ -104,7 +104,8 @@ private:
         std::variant<ShapeCommand, ImageCommand, CopyCommand, MaskCommand> Body;
     };
 
-    void Add(const RectInt& clip, int top, int bottom, std::variant<ShapeCommand, ImageCommand, CopyCommand, MaskCommand> body);
+    void Add(const RectInt& clip, int top, int bottom,
+             std::variant<ShapeCommand, ImageCommand, CopyCommand, MaskCommand> body);
     static void Run(FrameBuffer& target, const RectInt& clip, const Command& command);
 
     std::vector<Command> commands_;

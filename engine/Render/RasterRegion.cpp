@@ -64,8 +64,10 @@ Region Region::Polygon(const LocalFrame& frame, std::vector<PointF> local) {
 Region Region::Inset(float t) const {
     if (empty_) return *this;
     switch (form_) {
-        case Form::Box: return Box(frame_, hw_ - t, hh_ - t, std::max(radius_ - t, 0.0f), axisAligned_);
-        case Form::Ellipse: return Ellipse(frame_, hw_ - t, hh_ - t, axisAligned_);
+        case Form::Box:
+            return Box(frame_, hw_ - t, hh_ - t, std::max(radius_ - t, 0.0f), axisAligned_);
+        case Form::Ellipse:
+            return Ellipse(frame_, hw_ - t, hh_ - t, axisAligned_);
         case Form::Polygon: {
             // Polygons here are triangles: inset by scaling about the incentre.
             if (local_.size() != 3) return Empty();
@@ -75,10 +77,12 @@ Region Region::Inset(float t) const {
             const float area = std::fabs((b.X - a.X) * (c.Y - a.Y) - (c.X - a.X) * (b.Y - a.Y)) * 0.5f;
             const float inradius = 2.0f * area / perimeter;
             if (!(inradius > t)) return Empty();
-            const PointF centre{(la * a.X + lb * b.X + lc * c.X) / perimeter, (la * a.Y + lb * b.Y + lc * c.Y) / perimeter};
+            const PointF centre{(la * a.X + lb * b.X + lc * c.X) / perimeter,
+                                (la * a.Y + lb * b.Y + lc * c.Y) / perimeter};
             const float k = (inradius - t) / inradius;
             std::vector<PointF> inner;
-            for (PointF p : local_) inner.push_back({centre.X + (p.X - centre.X) * k, centre.Y + (p.Y - centre.Y) * k});
+            for (PointF p : local_)
+                inner.push_back({centre.X + (p.X - centre.X) * k, centre.Y + (p.Y - centre.Y) * k});
             return Polygon(frame_, std::move(inner));
         }
     }
@@ -216,8 +220,11 @@ void Region::Polygonise() {
                                    {hw_ - radius_, -(hh_ - radius_)}};
         for (int c = 0; c < 4; ++c)
             for (int i = 0; i <= perCorner; ++i) {
-                const float a = (static_cast<float>(c) + static_cast<float>(i) / static_cast<float>(perCorner)) * kPi * 0.5f;
-                local_.push_back({corners[c].X + radius_ * std::cos(a), corners[c].Y + radius_ * std::sin(a)});
+                const float a =
+                    (static_cast<float>(c) + static_cast<float>(i) / static_cast<float>(perCorner)) * kPi *
+                    0.5f;
+                local_.push_back(
+                    {corners[c].X + radius_ * std::cos(a), corners[c].Y + radius_ * std::sin(a)});
             }
     }
     error_ = radius_ > 0.0f || form_ == Form::Ellipse ? kCurveError : 0.0f;

@@ -20,7 +20,9 @@ inline int ToInt(float v) {
 }
 
 // Distances here stay far from overflow; hypot's care is not needed.
-inline float Length(float x, float y) { return std::sqrt(x * x + y * y); }
+inline float Length(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
 
 // Shape-local coordinates: local = R^-1 (screen - centre), where R turns
 // counter-clockwise on screen (y down).
@@ -69,7 +71,8 @@ struct PolygonDistance {
     int Count;
     float operator()(PointF p) const {
         float d = Edges[0].Nx * p.X + Edges[0].Ny * p.Y - Edges[0].Offset;
-        for (int i = 1; i < Count; ++i) d = std::max(d, Edges[i].Nx * p.X + Edges[i].Ny * p.Y - Edges[i].Offset);
+        for (int i = 1; i < Count; ++i)
+            d = std::max(d, Edges[i].Nx * p.X + Edges[i].Ny * p.Y - Edges[i].Offset);
         return d;
     }
 };

@@ -33,7 +33,8 @@ void RenderSystem::SetBackend(RenderBackend* backend) {
 
 RenderSystem::PassId RenderSystem::AddPass(int order, std::string name, DrawPass draw) {
     const PassId id = nextId_++;
-    auto at = std::upper_bound(passes_.begin(), passes_.end(), order, [](int o, const Pass& p) { return o < p.Order; });
+    auto at = std::upper_bound(passes_.begin(), passes_.end(), order,
+                               [](int o, const Pass& p) { return o < p.Order; });
     passes_.insert(at, Pass{id, order, std::move(name), std::move(draw)});
     return id;
 }

@@ -28,14 +28,17 @@ ShapeStyle Filled(ShapeKind kind, Color32 color, float radius = 0.0f) {
     return style;
 }
 
-bool Finite(const RectF& r) { return std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.W) && std::isfinite(r.H); }
+bool Finite(const RectF& r) {
+    return std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.W) && std::isfinite(r.H);
+}
 
 // Larger pictures are sampled directly rather than kept at their screen size.
 constexpr long long MaxCopyPixels = 4096LL * 4096LL;
 
 }  // namespace
 
-DrawParams DrawParams::AtPivot(const Sprite& sprite, PointF position, float scaleX, float scaleY, float rotation) {
+DrawParams DrawParams::AtPivot(const Sprite& sprite, PointF position, float scaleX, float scaleY,
+                               float rotation) {
     const float w = sprite.Width() * scaleX, h = sprite.Height() * scaleY;
     // The pivot is measured from the lower-left corner; the screen's y runs down.
     const PointF pivot = sprite.Pivot();
@@ -58,7 +61,9 @@ void Renderer::Flush() {
     if (!list_.Empty()) list_.Execute(*target_);
 }
 
-void Renderer::Clear(Color32 color) { list_.Clear(PixelOps::Premultiply(color)); }
+void Renderer::Clear(Color32 color) {
+    list_.Clear(PixelOps::Premultiply(color));
+}
 
 void Renderer::PushClip(const RectInt& rect) {
     clips_.push_back(clips_.empty() ? rect : RectInt::Intersect(clips_.back(), rect));
@@ -84,7 +89,8 @@ bool Renderer::CopyTexture(const Texture& texture, RectF source, const DrawParam
     const PointF origin = params.Origin ? *params.Origin : params.Dest.Center();
     if (!std::isfinite(origin.X) || !std::isfinite(origin.Y)) return true;
     PointF centre = dest.Center();
-    for (int i = 0; i < quarterTurns; ++i) centre = {origin.X + (centre.Y - origin.Y), origin.Y - (centre.X - origin.X)};
+    for (int i = 0; i < quarterTurns; ++i)
+        centre = {origin.X + (centre.Y - origin.Y), origin.Y - (centre.X - origin.X)};
     const bool odd = quarterTurns % 2 != 0;
     const float boxW = odd ? dest.H : dest.W, boxH = odd ? dest.W : dest.H;
     if (std::fabs(centre.X) > 1e7f || std::fabs(centre.Y) > 1e7f || boxW > 1e7f || boxH > 1e7f) return false;
@@ -121,18 +127,21 @@ void Renderer::DrawTexture(const Texture& texture, const RectF& source, const Dr
     // The source clamped to the texture.
     const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
     const float x0 = std::clamp(source.X, 0.0f, tw), y0 = std::clamp(source.Y, 0.0f, th);
-    const float x1 = std::clamp(source.X + source.W, 0.0f, tw), y1 = std::clamp(source.Y + source.H, 0.0f, th);
+    const float x1 = std::clamp(source.X + source.W, 0.0f, tw),
+                y1 = std::clamp(source.Y + source.H, 0.0f, th);
     if (!(x1 > x0) || !(y1 > y0)) return;
     const RectF area{x0, y0, x1 - x0, y1 - y0};
     const int quarterTurns = Raster::QuarterTurns(params.Rotation);
     if (quarterTurns >= 0 && CopyTexture(texture, area, params, quarterTurns)) return;
     auto texels = texture.Premultiplied();
     Raster::PixelSource pixels{texels, texels->data(), texture.Width(), texture.Height(), texture.Width()};
-    list_.Image(Clip(), pixels, area, Place(params), PixelOps::Premultiply(params.Tint), params.FlipX, params.FlipY);
+    list_.Image(Clip(), pixels, area, Place(params), PixelOps::Premultiply(params.Tint), params.FlipX,
+                params.FlipY);
 }
 
 void Renderer::DrawTexture(const Texture& texture, const DrawParams& params) {
-    DrawTexture(texture, {0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())}, params);
+    DrawTexture(texture, {0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())},
+                params);
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const DrawParams& params) {
@@ -141,7 +150,8 @@ void Renderer::DrawSprite(const Sprite& sprite, const DrawParams& params) {
         return;
     }
     ShapeStyle style = sprite.Shape();
-    const float scale = std::min(std::fabs(params.Dest.W) / sprite.Width(), std::fabs(params.Dest.H) / sprite.Height());
+    const float scale =
+        std::min(std::fabs(params.Dest.W) / sprite.Width(), std::fabs(params.Dest.H) / sprite.Height());
     style.CornerRadius *= scale;
     style.OutlineWidth *= scale;
     DrawShape(style, params);
@@ -150,17 +160,21 @@ void Renderer::DrawSprite(const Sprite& sprite, const DrawParams& params) {
 void Renderer::DrawShape(const ShapeStyle& style, const DrawParams& params) {
     const auto fill = PixelOps::Premultiply(Multiply(style.Fill, params.Tint));
     const auto outline = PixelOps::Premultiply(Multiply(style.Outline, params.Tint));
-    list_.Shape(Clip(), style.Kind, Place(params), style.CornerRadius, style.OutlineWidth, fill, outline, params.FlipY);
+    list_.Shape(Clip(), style.Kind, Place(params), style.CornerRadius, style.OutlineWidth, fill, outline,
+                params.FlipY);
 }
 
-void Renderer::FillRect(const RectF& rect, Color32 color) { DrawShape(Filled(ShapeKind::Rectangle, color), Covering(rect)); }
+void Renderer::FillRect(const RectF& rect, Color32 color) {
+    DrawShape(Filled(ShapeKind::Rectangle, color), Covering(rect));
+}
 
 void Renderer::FillRoundedRect(const RectF& rect, float radius, Color32 color) {
     DrawShape(Filled(ShapeKind::RoundedRectangle, color, radius), Covering(rect));
 }
 
 void Renderer::FillCircle(PointF centre, float radius, Color32 color) {
-    DrawShape(Filled(ShapeKind::Circle, color), Covering({centre.X - radius, centre.Y - radius, radius * 2, radius * 2}));
+    DrawShape(Filled(ShapeKind::Circle, color),
+              Covering({centre.X - radius, centre.Y - radius, radius * 2, radius * 2}));
 }
 
 void Renderer::FillTriangle(PointF a, PointF b, PointF c, Color32 color) {
@@ -184,7 +198,8 @@ void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rec
         if (std::fabs(at.X) > 1e7f || std::fabs(at.Y) > 1e7f) continue;
         const std::uint8_t* coverage = mask->Coverage.data();
         const int w = mask->Width, h = mask->Height;
-        list_.Mask(clip, std::move(mask), coverage, w, h, w, static_cast<int>(at.X), static_cast<int>(at.Y), pixel);
+        list_.Mask(clip, std::move(mask), coverage, w, h, w, static_cast<int>(at.X), static_cast<int>(at.Y),
+                   pixel);
     }
 }
 

@@ -82,7 +82,8 @@ public:
     // Text laid out in the box by the style (wrapping at the box width when
     // the style wraps) and drawn in the style's colour times the tint. Text
     // may overflow the box; push a clip to cut it.
-    void DrawText(std::string_view text, const TextStyle& style, const RectF& box, Color32 tint = Color32::White());
+    void DrawText(std::string_view text, const TextStyle& style, const RectF& box,
+                  Color32 tint = Color32::White());
     const TextLayout& LayoutText(std::string_view text, const TextStyle& style, float wrapWidth);
 
     // Draws what was recorded.

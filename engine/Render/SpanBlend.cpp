@@ -31,13 +31,19 @@ inline __m128i SpreadAlpha(__m128i px16) {
 // src over dst for four pixels, src given as two registers of 16-bit lanes.
 inline __m128i Over16(__m128i srcLo, __m128i srcHi, __m128i dst) {
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
-    const __m128i dLo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), _mm_sub_epi16(full, SpreadAlpha(srcLo))));
-    const __m128i dHi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), _mm_sub_epi16(full, SpreadAlpha(srcHi))));
+    const __m128i dLo =
+        Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), _mm_sub_epi16(full, SpreadAlpha(srcLo))));
+    const __m128i dHi =
+        Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), _mm_sub_epi16(full, SpreadAlpha(srcHi))));
     return _mm_add_epi8(_mm_packus_epi16(dLo, dHi), _mm_packus_epi16(srcLo, srcHi));
 }
 
-inline __m128i Load(const std::uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-inline void Store(std::uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+inline __m128i Load(const std::uint32_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+inline void Store(std::uint32_t* p, __m128i v) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
 
 }  // namespace
 #endif

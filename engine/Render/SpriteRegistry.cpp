@@ -12,7 +12,8 @@ SpriteRegistry& SpriteRegistry::Main() {
 
 void SpriteRegistry::Add(const std::string& key, std::shared_ptr<Sprite> sprite) {
     if (!sprite) throw ArgumentNullException("Value cannot be null. (Parameter 'sprite')");
-    if (sprites_.ContainsKey(key)) throw DuplicateKeyException("An item with the same key has already been added. Key: " + key);
+    if (sprites_.ContainsKey(key))
+        throw DuplicateKeyException("An item with the same key has already been added. Key: " + key);
     sprites_.Add(key, std::move(sprite));
 }
 
@@ -21,22 +22,23 @@ void SpriteRegistry::Set(const std::string& key, std::shared_ptr<Sprite> sprite)
     sprites_.Set(key, std::move(sprite));
 }
 
-std::shared_ptr<Sprite> SpriteRegistry::LoadPng(const std::string& key, const std::string& path, PointF pivot) {
+std::shared_ptr<Sprite> SpriteRegistry::LoadPng(const std::string& key, const std::string& path,
+                                                PointF pivot) {
     std::string error;
     auto texture = Texture::FromFile(path, &error);
     if (!texture) {
         Console::LogError("Sprite '" + key + "' not loaded: " + error);
         return nullptr;
     }
-    auto sprite = Sprite::Create(texture, {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
-                                 pivot);
+    auto sprite = Sprite::Create(
+        texture, {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())}, pivot);
     sprite->SetName(key);
     Set(key, sprite);
     return sprite;
 }
 
-std::shared_ptr<Sprite> SpriteRegistry::AddShape(const std::string& key, const ShapeStyle& style, float width, float height,
-                                                 PointF pivot) {
+std::shared_ptr<Sprite> SpriteRegistry::AddShape(const std::string& key, const ShapeStyle& style, float width,
+                                                 float height, PointF pivot) {
     auto sprite = Sprite::CreateShape(style, width, height, pivot);
     sprite->SetName(key);
     Add(key, sprite);
@@ -54,10 +56,20 @@ std::shared_ptr<Sprite> SpriteRegistry::Find(const std::string& key) const {
     return found ? *found : nullptr;
 }
 
-bool SpriteRegistry::Contains(const std::string& key) const { return sprites_.ContainsKey(key); }
-bool SpriteRegistry::Remove(const std::string& key) { return sprites_.Remove(key); }
-std::vector<std::string> SpriteRegistry::Keys() const { return sprites_.Keys(); }
-std::size_t SpriteRegistry::Count() const { return sprites_.Count(); }
-void SpriteRegistry::Clear() { sprites_.Clear(); }
+bool SpriteRegistry::Contains(const std::string& key) const {
+    return sprites_.ContainsKey(key);
+}
+bool SpriteRegistry::Remove(const std::string& key) {
+    return sprites_.Remove(key);
+}
+std::vector<std::string> SpriteRegistry::Keys() const {
+    return sprites_.Keys();
+}
+std::size_t SpriteRegistry::Count() const {
+    return sprites_.Count();
+}
+void SpriteRegistry::Clear() {
+    sprites_.Clear();
+}
 
 }  // namespace Engine::Render

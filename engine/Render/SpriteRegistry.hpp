@@ -21,10 +21,11 @@ public:
     void Set(const std::string& key, std::shared_ptr<Sprite> sprite);
     // Decodes a PNG file into a sprite over the whole picture and adds it under
     // key. A missing or broken file logs an error and returns null.
-    std::shared_ptr<Sprite> LoadPng(const std::string& key, const std::string& path, PointF pivot = {0.5f, 0.5f});
+    std::shared_ptr<Sprite> LoadPng(const std::string& key, const std::string& path,
+                                    PointF pivot = {0.5f, 0.5f});
     // Adds a vector-shape sprite of the given native size.
-    std::shared_ptr<Sprite> AddShape(const std::string& key, const ShapeStyle& style, float width, float height,
-                                     PointF pivot = {0.5f, 0.5f});
+    std::shared_ptr<Sprite> AddShape(const std::string& key, const ShapeStyle& style, float width,
+                                     float height, PointF pivot = {0.5f, 0.5f});
 
     // Throws KeyNotFoundException for an unknown key.
     std::shared_ptr<Sprite> Get(const std::string& key) const;

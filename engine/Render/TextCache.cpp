@@ -22,13 +22,16 @@ const TextLayout& TextCache::Layout(std::string_view text, const TextStyle& styl
     key_.append(text);
     auto found = layouts_.find(key_);
     if (found == layouts_.end())
-        found = layouts_.emplace(key_, LayoutEntry{TextLayout::Build(text, style.Style, style.FontSize, style.LineSpacing, wrap)})
+        found = layouts_
+                    .emplace(key_, LayoutEntry{TextLayout::Build(text, style.Style, style.FontSize,
+                                                                 style.LineSpacing, wrap)})
                     .first;
     found->second.LastUsed = frame_;
     return found->second.Value;
 }
 
-std::shared_ptr<const TextCache::LineMask> TextCache::Line(std::string_view text, FontStyle style, int fontSize) {
+std::shared_ptr<const TextCache::LineMask> TextCache::Line(std::string_view text, FontStyle style,
+                                                           int fontSize) {
     if (text.empty()) return nullptr;
     key_.clear();
     AppendNumber(key_, static_cast<std::uint32_t>(style));

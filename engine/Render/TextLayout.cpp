@@ -7,15 +7,24 @@ namespace Engine::Render {
 
 std::string_view TextAnchorName(TextAnchor anchor) {
     switch (anchor) {
-        case TextAnchor::UpperLeft: return "UpperLeft";
-        case TextAnchor::UpperCenter: return "UpperCenter";
-        case TextAnchor::UpperRight: return "UpperRight";
-        case TextAnchor::MiddleLeft: return "MiddleLeft";
-        case TextAnchor::MiddleCenter: return "MiddleCenter";
-        case TextAnchor::MiddleRight: return "MiddleRight";
-        case TextAnchor::LowerLeft: return "LowerLeft";
-        case TextAnchor::LowerCenter: return "LowerCenter";
-        case TextAnchor::LowerRight: return "LowerRight";
+        case TextAnchor::UpperLeft:
+            return "UpperLeft";
+        case TextAnchor::UpperCenter:
+            return "UpperCenter";
+        case TextAnchor::UpperRight:
+            return "UpperRight";
+        case TextAnchor::MiddleLeft:
+            return "MiddleLeft";
+        case TextAnchor::MiddleCenter:
+            return "MiddleCenter";
+        case TextAnchor::MiddleRight:
+            return "MiddleRight";
+        case TextAnchor::LowerLeft:
+            return "LowerLeft";
+        case TextAnchor::LowerCenter:
+            return "LowerCenter";
+        case TextAnchor::LowerRight:
+            return "LowerRight";
     }
     return "Unknown";
 }
@@ -36,7 +45,8 @@ std::string_view TrimEnd(std::string_view s) {
 
 class LineBreaker {
 public:
-    LineBreaker(const Font& font, float wrap, std::vector<TextLine>& out) : font_(font), wrap_(wrap), out_(out) {}
+    LineBreaker(const Font& font, float wrap, std::vector<TextLine>& out)
+        : font_(font), wrap_(wrap), out_(out) {}
 
     void Paragraph(std::string_view text) {
         if (wrap_ <= 0.0f) {
@@ -83,7 +93,9 @@ public:
     }
 
 private:
-    bool Fits(std::string_view s) const { return static_cast<float>(font_.MeasureWidth(TrimEnd(s))) <= wrap_; }
+    bool Fits(std::string_view s) const {
+        return static_cast<float>(font_.MeasureWidth(TrimEnd(s))) <= wrap_;
+    }
 
     // At least one code point, so every pass makes progress.
     std::size_t LongestFittingPrefix(std::string_view word) const {
@@ -108,7 +120,8 @@ private:
 
 }  // namespace
 
-TextLayout TextLayout::Build(std::string_view text, FontStyle style, int fontSize, float lineSpacing, float wrapWidth) {
+TextLayout TextLayout::Build(std::string_view text, FontStyle style, int fontSize, float lineSpacing,
+                             float wrapWidth) {
     TextLayout layout;
     const Font* font = FontLibrary::Main().Get(style, fontSize);
     if (!font || text.empty()) return layout;
@@ -122,7 +135,8 @@ TextLayout TextLayout::Build(std::string_view text, FontStyle style, int fontSiz
         breaker.Paragraph(paragraph);
         start = end + 1;
     }
-    const float spacing = std::isfinite(lineSpacing) && lineSpacing > 0.0f ? std::min(lineSpacing, 100.0f) : 1.0f;
+    const float spacing =
+        std::isfinite(lineSpacing) && lineSpacing > 0.0f ? std::min(lineSpacing, 100.0f) : 1.0f;
     layout.LineHeight = font->Height();
     layout.LineStep = static_cast<int>(std::lround(static_cast<float>(font->LineSkip()) * spacing));
     for (const auto& line : layout.Lines) layout.Width = std::max(layout.Width, line.Width);
@@ -132,8 +146,12 @@ TextLayout TextLayout::Build(std::string_view text, FontStyle style, int fontSiz
 }
 
 namespace {
-int Horizontal(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
-int Vertical(TextAnchor a) { return static_cast<int>(a) / 3; }    // 0 upper, 1 middle, 2 lower
+int Horizontal(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+}  // 0 left, 1 centre, 2 right
+int Vertical(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+}  // 0 upper, 1 middle, 2 lower
 
 float Align(float start, float room, float size, int where) {
     const float offset = where == 0 ? 0.0f : where == 1 ? (room - size) * 0.5f : room - size;
@@ -144,7 +162,8 @@ float Align(float start, float room, float size, int where) {
 PointF TextLayout::LinePosition(std::size_t index, const RectF& box, TextAnchor anchor) const {
     const float top = Align(box.Y, box.H, static_cast<float>(Height), Vertical(anchor));
     const float width = index < Lines.size() ? static_cast<float>(Lines[index].Width) : 0.0f;
-    return {Align(box.X, box.W, width, Horizontal(anchor)), top + static_cast<float>(index) * static_cast<float>(LineStep)};
+    return {Align(box.X, box.W, width, Horizontal(anchor)),
+            top + static_cast<float>(index) * static_cast<float>(LineStep)};
 }
 
 RectF TextLayout::Bounds(const RectF& box, TextAnchor anchor) const {
@@ -154,7 +173,8 @@ RectF TextLayout::Bounds(const RectF& box, TextAnchor anchor) const {
 }
 
 float PreferredWidth(std::string_view text, const TextStyle& style) {
-    return static_cast<float>(TextLayout::Build(text, style.Style, style.FontSize, style.LineSpacing, 0.0f).Width);
+    return static_cast<float>(
+        TextLayout::Build(text, style.Style, style.FontSize, style.LineSpacing, 0.0f).Width);
 }
 
 float PreferredHeight(std::string_view text, const TextStyle& style, float width) {

@@ -53,7 +53,8 @@ struct TextLayout {
 
     // Lays out UTF-8 text; wrapWidth <= 0 breaks only at '\n'. Without a
     // usable font the layout is empty.
-    static TextLayout Build(std::string_view text, FontStyle style, int fontSize, float lineSpacing, float wrapWidth);
+    static TextLayout Build(std::string_view text, FontStyle style, int fontSize, float lineSpacing,
+                            float wrapWidth);
     static TextLayout Build(std::string_view text, const TextStyle& style, float wrapWidth) {
         return Build(text, style.Style, style.FontSize, style.LineSpacing, style.Wrap ? wrapWidth : 0.0f);
     }

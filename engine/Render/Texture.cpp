@@ -34,7 +34,8 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* decoded, std::string* error) {
     std::vector<Color32> pixels(static_cast<std::size_t>(w) * h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < h; ++y)
-        std::memcpy(&pixels[static_cast<std::size_t>(y) * w], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * w],
+                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
                     static_cast<std::size_t>(w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
@@ -97,7 +98,8 @@ void Texture::SetPixel(int x, int y, Color32 color) {
 }
 
 void Texture::SetPixels(std::vector<Color32> pixels) {
-    if (pixels.size() != pixels_.size()) throw ArgumentException("Texture pixel count must be width * height.");
+    if (pixels.size() != pixels_.size())
+        throw ArgumentException("Texture pixel count must be width * height.");
     pixels_ = std::move(pixels);
     ++version_;
 }
@@ -122,11 +124,13 @@ struct VectorWriter {
         rw->type = SDL_RWOPS_UNKNOWN;
         rw->hidden.unknown.data1 = &out;
         rw->size = [](SDL_RWops* ops) -> Sint64 {
-            return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(ops->hidden.unknown.data1)->size());
+            return static_cast<Sint64>(
+                static_cast<std::vector<std::uint8_t>*>(ops->hidden.unknown.data1)->size());
         };
         rw->seek = [](SDL_RWops* ops, Sint64 offset, int whence) -> Sint64 {
             auto* v = static_cast<std::vector<std::uint8_t>*>(ops->hidden.unknown.data1);
-            if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return static_cast<Sint64>(v->size());
+            if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END))
+                return static_cast<Sint64>(v->size());
             return SDL_SetError("seek not supported");
         };
         rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
@@ -148,8 +152,8 @@ struct VectorWriter {
 
 std::vector<std::uint8_t> Texture::EncodePng() const {
     std::vector<std::uint8_t> out;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels_.data()), width_, height_, 32,
-                                                              width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color32*>(pixels_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return out;
     SDL_RWops* rw = VectorWriter::Open(out);
     const int rc = rw ? IMG_SavePNG_RW(surface, rw, 1) : -1;
@@ -159,8 +163,8 @@ std::vector<std::uint8_t> Texture::EncodePng() const {
 }
 
 bool Texture::SavePng(const std::string& path, std::string* error) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels_.data()), width_, height_, 32,
-                                                              width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color32*>(pixels_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         SetError(error, SDL_GetError());
         return false;

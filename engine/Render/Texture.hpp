@@ -25,7 +25,8 @@ public:
 
     // Decodes PNG (or any format SDL_image reads) from memory or a file.
     // Returns null when the data is not a picture; the reason goes to error.
-    static std::shared_ptr<Texture> FromPngBytes(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    static std::shared_ptr<Texture> FromPngBytes(std::span<const std::uint8_t> bytes,
+                                                 std::string* error = nullptr);
     static std::shared_ptr<Texture> FromFile(const std::string& path, std::string* error = nullptr);
 
     int Width() const { return width_; }

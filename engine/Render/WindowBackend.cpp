@@ -52,21 +52,23 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options,
         return nullptr;
     }
     if (InvisibleDriver(SDL_GetCurrentVideoDriver())) {
-        SetError(error, std::string("no video device (SDL chose the '") + SDL_GetCurrentVideoDriver() + "' driver)");
+        SetError(error,
+                 std::string("no video device (SDL chose the '") + SDL_GetCurrentVideoDriver() + "' driver)");
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.Resizable) flags |= SDL_WINDOW_RESIZABLE;
-    SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.Width, options.Height, flags);
+    SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options.Width, options.Height, flags);
     if (!window) {
         SetError(error, SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Renderer* presenter = options.SoftwarePresent ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_Renderer* presenter =
+        options.SoftwarePresent ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!presenter) presenter = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!presenter) {
         SetError(error, SDL_GetError());
@@ -112,14 +114,18 @@ void WindowBackend::SyncDisplay() {
     float dpi = 0.0f;
     Display::SetDpi(index >= 0 && SDL_GetDisplayDPI(index, &dpi, nullptr, nullptr) == 0 ? dpi : 0.0f);
     SDL_DisplayMode mode{};
-    Display::SetRefreshRate(index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 ? mode.refresh_rate : 0);
+    Display::SetRefreshRate(index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 ? mode.refresh_rate
+                                                                                       : 0);
 }
 
 void WindowBackend::PumpEvents(EventQueue& queue) {
-    int windowW = 1, windowH = 1;
+    // Positions in the pixels of the window's drawable area, which the frame
+    // takes from the next frame on.
+    int windowW = 1, windowH = 1, pixelsW = 1, pixelsH = 1;
     SDL_GetWindowSize(window_, &windowW, &windowH);
-    const float scaleX = windowW > 0 ? static_cast<float>(Width()) / static_cast<float>(windowW) : 1.0f;
-    const float scaleY = windowH > 0 ? static_cast<float>(Height()) / static_cast<float>(windowH) : 1.0f;
+    FrameSize(pixelsW, pixelsH);
+    const float scaleX = windowW > 0 ? static_cast<float>(pixelsW) / static_cast<float>(windowW) : 1.0f;
+    const float scaleY = windowH > 0 ? static_cast<float>(pixelsH) / static_cast<float>(windowH) : 1.0f;
     auto push = [&queue](PlatformEventType type) {
         PlatformEvent e;
         e.Type = type;
@@ -135,15 +141,29 @@ void WindowBackend::PumpEvents(EventQueue& queue) {
         PlatformEvent e;
         switch (event.type) {
             case SDL_QUIT:
-            case SDL_APP_TERMINATING: push(PlatformEventType::Quit); break;
-            case SDL_APP_DIDENTERBACKGROUND: minimise(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: minimise(false); break;
+            case SDL_APP_TERMINATING:
+                push(PlatformEventType::Quit);
+                break;
+            case SDL_APP_DIDENTERBACKGROUND:
+                minimise(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                minimise(false);
+                break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED: minimise(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: minimise(false); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: push(PlatformEventType::FocusGained); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: push(PlatformEventType::FocusLost); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        minimise(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        minimise(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        push(PlatformEventType::FocusGained);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        push(PlatformEventType::FocusLost);
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         e.Type = PlatformEventType::WindowResized;
                         FrameSize(e.Width, e.Height);
@@ -151,12 +171,14 @@ void WindowBackend::PumpEvents(EventQueue& queue) {
                         SyncDisplay();
                         break;
                     }
-                    default: break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                e.Type = event.type == SDL_MOUSEBUTTONDOWN ? PlatformEventType::MouseDown : PlatformEventType::MouseUp;
+                e.Type = event.type == SDL_MOUSEBUTTONDOWN ? PlatformEventType::MouseDown
+                                                           : PlatformEventType::MouseUp;
                 e.X = static_cast<float>(event.button.x) * scaleX;
                 e.Y = static_cast<float>(event.button.y) * scaleY;
                 e.Button = event.button.button;
@@ -176,19 +198,21 @@ void WindowBackend::PumpEvents(EventQueue& queue) {
                 e.Type = event.type == SDL_FINGERDOWN ? PlatformEventType::TouchDown
                          : event.type == SDL_FINGERUP ? PlatformEventType::TouchUp
                                                       : PlatformEventType::TouchMove;
-                e.X = event.tfinger.x * static_cast<float>(Width());
-                e.Y = event.tfinger.y * static_cast<float>(Height());
+                e.X = event.tfinger.x * static_cast<float>(pixelsW);
+                e.Y = event.tfinger.y * static_cast<float>(pixelsH);
                 e.Finger = static_cast<std::int64_t>(event.tfinger.fingerId);
                 queue.Push(e);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 e.Type = event.type == SDL_KEYDOWN ? PlatformEventType::KeyDown : PlatformEventType::KeyUp;
-                e.Key = event.key.keysym.sym == SDLK_AC_BACK ? static_cast<int>(SDLK_ESCAPE) : event.key.keysym.sym;
+                e.Key = event.key.keysym.sym == SDLK_AC_BACK ? static_cast<int>(SDLK_ESCAPE)
+                                                             : event.key.keysym.sym;
                 e.Repeat = event.key.repeat != 0;
                 queue.Push(e);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -196,7 +220,8 @@ void WindowBackend::PumpEvents(EventQueue& queue) {
 bool WindowBackend::EnsureTexture() {
     if (texture_ && textureWidth_ == Width() && textureHeight_ == Height()) return true;
     if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Width(), Height());
+    texture_ = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Width(),
+                                 Height());
     if (!texture_) {
         Console::LogError(std::string("Cannot show the frame: ") + SDL_GetError());
         return false;
@@ -226,13 +251,18 @@ std::shared_ptr<Texture> WindowBackend::ReadWindow() {
     FrameSize(w, h);
     if (w <= 0 || h <= 0) return nullptr;
     std::vector<Color32> pixels(static_cast<std::size_t>(w) * h);
-    if (SDL_RenderReadPixels(presenter_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) return nullptr;
+    if (SDL_RenderReadPixels(presenter_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0)
+        return nullptr;
     return std::make_shared<Texture>(w, h, std::move(pixels));
 }
 
-std::string WindowBackend::Title() const { return SDL_GetWindowTitle(window_); }
+std::string WindowBackend::Title() const {
+    return SDL_GetWindowTitle(window_);
+}
 
-bool WindowBackend::IsResizable() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_RESIZABLE) != 0; }
+bool WindowBackend::IsResizable() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_RESIZABLE) != 0;
+}
 
 std::string WindowBackend::PresenterName() const {
     SDL_RendererInfo info{};

@@ -17,8 +17,8 @@ using Engine::Render::FrameBuffer;
 using Engine::Render::RectInt;
 
 inline bool Near(Color32 a, Color32 b, int tolerance = 1) {
-    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance && std::abs(a.B - b.B) <= tolerance &&
-           std::abs(a.A - b.A) <= tolerance;
+    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
+           std::abs(a.B - b.B) <= tolerance && std::abs(a.A - b.A) <= tolerance;
 }
 
 inline std::string Describe(Color32 c) {
@@ -30,8 +30,8 @@ template <class Frame>
 ::testing::AssertionResult PixelIs(Frame& frame, int x, int y, Color32 expected, int tolerance = 1) {
     const Color32 actual = frame.ReadPixel(x, y);
     if (Near(actual, expected, tolerance)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << Describe(actual) << ", expected "
-                                         << Describe(expected);
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << Describe(actual)
+                                         << ", expected " << Describe(expected);
 }
 
 #define EXPECT_PIXEL(frame, x, y, expected) EXPECT_TRUE(RenderTest::PixelIs((frame), (x), (y), (expected)))

@@ -24,7 +24,7 @@ TextStyle Style(int size, TextAnchor anchor = TextAnchor::UpperLeft, bool wrap =
 class FontReset : public ::testing::Test {
 protected:
     void TearDown() override {
-        FontLibrary::Main().Reset();
+        FontLibrary::Main().ResetForTests();
         unsetenv("TAPPEL_FONT");
     }
 };
@@ -47,7 +47,9 @@ TEST(Text, InkSitsWhereTheAnchorSays) {
         const float offX = column == 0   ? ink.X - box.X
                            : column == 1 ? inkCentreX - box.Center().X
                                          : ink.Right() - box.Right();
-        const float offY = row == 0 ? ink.Y - box.Y : row == 1 ? inkCentreY - box.Center().Y : ink.Bottom() - box.Bottom();
+        const float offY = row == 0   ? ink.Y - box.Y
+                           : row == 1 ? inkCentreY - box.Center().Y
+                                      : ink.Bottom() - box.Bottom();
         EXPECT_NEAR(offX, 0.0f, column == 1 ? 3.0f : 4.0f) << name;
         EXPECT_NEAR(offY, 0.0f, size * (row == 1 ? 0.25f : 0.35f)) << name;
         EXPECT_GE(ink.Y, box.Y) << name;
@@ -92,7 +94,8 @@ TEST(Text, WrapsBetweenWordsAndInsideLongOnes) {
         joined += (joined.empty() ? "" : " ") + line.Text;
     }
     EXPECT_EQ(joined, text);
-    EXPECT_EQ(wrapped.Height, static_cast<int>(wrapped.Lines.size() - 1) * wrapped.LineStep + wrapped.LineHeight);
+    EXPECT_EQ(wrapped.Height,
+              static_cast<int>(wrapped.Lines.size() - 1) * wrapped.LineStep + wrapped.LineHeight);
     EXPECT_FLOAT_EQ(PreferredHeight(text, style, wrap), static_cast<float>(wrapped.Height));
     EXPECT_GT(PreferredHeight(text, style, wrap), PreferredHeight(text, style, 0));
     // A style that does not wrap ignores the width.

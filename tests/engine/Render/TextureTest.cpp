@@ -20,7 +20,8 @@ const Color32 Red(255, 0, 0), Green(0, 255, 0), Blue(0, 0, 255), White = Color32
 std::shared_ptr<Texture> Quadrants() {
     std::vector<Color32> pixels(16);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) pixels[y * 4 + x] = y < 2 ? (x < 2 ? Red : Green) : (x < 2 ? Blue : White);
+        for (int x = 0; x < 4; ++x)
+            pixels[y * 4 + x] = y < 2 ? (x < 2 ? Red : Green) : (x < 2 ? Blue : White);
     return std::make_shared<Texture>(4, 4, std::move(pixels));
 }
 

@@ -35,8 +35,10 @@ std::string FindOnPath(const std::string& program) {
     while (start <= dirs.size()) {
         std::size_t end = dirs.find(':', start);
         if (end == std::string::npos) end = dirs.size();
-        const std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, end - start)) / program;
-        if (!candidate.parent_path().empty() && access(candidate.c_str(), X_OK) == 0) return candidate.string();
+        const std::filesystem::path candidate =
+            std::filesystem::path(dirs.substr(start, end - start)) / program;
+        if (!candidate.parent_path().empty() && access(candidate.c_str(), X_OK) == 0)
+            return candidate.string();
         start = end + 1;
     }
     return {};
@@ -86,12 +88,15 @@ TEST(WindowBackend, OpensAWindowUnderXvfbAndTakesAScreenshot) {
     RenderTest::TempDir dir;
     const std::string shot = dir.File("window.png");
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> args = {xvfbRun, "-a", "-s", "-screen 0 1024x1024x24", self,
-                                     "--gtest_filter=WindowBackend.OpensAWindowUnderXvfbAndTakesAScreenshot"};
+    std::vector<std::string> args = {
+        xvfbRun, "-a",
+        "-s",    "-screen 0 1024x1024x24",
+        self,    "--gtest_filter=WindowBackend.OpensAWindowUnderXvfbAndTakesAScreenshot"};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
-        if (entry.rfind("ASAN_OPTIONS=", 0) != 0 && entry.rfind("TAPPEL_WINDOW_TEST_SHOT=", 0) != 0) env.push_back(entry);
+        if (entry.rfind("ASAN_OPTIONS=", 0) != 0 && entry.rfind("TAPPEL_WINDOW_TEST_SHOT=", 0) != 0)
+            env.push_back(entry);
     }
     env.push_back("TAPPEL_WINDOW_TEST_SHOT=" + shot);
     // The X and D-Bus client libraries keep allocations to the end of the process.
