@@ -82,7 +82,8 @@ void RasterizeRows(FrameBuffer& target, const RectInt& clip, const Region& regio
         if (sa < sb) {
             edge(xa, sa);
             if (hole && hole->Inner(y, holeLeft, holeRight)) {
-                const int ha = std::clamp(CeilInt(holeLeft), sa, sb), hb = std::clamp(FloorInt(holeRight), ha, sb);
+                const int ha = std::clamp(CeilInt(holeLeft), sa, sb),
+                          hb = std::clamp(FloorInt(holeRight), ha, sb);
                 if (sa < ha) shader.Solid(row, sa, ha, y);
                 if (hb < sb) shader.Solid(row, hb, sb, y);
             } else {
@@ -442,7 +443,8 @@ void DrawList::Run(FrameBuffer& target, const RectInt& clip, const Command& comm
                         Rasterize(target, clip, body.Outer, body.Outer, ColorShader{body.Fill});
                         break;
                     case ShapeCommand::Layering::Layered:
-                        Rasterize(target, clip, body.Outer, body.Outer, ColorShader{body.Outline}, &body.Inner);
+                        Rasterize(target, clip, body.Outer, body.Outer, ColorShader{body.Outline},
+                                  &body.Inner);
                         Rasterize(target, clip, body.Inner, body.Inner, ColorShader{body.Fill});
                         break;
                     case ShapeCommand::Layering::Banded:

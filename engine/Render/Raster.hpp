@@ -73,9 +73,10 @@ private:
         Region Inner;  // the fill inside an outline
         Pixel Fill, Outline;
         float OutlineWidth;
-        // Plain: one fill. Layered: the whole shape in the outline colour,
-        // then the inset shape in the (opaque) fill. Banded: fill and outline
-        // mixed per pixel (a translucent fill must not show the outline).
+        // Plain: one fill. Layered: the shape in the outline colour (skipping
+        // what the fill will cover), then the inset shape in the opaque fill.
+        // Banded: fill and outline mixed per pixel, for a translucent fill
+        // that must not show the outline through it.
         enum class Layering { Plain, Layered, Banded } Layers;
     };
     struct ImageCommand {

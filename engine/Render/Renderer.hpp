@@ -84,6 +84,8 @@ public:
     // may overflow the box; push a clip to cut it.
     void DrawText(std::string_view text, const TextStyle& style, const RectF& box,
                   Color32 tint = Color32::White());
+    // The cached layout DrawText uses; valid until the cache drops it (a frame
+    // boundary at the earliest).
     const TextLayout& LayoutText(std::string_view text, const TextStyle& style, float wrapWidth);
 
     // Draws what was recorded.
