@@ -17,11 +17,9 @@
 
 #include "engine/Math/Vector2.hpp"
 #include "engine/Math/Vector3.hpp"
+#include "engine/Scene/GameObject.hpp"
 #include "engine/Scene/Ref.hpp"
 
-namespace Engine {
-class GameObject;
-}
 
 namespace Engine::Input {
 
