@@ -94,8 +94,8 @@ private:
 
 class ShakeTweener final : public Detail::TweenCore {
 public:
-    ShakeTweener(OffsetTarget target, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut,
-                 ShakeRandomness mode)
+    ShakeTweener(OffsetTarget target, float duration, Vector3 strength, int vibrato, float randomness,
+                 bool fadeOut, ShakeRandomness mode)
         : TweenCore(duration),
           target_(target),
           strength_(strength),
@@ -119,7 +119,8 @@ protected:
             const float planar = std::sqrt(std::max(0.0f, 1.0f - lean * lean));
             const float radians = angle * Mathf::Deg2Rad;
             const Vector3 direction(std::cos(radians) * planar, std::sin(radians) * planar, lean);
-            const float fade = fadeOut_ ? static_cast<float>(moves - i + 1) / static_cast<float>(moves) : 1.0f;
+            const float fade =
+                fadeOut_ ? static_cast<float>(moves - i + 1) / static_cast<float>(moves) : 1.0f;
             points_[static_cast<std::size_t>(i)] = Vector3::Scale(direction, strength_) * fade;
         }
     }
@@ -148,16 +149,16 @@ private:
 TweenHandle Punch(const char* name, Transform* transform, Channel channel, bool snapping, Vector3 punch,
                   float duration, int vibrato, float elasticity) {
     if (!transform) return Detail::Refuse(name, "transform");
-    auto tween = std::make_shared<PunchTweener>(OffsetTarget(transform, channel, snapping), punch, duration, vibrato,
-                                                elasticity);
+    auto tween = std::make_shared<PunchTweener>(OffsetTarget(transform, channel, snapping), punch, duration,
+                                                vibrato, elasticity);
     return Detail::Launch(std::move(tween)).SetTarget(transform);
 }
 
 TweenHandle Shake(const char* name, Transform* transform, Channel channel, bool snapping, float duration,
                   Vector3 strength, int vibrato, float randomness, bool fadeOut, ShakeRandomness mode) {
     if (!transform) return Detail::Refuse(name, "transform");
-    auto tween = std::make_shared<ShakeTweener>(OffsetTarget(transform, channel, snapping), duration, strength,
-                                                vibrato, randomness, fadeOut, mode);
+    auto tween = std::make_shared<ShakeTweener>(OffsetTarget(transform, channel, snapping), duration,
+                                                strength, vibrato, randomness, fadeOut, mode);
     return Detail::Launch(std::move(tween)).SetTarget(transform);
 }
 
@@ -167,39 +168,43 @@ Vector3 Uniform(float strength) {
 
 }  // namespace
 
-TweenHandle DOPunchPosition(Transform* transform, Vector3 punch, float duration, int vibrato, float elasticity,
-                            bool snapping) {
-    return Punch("DOPunchPosition", transform, Channel::Position, snapping, punch, duration, vibrato, elasticity);
+TweenHandle DOPunchPosition(Transform* transform, Vector3 punch, float duration, int vibrato,
+                            float elasticity, bool snapping) {
+    return Punch("DOPunchPosition", transform, Channel::Position, snapping, punch, duration, vibrato,
+                 elasticity);
 }
-TweenHandle DOPunchRotation(Transform* transform, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return Punch("DOPunchRotation", transform, Channel::Rotation, false, punch, duration, vibrato, elasticity);
+TweenHandle DOPunchRotation(Transform* transform, Vector3 punch, float duration, int vibrato,
+                            float elasticity) {
+    return Punch("DOPunchRotation", transform, Channel::Rotation, false, punch, duration, vibrato,
+                 elasticity);
 }
 TweenHandle DOPunchScale(Transform* transform, Vector3 punch, float duration, int vibrato, float elasticity) {
     return Punch("DOPunchScale", transform, Channel::Scale, false, punch, duration, vibrato, elasticity);
 }
 
-TweenHandle DOShakePosition(Transform* transform, float duration, Vector3 strength, int vibrato, float randomness,
-                            bool snapping, bool fadeOut, ShakeRandomness mode) {
-    return Shake("DOShakePosition", transform, Channel::Position, snapping, duration, strength, vibrato, randomness,
-                 fadeOut, mode);
+TweenHandle DOShakePosition(Transform* transform, float duration, Vector3 strength, int vibrato,
+                            float randomness, bool snapping, bool fadeOut, ShakeRandomness mode) {
+    return Shake("DOShakePosition", transform, Channel::Position, snapping, duration, strength, vibrato,
+                 randomness, fadeOut, mode);
 }
-TweenHandle DOShakePosition(Transform* transform, float duration, float strength, int vibrato, float randomness,
-                            bool snapping, bool fadeOut, ShakeRandomness mode) {
-    return DOShakePosition(transform, duration, Uniform(strength), vibrato, randomness, snapping, fadeOut, mode);
+TweenHandle DOShakePosition(Transform* transform, float duration, float strength, int vibrato,
+                            float randomness, bool snapping, bool fadeOut, ShakeRandomness mode) {
+    return DOShakePosition(transform, duration, Uniform(strength), vibrato, randomness, snapping, fadeOut,
+                           mode);
 }
-TweenHandle DOShakeRotation(Transform* transform, float duration, Vector3 strength, int vibrato, float randomness,
-                            bool fadeOut, ShakeRandomness mode) {
-    return Shake("DOShakeRotation", transform, Channel::Rotation, false, duration, strength, vibrato, randomness,
-                 fadeOut, mode);
+TweenHandle DOShakeRotation(Transform* transform, float duration, Vector3 strength, int vibrato,
+                            float randomness, bool fadeOut, ShakeRandomness mode) {
+    return Shake("DOShakeRotation", transform, Channel::Rotation, false, duration, strength, vibrato,
+                 randomness, fadeOut, mode);
 }
-TweenHandle DOShakeRotation(Transform* transform, float duration, float strength, int vibrato, float randomness,
-                            bool fadeOut, ShakeRandomness mode) {
+TweenHandle DOShakeRotation(Transform* transform, float duration, float strength, int vibrato,
+                            float randomness, bool fadeOut, ShakeRandomness mode) {
     return DOShakeRotation(transform, duration, Uniform(strength), vibrato, randomness, fadeOut, mode);
 }
-TweenHandle DOShakeScale(Transform* transform, float duration, Vector3 strength, int vibrato, float randomness,
-                         bool fadeOut, ShakeRandomness mode) {
-    return Shake("DOShakeScale", transform, Channel::Scale, false, duration, strength, vibrato, randomness, fadeOut,
-                 mode);
+TweenHandle DOShakeScale(Transform* transform, float duration, Vector3 strength, int vibrato,
+                         float randomness, bool fadeOut, ShakeRandomness mode) {
+    return Shake("DOShakeScale", transform, Channel::Scale, false, duration, strength, vibrato, randomness,
+                 fadeOut, mode);
 }
 TweenHandle DOShakeScale(Transform* transform, float duration, float strength, int vibrato, float randomness,
                          bool fadeOut, ShakeRandomness mode) {

@@ -49,8 +49,10 @@ TweenHandle DOShakeRotation(Transform* transform, float duration, float strength
                             float randomness = 90.0f, bool fadeOut = true,
                             ShakeRandomness mode = ShakeRandomness::Full);
 TweenHandle DOShakeScale(Transform* transform, float duration, Vector3 strength, int vibrato = 10,
-                         float randomness = 90.0f, bool fadeOut = true, ShakeRandomness mode = ShakeRandomness::Full);
+                         float randomness = 90.0f, bool fadeOut = true,
+                         ShakeRandomness mode = ShakeRandomness::Full);
 TweenHandle DOShakeScale(Transform* transform, float duration, float strength = 1.0f, int vibrato = 10,
-                         float randomness = 90.0f, bool fadeOut = true, ShakeRandomness mode = ShakeRandomness::Full);
+                         float randomness = 90.0f, bool fadeOut = true,
+                         ShakeRandomness mode = ShakeRandomness::Full);
 
 }  // namespace Engine::Tween

@@ -27,24 +27,27 @@ TweenHandle Bound(Transform* transform, TweenHandle tween) {
     return tween.SetTarget(transform);
 }
 
-TweenHandle Move(const char* name, Transform* transform, Coords space, Vector3 to, float duration, bool snapping) {
+TweenHandle Move(const char* name, Transform* transform, Coords space, Vector3 to, float duration,
+                 bool snapping) {
     if (!transform) return Detail::Refuse(name, "transform");
-    return Bound(transform, To<Vector3>([transform, space] { return ReadPosition(*transform, space); },
-                                        [transform, space](Vector3 v) { WritePosition(*transform, space, v); }, to,
-                                        duration, snapping));
+    return Bound(transform,
+                 To<Vector3>([transform, space] { return ReadPosition(*transform, space); },
+                             [transform, space](Vector3 v) { WritePosition(*transform, space, v); }, to,
+                             duration, snapping));
 }
 
 // One axis; the other two are read back at every step, so they may move meanwhile.
 TweenHandle MoveAxis(const char* name, Transform* transform, Coords space, int axis, float to, float duration,
                      bool snapping) {
     if (!transform) return Detail::Refuse(name, "transform");
-    return Bound(transform, To<float>([transform, space, axis] { return ReadPosition(*transform, space)[axis]; },
-                                      [transform, space, axis](float v) {
-                                          Vector3 position = ReadPosition(*transform, space);
-                                          position[axis] = v;
-                                          WritePosition(*transform, space, position);
-                                      },
-                                      to, duration, snapping));
+    return Bound(transform,
+                 To<float>([transform, space, axis] { return ReadPosition(*transform, space)[axis]; },
+                           [transform, space, axis](float v) {
+                               Vector3 position = ReadPosition(*transform, space);
+                               position[axis] = v;
+                               WritePosition(*transform, space, position);
+                           },
+                           to, duration, snapping));
 }
 
 TweenHandle ScaleAxis(const char* name, Transform* transform, int axis, float to, float duration) {
@@ -70,7 +73,8 @@ protected:
         fromEuler_ = (space_ == Coords::World ? startWorld_ : startLocal_).EulerAngles();
         switch (mode_) {
             case RotateMode::Fast:
-                change_ = {Mathf::DeltaAngle(fromEuler_.X, angles_.X), Mathf::DeltaAngle(fromEuler_.Y, angles_.Y),
+                change_ = {Mathf::DeltaAngle(fromEuler_.X, angles_.X),
+                           Mathf::DeltaAngle(fromEuler_.Y, angles_.Y),
                            Mathf::DeltaAngle(fromEuler_.Z, angles_.Z)};
                 break;
             case RotateMode::FastBeyond360:
@@ -161,8 +165,9 @@ TweenHandle DOLocalRotate(Transform* transform, Vector3 eulerAngles, float durat
 
 TweenHandle DOScale(Transform* transform, Vector3 to, float duration) {
     if (!transform) return Detail::Refuse("DOScale", "transform");
-    return Bound(transform, To<Vector3>([transform] { return transform->LocalScale(); },
-                                        [transform](Vector3 v) { transform->SetLocalScale(v); }, to, duration));
+    return Bound(transform,
+                 To<Vector3>([transform] { return transform->LocalScale(); },
+                             [transform](Vector3 v) { transform->SetLocalScale(v); }, to, duration));
 }
 TweenHandle DOScale(Transform* transform, float to, float duration) {
     return DOScale(transform, Vector3(to, to, to), duration);

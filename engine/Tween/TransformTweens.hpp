@@ -42,7 +42,8 @@ TweenHandle DOLocalMoveZ(Transform* transform, float to, float duration, bool sn
 
 // Rotations, in degrees. DORotate works on the world rotation, DOLocalRotate
 // on the local one (WorldAxisAdd turns about world axes in both).
-TweenHandle DORotate(Transform* transform, Vector3 eulerAngles, float duration, RotateMode mode = RotateMode::Fast);
+TweenHandle DORotate(Transform* transform, Vector3 eulerAngles, float duration,
+                     RotateMode mode = RotateMode::Fast);
 TweenHandle DOLocalRotate(Transform* transform, Vector3 eulerAngles, float duration,
                           RotateMode mode = RotateMode::Fast);
 

@@ -37,8 +37,8 @@ void TweenList::KillAll(bool complete) {
 }
 
 std::size_t TweenList::LiveCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](const TweenHandle& t) { return static_cast<bool>(t); }));
+    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(),
+                                                  [](const TweenHandle& t) { return static_cast<bool>(t); }));
 }
 
 }  // namespace Engine::Tween

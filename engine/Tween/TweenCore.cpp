@@ -18,14 +18,15 @@ constexpr std::string_view ConsoleContext = "Tween";
 constexpr double EndTolerance = 1e-6;
 
 void WarnNested(const char* what) {
-    Console::LogWarning(std::string("A tween inside a sequence is played by its sequence: ") + what +
-                            " is ignored.",
-                        ConsoleContext);
+    Console::LogWarning(
+        std::string("A tween inside a sequence is played by its sequence: ") + what + " is ignored.",
+        ConsoleContext);
 }
 
 }  // namespace
 
-TweenCore::TweenCore(float duration) : duration_(std::isfinite(duration) && duration > 0.0f ? duration : 0.0f) {}
+TweenCore::TweenCore(float duration)
+    : duration_(std::isfinite(duration) && duration > 0.0f ? duration : 0.0f) {}
 
 TweenCore::~TweenCore() = default;
 
@@ -269,7 +270,8 @@ void TweenCore::Finish() {
     if (!EnsureStarted()) return;
     std::int64_t loop = 0;
     const double local = position_ - delay_;
-    if (duration_ > 0.0f && local > 0.0) loop = static_cast<std::int64_t>(std::min(std::floor(local / duration_), 1e15));
+    if (duration_ > 0.0f && local > 0.0)
+        loop = static_cast<std::int64_t>(std::min(std::floor(local / duration_), 1e15));
     position_ = delay_ + static_cast<double>(loop + 1) * duration_;
     const std::uint64_t generation = generation_;
     Render(loop, duration_);
@@ -343,7 +345,8 @@ void TweenCore::AttachTo(TweenCore* parent) {
         loops_ = 1;
     }
     if (speedBased_) {
-        Console::LogWarning("A speed-based tween inside a sequence uses its value as a duration.", ConsoleContext);
+        Console::LogWarning("A speed-based tween inside a sequence uses its value as a duration.",
+                            ConsoleContext);
         speedBased_ = false;
     }
 }

@@ -57,13 +57,17 @@ public:
     float Duration() const { return core_ ? core_->Duration() : 0.0f; }
 
     // Default out-quad (sequences: linear, applied to the sequence's own time).
-    Self SetEase(Ease ease) const { return With([&](Detail::TweenCore& c) { c.SetEase(ease); }); }
+    Self SetEase(Ease ease) const {
+        return With([&](Detail::TweenCore& c) { c.SetEase(ease); });
+    }
     // A custom curve from normalised time to progress.
     Self SetEase(EaseFunction curve) const {
         return With([&](Detail::TweenCore& c) { c.SetEase(std::move(curve)); });
     }
     // Seconds to wait before the first loop; Restart() waits again.
-    Self SetDelay(float seconds) const { return With([&](Detail::TweenCore& c) { c.SetDelay(seconds); }); }
+    Self SetDelay(float seconds) const {
+        return With([&](Detail::TweenCore& c) { c.SetDelay(seconds); });
+    }
     // count -1 loops forever; 0 and 1 play once.
     Self SetLoops(int count, LoopType type = LoopType::Restart) const {
         return With([&](Detail::TweenCore& c) { c.SetLoops(count, type); });
@@ -86,26 +90,40 @@ public:
         return With([&](Detail::TweenCore& c) { c.SetTarget(target); });
     }
 
-    Self OnStart(TweenCallback callback) const { return On(Detail::CallbackKind::Start, std::move(callback)); }
+    Self OnStart(TweenCallback callback) const {
+        return On(Detail::CallbackKind::Start, std::move(callback));
+    }
     Self OnPlay(TweenCallback callback) const { return On(Detail::CallbackKind::Play, std::move(callback)); }
-    Self OnPause(TweenCallback callback) const { return On(Detail::CallbackKind::Pause, std::move(callback)); }
-    Self OnUpdate(TweenCallback callback) const { return On(Detail::CallbackKind::Update, std::move(callback)); }
+    Self OnPause(TweenCallback callback) const {
+        return On(Detail::CallbackKind::Pause, std::move(callback));
+    }
+    Self OnUpdate(TweenCallback callback) const {
+        return On(Detail::CallbackKind::Update, std::move(callback));
+    }
     Self OnComplete(TweenCallback callback) const {
         return On(Detail::CallbackKind::Complete, std::move(callback));
     }
     Self OnKill(TweenCallback callback) const { return On(Detail::CallbackKind::Kill, std::move(callback)); }
 
     // Stops where it is (also right after creation, before its first frame).
-    void Pause() const { Run([](Detail::TweenCore& c) { c.Pause(); }); }
+    void Pause() const {
+        Run([](Detail::TweenCore& c) { c.Pause(); });
+    }
     // Resumes a paused tween.
-    void Play() const { Run([](Detail::TweenCore& c) { c.Play(); }); }
+    void Play() const {
+        Run([](Detail::TweenCore& c) { c.Play(); });
+    }
     // Back to the start values at once, then plays again from the beginning
     // (delay included), as a new run. Inside OnComplete it keeps the tween alive.
-    void Restart() const { Run([](Detail::TweenCore& c) { c.Restart(); }); }
+    void Restart() const {
+        Run([](Detail::TweenCore& c) { c.Restart(); });
+    }
     // Ends the tween. With complete, it first jumps to its end (endless loops:
     // the end of the current loop) and runs OnUpdate and OnComplete; OnKill
     // runs either way.
-    void Kill(bool complete = false) const { Run([complete](Detail::TweenCore& c) { c.Kill(complete); }); }
+    void Kill(bool complete = false) const {
+        Run([complete](Detail::TweenCore& c) { c.Kill(complete); });
+    }
 
     // Succeeds when the tween completes; ends cancelled (awaiters stop quietly)
     // when it is killed without completing, its target destroyed included.

@@ -79,9 +79,9 @@ int TweenManager::KillAll(bool complete) {
 }
 
 int TweenManager::ActiveCount() const {
-    return static_cast<int>(std::count_if(live_.begin(), live_.end(), [](const std::shared_ptr<TweenCore>& t) {
-        return t->IsActive() && !t->IsNested();
-    }));
+    return static_cast<int>(
+        std::count_if(live_.begin(), live_.end(),
+                      [](const std::shared_ptr<TweenCore>& t) { return t->IsActive() && !t->IsNested(); }));
 }
 
 void TweenManager::Reset() {

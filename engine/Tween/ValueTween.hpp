@@ -53,7 +53,8 @@ inline int Mix(int a, int b, float p) {
     const double value = a + (static_cast<double>(b) - a) * p;
     constexpr double low = std::numeric_limits<int>::min();
     constexpr double high = std::numeric_limits<int>::max();
-    return static_cast<int>(std::nearbyint(std::isfinite(value) ? std::fmin(std::fmax(value, low), high) : a));
+    return static_cast<int>(
+        std::nearbyint(std::isfinite(value) ? std::fmin(std::fmax(value, low), high) : a));
 }
 inline Vector2 Mix(Vector2 a, Vector2 b, float p) {
     return {Mix(a.X, b.X, p), Mix(a.Y, b.Y, p)};
@@ -109,7 +110,11 @@ template <Tweenable T>
 class ValueTweener final : public TweenCore {
 public:
     ValueTweener(Getter<T> getter, Setter<T> setter, T to, float duration, bool snapping)
-        : TweenCore(duration), getter_(std::move(getter)), setter_(std::move(setter)), to_(to), snapping_(snapping) {}
+        : TweenCore(duration),
+          getter_(std::move(getter)),
+          setter_(std::move(setter)),
+          to_(to),
+          snapping_(snapping) {}
 
     void Release() override {
         getter_ = nullptr;
@@ -143,19 +148,19 @@ TweenHandle Refuse(const char* factory, const char* what);
 // seconds. T is float, int, Vector2, Vector3 or Color; pass it explicitly
 // when `to` would deduce another type (`To<float>(..., 1, ...)`).
 template <Detail::Tweenable T>
-TweenHandle To(std::type_identity_t<Getter<T>> getter, std::type_identity_t<Setter<T>> setter, T to, float duration,
-               bool snapping = false) {
+TweenHandle To(std::type_identity_t<Getter<T>> getter, std::type_identity_t<Setter<T>> setter, T to,
+               float duration, bool snapping = false) {
     if (!getter || !setter) return Detail::Refuse("To", "getter or setter");
-    return Detail::Launch(
-        std::make_shared<Detail::ValueTweener<T>>(std::move(getter), std::move(setter), to, duration, snapping));
+    return Detail::Launch(std::make_shared<Detail::ValueTweener<T>>(std::move(getter), std::move(setter), to,
+                                                                    duration, snapping));
 }
 
 // The same, bound to target: getter(target) and setter(target, value).
 template <class Obj, class Get, class Set, Detail::Tweenable T>
 requires std::is_base_of_v<Object, Obj> && std::is_invocable_v<const Get&, Obj&> &&
-         std::is_convertible_v<std::invoke_result_t<const Get&, Obj&>, T> &&
-         std::is_invocable_v<const Set&, Obj&, T>
-TweenHandle To(Obj* target, Get getter, Set setter, T to, float duration, bool snapping = false) {
+    std::is_convertible_v<std::invoke_result_t<const Get&, Obj&>, T> &&
+    std::is_invocable_v<const Set&, Obj&, T>
+        TweenHandle To(Obj* target, Get getter, Set setter, T to, float duration, bool snapping = false) {
     if (!target) return Detail::Refuse("To", "target");
     Getter<T> get = [target, getter] { return static_cast<T>(std::invoke(getter, *target)); };
     Setter<T> set = [target, setter](T value) { std::invoke(setter, *target, value); };
@@ -169,9 +174,9 @@ TweenHandle ToAlpha(Getter<Color> getter, Setter<Color> setter, float to, float 
 // The same, bound to target (fades of images, texts and other graphics).
 template <class Obj, class Get, class Set>
 requires std::is_base_of_v<Object, Obj> && std::is_invocable_v<const Get&, Obj&> &&
-         std::is_convertible_v<std::invoke_result_t<const Get&, Obj&>, Color> &&
-         std::is_invocable_v<const Set&, Obj&, Color>
-TweenHandle ToAlpha(Obj* target, Get getter, Set setter, float to, float duration) {
+    std::is_convertible_v<std::invoke_result_t<const Get&, Obj&>, Color> &&
+    std::is_invocable_v<const Set&, Obj&, Color>
+        TweenHandle ToAlpha(Obj* target, Get getter, Set setter, float to, float duration) {
     if (!target) return Detail::Refuse("ToAlpha", "target");
     Getter<Color> get = [target, getter] { return static_cast<Color>(std::invoke(getter, *target)); };
     Setter<Color> set = [target, setter](Color value) { std::invoke(setter, *target, value); };
