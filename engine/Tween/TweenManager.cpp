@@ -31,8 +31,10 @@ void TweenManager::Update() {
     updating_ = true;
     const float scaled = Time::DeltaTime();
     const float unscaled = Time::UnscaledDeltaTime();
-    // Tweens made during the walk start next frame; ones killed meanwhile are skipped.
-    for (const std::shared_ptr<TweenCore>& tween : Snapshot()) {
+    // Over a snapshot: tweens made during the walk start next frame; ones
+    // killed meanwhile are skipped. The buffer is kept to spare an allocation.
+    walk_.assign(live_.begin(), live_.end());
+    for (const std::shared_ptr<TweenCore>& tween : walk_) {
         if (!tween->IsActive() || tween->IsNested()) continue;
         if (!tween->TargetsAlive()) {
             tween->Abort();
@@ -40,6 +42,7 @@ void TweenManager::Update() {
         }
         tween->Update(tween->UsesUnscaledTime() ? unscaled : scaled);
     }
+    walk_.clear();
     updating_ = false;
     Prune();
 }

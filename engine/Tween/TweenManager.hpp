@@ -31,6 +31,7 @@ private:
     std::vector<std::shared_ptr<TweenCore>> Snapshot() const;
 
     std::vector<std::shared_ptr<TweenCore>> live_;
+    std::vector<std::shared_ptr<TweenCore>> walk_;
     bool updating_ = false;
 };
 

@@ -11,6 +11,16 @@
 namespace {
 
 using namespace Engine;
+
+// A stand-in for a UI graphic: the shape fades of images and texts take.
+class Tint : public Component {
+public:
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+
+private:
+    Color color_ = Color(1.0f, 0.5f, 0.25f, 0.8f);
+};
 using Tween::Ease;
 using Tween::LoopType;
 
@@ -58,6 +68,34 @@ TEST_F(TweenTiming, DefaultEaseIsOutQuadAndCustomCurvesApply) {
     engine.Step(2, Quarter);
     EXPECT_FLOAT_EQ(plain, 0.75f);
     EXPECT_FLOAT_EQ(custom, 0.125f);
+}
+
+TEST_F(TweenTiming, IntColorAlphaAndBoundValues) {
+    int count = 0;
+    std::vector<int> counted;
+    Tween::To<int>([&] { return count; }, [&](int v) { count = v; }, 3, 1.0f)
+        .SetEase(Ease::Linear)
+        .OnUpdate([&] { counted.push_back(count); });
+    Color color = Color::White();
+    Tween::To<Color>([&] { return color; }, [&](Color c) { color = c; }, Color::Clear(), 1.0f)
+        .SetEase(Ease::Linear);
+    auto* tint = GameObject::Create("Icon")->AddComponent<Tint>();
+    Tween::ToAlpha(tint, &Tint::GetColor, &Tint::SetColor, 0.0f, 1.0f).SetEase(Ease::Linear);
+    auto* transform = tint->GetTransform();
+    Tween::To(transform, &Transform::LocalScale, &Transform::SetLocalScale, Vector3(3.0f, 3.0f, 3.0f), 1.0f)
+        .SetEase(Ease::Linear);
+    float instant = 0.0f;
+    auto zero = Float(instant, 4.0f, 0.0f);
+
+    engine.Step(2, Quarter);
+    EXPECT_EQ(color, Color(0.5f, 0.5f, 0.5f, 0.5f));
+    EXPECT_EQ(tint->GetColor(), Color(1.0f, 0.5f, 0.25f, 0.4f));  // alpha only
+    EXPECT_EQ(transform->LocalScale(), Vector3(2.0f, 2.0f, 2.0f));
+    EXPECT_FLOAT_EQ(instant, 4.0f);  // zero duration: done on its first frame
+    EXPECT_FALSE(zero);
+    engine.Step(2, Quarter);
+    EXPECT_EQ(counted, (std::vector<int>{1, 2, 2, 3}));  // 0.75, 1.5 (to even), 2.25, 3
+    EXPECT_EQ(tint->GetColor().A, 0.0f);
 }
 
 TEST_F(TweenTiming, DelayHoldsTheStartAndStartValuesAreReadAfterIt) {
@@ -200,6 +238,30 @@ TEST_F(TweenTiming, YoyoSequencePlaysItsTimelineBackwards) {
     EXPECT_FLOAT_EQ(a, 0.0f);
     EXPECT_FLOAT_EQ(b, 0.0f);
     EXPECT_EQ(calls, 1);  // callbacks fire going forward only
+}
+
+TEST_F(TweenTiming, NestedSequencesAndCompletingASequenceAtOnce) {
+    float a = 0.0f, b = 0.0f, c = 0.0f;
+    std::vector<std::string> log;
+    auto inner = Tween::Sequence().Append(Float(a, 1.0f, 1.0f)).SetLoops(2, LoopType::Yoyo);  // 0 - 2
+    auto outer = Tween::Sequence()
+                     .Append(inner)
+                     .Append(Float(b, 1.0f, 1.0f).SetDelay(0.5f))  // 2 - 3.5
+                     .AppendCallback([&] { log.push_back("call"); })
+                     .OnComplete([&] { log.push_back("done"); });
+    EXPECT_FLOAT_EQ(outer.Duration(), 3.5f);
+    engine.Step(6, Quarter);  // 1.5: the inner yoyo half way back
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    engine.Step(4, Quarter);  // 2.5: b's delay is over
+    EXPECT_FLOAT_EQ(a, 0.0f);
+    EXPECT_FLOAT_EQ(b, 0.0f);
+
+    auto last = Tween::Sequence().Append(Float(c, 1.0f, 1.0f)).AppendCallback([&] { log.push_back("last"); });
+    outer.Kill(true);
+    last.Kill(true);  // never played: every item still runs to its end
+    EXPECT_FLOAT_EQ(b, 1.0f);
+    EXPECT_FLOAT_EQ(c, 1.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"call", "done", "last"}));
 }
 
 TEST_F(TweenTiming, EmptySequenceCompletesOnItsFirstFrame) {
