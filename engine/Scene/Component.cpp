@@ -18,6 +18,23 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 
 Component::~Component() = default;
 
+Async::TaskOwner& Component::Routines() {
+    if (!routines_) {
+        routines_ = std::make_unique<Async::TaskOwner>();
+        AddDisableCallback([this](DisableCause cause) {
+            if (cause != DisableCause::Disabled) routines_->StopAll();
+        });
+        AddDestroyCallback([this] { routines_->StopAll(); });
+    }
+    return *routines_;
+}
+
+void Component::StopAllRoutines() {
+    if (routines_) routines_->StopAll();
+}
+
+std::size_t Component::RunningRoutineCount() const { return routines_ ? routines_->RunningCount() : 0; }
+
 Transform* Component::GetTransform() const {
     return gameObject_ ? gameObject_->GetTransform() : nullptr;
 }

@@ -72,6 +72,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/Async/TaskOwner.hpp"
 #include "engine/Core/Errors.hpp"
 #include "engine/Scene/Object.hpp"
 #include "engine/Scene/Ref.hpp"
@@ -125,6 +126,24 @@ public:
     // Hands every handle field to the visitor (see the notes above).
     virtual void VisitReferences(ReferenceVisitor& visit);
 
+    // Routines: tasks this component owns, resumed frame by frame by the
+    // engine. They stop (without running further steps, their tasks ending
+    // cancelled) when the component is destroyed or its object becomes
+    // inactive; clearing the enabled flag alone leaves them running. The
+    // routine is a callable returning a Task, taking a CancellationToken or
+    // nothing. StartRoutine writes an unobserved fault to the console;
+    // RunRoutine returns the task for the caller to await.
+    template <class F>
+    void StartRoutine(F&& routine) {
+        Routines().Start(std::forward<F>(routine));
+    }
+    template <class F>
+    auto RunRoutine(F&& routine) {
+        return Routines().Run(std::forward<F>(routine));
+    }
+    void StopAllRoutines();
+    std::size_t RunningRoutineCount() const;
+
 protected:
     Component() = default;
     // Copies `enabled` (and the name); the copy is unattached and fresh.
@@ -157,9 +176,12 @@ private:
 
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
+    Async::TaskOwner& Routines();
+
     GameObject* gameObject_ = nullptr;
     Cloner cloner_ = nullptr;
     std::vector<LifetimeCallback> lifetimeCallbacks_;
+    std::unique_ptr<Async::TaskOwner> routines_;  // made on first use, never copied
     std::int64_t enableFrame_ = 0;
     int liveIndex_ = -1;  // slot in the per-frame list while live
     bool enabled_ = true;

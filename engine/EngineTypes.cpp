@@ -1,0 +1,18 @@
+#include "engine/EngineTypes.hpp"
+
+#include "engine/DI/Lifecycle.hpp"
+#include "engine/DI/SignalBus.hpp"
+#include "engine/Reflection/Registration.hpp"
+
+namespace Engine {
+
+void RegisterTypes(Reflection::TypeRegistry& registry) {
+    Reflection::ModuleBuilder module(registry, EngineModuleName);
+    module.Interface<DI::IInitializable>("IInitializable", "Engine.DI");
+    module.Interface<DI::IDisposable>("IDisposable", "Engine.DI");
+    module.Interface<DI::ITickable>("ITickable", "Engine.DI");
+    module.Interface<DI::IMemoryPool>("IMemoryPool", "Engine.DI");
+    module.Class<DI::SignalBus>("SignalBus", "Engine.DI");
+}
+
+}  // namespace Engine
