@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Core/Random.hpp"
 #include "engine/Math/Mathf.hpp"
 #include "engine/Math/Quaternion.hpp"
-#include "engine/Tween/TweenRandom.hpp"
 #include "engine/Tween/ValueTween.hpp"
 
 namespace Engine::Tween {
@@ -112,10 +112,10 @@ protected:
         points_.assign(static_cast<std::size_t>(moves) + 1, Vector3::Zero());
         const bool full = mode_ == ShakeRandomness::Full;
         const float turn = full ? randomness_ : randomness_ / 4.0f;
-        float angle = Detail::RandomRange(0.0f, 360.0f);
+        float angle = Random::Range(0.0f, 360.0f);
         for (int i = 1; i < moves; ++i) {
-            if (i > 1) angle += 180.0f + Detail::RandomRange(-turn, turn);
-            const float lean = full ? Detail::RandomRange(-1.0f, 1.0f) : (i % 2 == 0 ? 0.5f : -0.5f);
+            if (i > 1) angle += 180.0f + Random::Range(-turn, turn);
+            const float lean = full ? Random::Range(-1.0f, 1.0f) : (i % 2 == 0 ? 0.5f : -0.5f);
             const float planar = std::sqrt(std::max(0.0f, 1.0f - lean * lean));
             const float radians = angle * Mathf::Deg2Rad;
             const Vector3 direction(std::cos(radians) * planar, std::sin(radians) * planar, lean);

@@ -14,7 +14,8 @@
 // they shrink to nothing towards the end. ShakeRandomness::Full also draws how
 // far each offset leans along z; Harmonic keeps the turns within a quarter of
 // the randomness and alternates z evenly, for a steadier back and forth. The
-// offsets are drawn when the shake starts, from Tween::SetRandomSeed's source.
+// offsets are drawn when the shake starts, from the engine's random source
+// (Engine::Random: seed it to repeat a shake).
 //
 // Rotation offsets are Euler angles applied after the start rotation. The
 // tween's ease warps the time of the whole punch or shake.

@@ -14,7 +14,7 @@
 // - ValueTween.hpp: To (getter and setter, free or bound to an object), ToAlpha.
 // - TransformTweens.hpp: moves, rotations, scales.  PunchShake.hpp: punches, shakes.
 // - Sequence.hpp: sequences.  TweenControl.hpp: kill by target, kill all, TweenList.
-// - Ease.hpp: the curves.  TweenRandom.hpp: the shakes' seedable random source.
+// - Ease.hpp: the curves.
 //
 // Playback. Live tweens advance once per frame in FramePhase::Tweens of
 // PlayerLoop::Main(), in creation order, by Time::DeltaTime() (scaled: a time
@@ -30,5 +30,4 @@
 #include "engine/Tween/TransformTweens.hpp"
 #include "engine/Tween/TweenControl.hpp"
 #include "engine/Tween/TweenHandle.hpp"
-#include "engine/Tween/TweenRandom.hpp"
 #include "engine/Tween/ValueTween.hpp"

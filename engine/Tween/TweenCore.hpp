@@ -72,7 +72,6 @@ public:
     bool HasTarget(const Engine::Detail::ObjectAnchor* anchor) const { return target_.get() == anchor; }
     // False once its target (or a nested tween's target) has been destroyed.
     virtual bool TargetsAlive() const;
-    virtual const char* Kind() const { return "tween"; }
 
     // Frame loop, for top-level tweens.
     void Update(float deltaSeconds);

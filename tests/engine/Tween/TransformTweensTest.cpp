@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/Core/Random.hpp"
 #include "engine/Math/Mathf.hpp"
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
@@ -126,7 +127,7 @@ TEST_F(TransformTweens, ShakeIsRepeatableWithASeedStaysWithinStrengthAndEndsAtTh
     const Vector3 home(5.0f, 5.0f, 0.0f);
     const auto shake = [&](std::uint32_t seed) {
         button->SetLocalPosition(home);
-        Tween::SetRandomSeed(seed);
+        Random::InitState(seed);
         Tween::DOShakePosition(button, 0.5f, 10.0f, 10, 90.0f, false, true, Tween::ShakeRandomness::Full);
         std::vector<Vector3> path;
         for (int frame = 0; frame < 30; ++frame) {
