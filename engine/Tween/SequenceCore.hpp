@@ -21,7 +21,6 @@ public:
     void InsertCallback(float time, TweenCallback callback);
 
     bool TargetsAlive() const override;
-    const char* Kind() const override { return "sequence"; }
     void Rewind(bool newRun) override;
     void Release() override;
 
