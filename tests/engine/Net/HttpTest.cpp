@@ -29,23 +29,8 @@ using namespace Engine::Async;
 using namespace Engine::Net;
 using TestSupport::LoopbackServer;
 
-// Steps frames until the condition holds; bounded by a generous wall-clock
-// limit so a fault fails the test instead of hanging it. The short pause only
-// yields to the transfer thread.
-bool PumpUntil(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < limit) {
-        PlayerLoop::Main().Step();
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-}
-
-template <class T>
-bool PumpUntilCompleted(const Task<T>& task) {
-    return PumpUntil([&] { return task.IsCompleted(); });
-}
+using TestSupport::PumpUntil;
+using TestSupport::PumpUntilCompleted;
 
 template <class E, class T>
 std::optional<E> FaultOf(const Task<T>& task) {

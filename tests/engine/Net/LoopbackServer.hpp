@@ -7,12 +7,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/Async/Task.hpp"
+#include "engine/Scene/PlayerLoop.hpp"
 
 namespace TestSupport {
 
@@ -98,5 +103,23 @@ private:
     int fd_ = -1;
     int port_ = 0;
 };
+
+// Steps frames until the condition holds; bounded by a generous wall-clock
+// limit so a fault fails the test instead of hanging it. The short pause only
+// yields to the transfer thread.
+inline bool PumpUntil(const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < limit) {
+        Engine::PlayerLoop::Main().Step();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+template <class T>
+bool PumpUntilCompleted(const Engine::Async::Task<T>& task) {
+    return PumpUntil([&] { return task.IsCompleted(); });
+}
 
 }  // namespace TestSupport
