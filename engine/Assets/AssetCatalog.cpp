@@ -37,7 +37,8 @@ public:
         auto byKey = byKey_.find(text);
         for (const auto& entry : entries_) {
             const bool named = byKey != byKey_.end() && byKey->second == entry;
-            const bool labelled = std::find(entry->Labels.begin(), entry->Labels.end(), text) != entry->Labels.end();
+            const bool labelled =
+                std::find(entry->Labels.begin(), entry->Labels.end(), text) != entry->Labels.end();
             if (named || labelled) found.push_back(entry);
         }
         return found;
@@ -96,14 +97,15 @@ CatalogLocator& Catalog() {
 // A folder given by code, relative to the assets folder, each part a plain name.
 fs::path CheckedFolder(const fs::path& folder) {
     if (folder.is_absolute() || folder.has_root_name() || folder.has_root_directory())
-        throw ArgumentException("An asset folder must be relative to the assets folder: '" + folder.string() + "'.");
+        throw ArgumentException("An asset folder must be relative to the assets folder: '" + folder.string() +
+                                "'.");
     for (const auto& part : folder) {
         const std::string name = part.string();
         if (name.empty()) continue;
         const std::string reason = Files::UnsafeFileNameReason(name);
         if (!reason.empty())
-            throw ArgumentException("The asset folder '" + Files::Printable(folder.string()) + "' is refused: " +
-                                    reason + ".");
+            throw ArgumentException("The asset folder '" + Files::Printable(folder.string()) +
+                                    "' is refused: " + reason + ".");
     }
     return folder;
 }
@@ -112,16 +114,19 @@ fs::path CheckedFolder(const fs::path& folder) {
 std::string CheckedFileName(const std::string& key, std::string_view extension) {
     const std::string reason = Files::UnsafeFileNameReason(key);
     if (!reason.empty())
-        throw ArgumentException("The asset key '" + Files::Printable(key) + "' cannot name a file: " + reason + ".");
+        throw ArgumentException("The asset key '" + Files::Printable(key) +
+                                "' cannot name a file: " + reason + ".");
     std::string fileName = key + std::string(extension);
     const std::string fileReason = Files::UnsafeFileNameReason(fileName);
     if (!fileReason.empty())
-        throw ArgumentException("The asset file '" + Files::Printable(fileName) + "' is refused: " + fileReason + ".");
+        throw ArgumentException("The asset file '" + Files::Printable(fileName) +
+                                "' is refused: " + fileReason + ".");
     return fileName;
 }
 
 // The checked folder and file name, joined to the assets folder when the asset loads.
-std::function<fs::path()> AssetFile(const std::string& key, const fs::path& folder, std::string_view extension) {
+std::function<fs::path()> AssetFile(const std::string& key, const fs::path& folder,
+                                    std::string_view extension) {
     fs::path checkedFolder = CheckedFolder(folder);
     std::string fileName = CheckedFileName(key, extension);
     return [checkedFolder, fileName] { return Storage::Paths::AssetsFolder() / checkedFolder / fileName; };
@@ -172,7 +177,8 @@ void AssetCatalog::AddJson(std::string key, const fs::path& folder, Labels label
         try {
             json = nlohmann::ordered_json::parse(Files::ReadAllText(path));
         } catch (const nlohmann::json::exception& error) {
-            throw FormatException("The data asset '" + path.string() + "' is not valid JSON: " + error.what());
+            throw FormatException("The data asset '" + path.string() +
+                                  "' is not valid JSON: " + error.what());
         }
         return decode(json);
     };
@@ -188,12 +194,14 @@ std::vector<std::string> AssetCatalog::JsonFilesIn(const fs::path& folder) {
         std::string key = it->path().stem().string();
         if (Files::IsSafeFileName(key)) keys.push_back(std::move(key));
     }
-    if (error) throw IOException("Cannot list the asset folder '" + directory.string() + "': " + error.message());
+    if (error)
+        throw IOException("Cannot list the asset folder '" + directory.string() + "': " + error.message());
     std::sort(keys.begin(), keys.end());
     return keys;
 }
 
-void AssetCatalog::AddTextAsset(std::string key, const fs::path& folder, std::string_view extension, Labels labels) {
+void AssetCatalog::AddTextAsset(std::string key, const fs::path& folder, std::string_view extension,
+                                Labels labels) {
     auto file = AssetFile(key, folder, extension);
     AssetEntry entry;
     entry.Address = key;
@@ -205,13 +213,16 @@ void AssetCatalog::AddTextAsset(std::string key, const fs::path& folder, std::st
     Add(std::move(entry));
 }
 
-void AssetCatalog::AddAudioClip(std::string key, const fs::path& folder, std::string_view extension, Labels labels) {
+void AssetCatalog::AddAudioClip(std::string key, const fs::path& folder, std::string_view extension,
+                                Labels labels) {
     auto file = AssetFile(key, folder, extension);
     AssetEntry entry;
     entry.Address = key;
     entry.Type = typeid(Audio::AudioClip);
     entry.Labels = std::move(labels);
-    entry.Load = [key, file = std::move(file)] { return AssetValue::Shared(Audio::AudioClip::FromWavFile(file(), key)); };
+    entry.Load = [key, file = std::move(file)] {
+        return AssetValue::Shared(Audio::AudioClip::FromWavFile(file(), key));
+    };
     Add(std::move(entry));
 }
 
@@ -237,7 +248,8 @@ bool AssetCatalog::HasLabel(std::string_view label) {
     return Catalog().HasLabel(label);
 }
 
-std::vector<ResourceLocation> AssetCatalog::Locate(std::string_view keyOrLabel, std::optional<std::type_index> type) {
+std::vector<ResourceLocation> AssetCatalog::Locate(std::string_view keyOrLabel,
+                                                   std::optional<std::type_index> type) {
     std::vector<ResourceLocation> locations;
     Catalog().Locate(keyOrLabel, type, locations);
     return locations;

@@ -80,7 +80,8 @@ public:
         entry.IsSceneObject = SceneObjectAsset<T>;
         entry.Labels = std::move(labels);
         entry.Load = [load = std::move(load)] { return AssetValue::From<T>(load()); };
-        if (unload) entry.Unload = [unload = std::move(unload)](const AssetValue& value) { unload(value.As<T>()); };
+        if (unload)
+            entry.Unload = [unload = std::move(unload)](const AssetValue& value) { unload(value.As<T>()); };
         Add(std::move(entry));
     }
 
@@ -107,8 +108,8 @@ public:
         return keys;
     }
     // assets/<folder>/<key><extension> as a TextAsset named after the key.
-    static void AddTextAsset(std::string key, const std::filesystem::path& folder, std::string_view extension = ".csv",
-                             Labels labels = {});
+    static void AddTextAsset(std::string key, const std::filesystem::path& folder,
+                             std::string_view extension = ".csv", Labels labels = {});
     // assets/<folder>/<key><extension> as an Audio::AudioClip named after the key.
     static void AddAudioClip(std::string key, const std::filesystem::path& folder,
                              std::string_view extension = ".wav", Labels labels = {});
@@ -131,7 +132,8 @@ public:
     static void ResetForTests();
 
 private:
-    static void AddJson(std::string key, const std::filesystem::path& folder, Labels labels, std::type_index type,
+    static void AddJson(std::string key, const std::filesystem::path& folder, Labels labels,
+                        std::type_index type,
                         std::function<AssetValue(const nlohmann::ordered_json&)> decode);
     static std::vector<std::string> JsonFilesIn(const std::filesystem::path& folder);
 };

@@ -5,6 +5,8 @@
 namespace Engine::Assets {
 
 InvalidKeyException::InvalidKeyException(std::string_view key, std::string_view typeName)
-    : std::runtime_error(fmt::format(fmt::runtime(MessageFormat), key, typeName)), key_(key), typeName_(typeName) {}
+    : std::runtime_error(fmt::format(fmt::runtime(MessageFormat), key, typeName)),
+      key_(key),
+      typeName_(typeName) {}
 
 }  // namespace Engine::Assets

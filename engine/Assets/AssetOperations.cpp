@@ -85,8 +85,12 @@ bool DeferredFailure::InvokeWaitForCompletion() {
     return true;
 }
 
-CompletedOperation::CompletedOperation(AssetValue value, bool success, std::exception_ptr error, std::string debugName)
-    : AsyncOperation(std::move(debugName)), result_(std::move(value)), success_(success), failure_(std::move(error)) {}
+CompletedOperation::CompletedOperation(AssetValue value, bool success, std::exception_ptr error,
+                                       std::string debugName)
+    : AsyncOperation(std::move(debugName)),
+      result_(std::move(value)),
+      success_(success),
+      failure_(std::move(error)) {}
 
 void CompletedOperation::Execute() {
     CompleteWith(std::move(result_), success_, failure_);
@@ -94,7 +98,8 @@ void CompletedOperation::Execute() {
 
 // ---------------------------------------------------------------- scene load
 
-SceneLoadOperation::SceneLoadOperation(std::string key, std::string builderName, LoadSceneMode mode, bool activateOnLoad)
+SceneLoadOperation::SceneLoadOperation(std::string key, std::string builderName, LoadSceneMode mode,
+                                       bool activateOnLoad)
     : AsyncOperation("LoadScene '" + key + "'"),
       key_(std::move(key)),
       builderName_(std::move(builderName)),
@@ -121,7 +126,8 @@ bool SceneLoadOperation::OnFrame() {
 void SceneLoadOperation::OnSceneCompleted(SceneOperation& operation) {
     if (!operation.Succeeded()) {
         CompleteWith({}, false,
-                     std::make_exception_ptr(InvalidOperationException("The scene '" + key_ + "' could not be loaded.")));
+                     std::make_exception_ptr(
+                         InvalidOperationException("The scene '" + key_ + "' could not be loaded.")));
         return;
     }
     CompleteWith(AssetValue::Value(SceneInstance(scene_)), true, nullptr);
@@ -170,8 +176,8 @@ void SceneUnloadOperation::Finish(bool success, const std::string& sceneName) {
         CompleteWith(AssetValue::Value(instance), true, nullptr);
     } else {
         CompleteWith({}, false,
-                     std::make_exception_ptr(InvalidOperationException("The scene '" + sceneName +
-                                                                       "' could not be unloaded.")));
+                     std::make_exception_ptr(
+                         InvalidOperationException("The scene '" + sceneName + "' could not be unloaded.")));
     }
 }
 
@@ -192,7 +198,10 @@ void SceneUnloadOperation::Destroy() {
 // ---------------------------------------------------------------- instantiate
 
 InstantiateOperation::InstantiateOperation(std::string key, Placement placement, bool track)
-    : AsyncOperation("Instantiate '" + key + "'"), key_(std::move(key)), placement_(std::move(placement)), track_(track) {}
+    : AsyncOperation("Instantiate '" + key + "'"),
+      key_(std::move(key)),
+      placement_(std::move(placement)),
+      track_(track) {}
 
 void InstantiateOperation::Execute() {
     template_ = AssetSystem::LoadAssetAsync<GameObject>(key_);
@@ -211,7 +220,8 @@ bool InstantiateOperation::InvokeWaitForCompletion() {
 
 GameObject* InstantiateOperation::Clone(GameObject* source) const {
     Transform* parent = placement_.Parent.Get();
-    if (placement_.Position) return Object::Instantiate(source, *placement_.Position, placement_.Rotation, parent);
+    if (placement_.Position)
+        return Object::Instantiate(source, *placement_.Position, placement_.Rotation, parent);
     if (placement_.InWorldSpace && parent) {
         const Transform* pose = source->GetTransform();
         return Object::Instantiate(source, pose->Position(), pose->Rotation(), parent);
@@ -230,14 +240,14 @@ void InstantiateOperation::Finish() {
     GameObject* source = template_.Result();
     if (!source) {
         CompleteWith({}, false,
-                     std::make_exception_ptr(InvalidOperationException("The template of '" + key_ +
-                                                                       "' has been destroyed.")));
+                     std::make_exception_ptr(
+                         InvalidOperationException("The template of '" + key_ + "' has been destroyed.")));
         return;
     }
     if (placement_.HasParent && !placement_.Parent) {
         CompleteWith({}, false,
-                     std::make_exception_ptr(InvalidOperationException("The parent for an instance of '" + key_ +
-                                                                       "' has been destroyed.")));
+                     std::make_exception_ptr(InvalidOperationException("The parent for an instance of '" +
+                                                                       key_ + "' has been destroyed.")));
         return;
     }
     GameObject* instance = nullptr;
@@ -260,7 +270,8 @@ void InstantiateOperation::Destroy() {
 
 // ---------------------------------------------------------------- group
 
-GroupOperation::GroupOperation(std::vector<AsyncOperationHandle<>> loads, MakeResult makeResult, std::string debugName)
+GroupOperation::GroupOperation(std::vector<AsyncOperationHandle<>> loads, MakeResult makeResult,
+                               std::string debugName)
     : AsyncOperation(std::move(debugName)), loads_(std::move(loads)), makeResult_(std::move(makeResult)) {}
 
 void GroupOperation::Execute() {
@@ -305,7 +316,9 @@ void GroupOperation::Destroy() {
 // ---------------------------------------------------------------- chain
 
 ChainOperation::ChainOperation(AsyncOperationHandle<> dependency, Next next)
-    : AsyncOperation("Chain (" + dependency.DebugName() + ")"), dependency_(std::move(dependency)), next_(std::move(next)) {}
+    : AsyncOperation("Chain (" + dependency.DebugName() + ")"),
+      dependency_(std::move(dependency)),
+      next_(std::move(next)) {}
 
 void ChainOperation::Execute() {
     OperationAccess::Acquire(*dependency_.Operation());
@@ -329,7 +342,8 @@ void ChainOperation::OnDependencyDone() {
     }
     if (!chained_.IsValid()) {
         CompleteWith({}, false,
-                     std::make_exception_ptr(InvalidOperationException("The chained operation gave an invalid handle.")));
+                     std::make_exception_ptr(
+                         InvalidOperationException("The chained operation gave an invalid handle.")));
         return;
     }
     chained_.OnCompleted([weak = WeakSelf(this)](const AsyncOperationHandle<>&) {

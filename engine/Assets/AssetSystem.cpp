@@ -22,11 +22,13 @@ AsyncOperationHandle<> FailLater(std::exception_ptr error, std::string debugName
     return Launch(std::make_shared<Detail::DeferredFailure>(std::move(error), std::move(debugName)));
 }
 
-AsyncOperationHandle<> InvalidKeyLater(std::string_view key, const std::string& typeName, std::string debugName) {
+AsyncOperationHandle<> InvalidKeyLater(std::string_view key, const std::string& typeName,
+                                       std::string debugName) {
     return FailLater(std::make_exception_ptr(InvalidKeyException(key, typeName)), std::move(debugName));
 }
 
-AsyncOperationHandle<> CompletedNow(AssetValue value, bool success, std::exception_ptr error, std::string debugName) {
+AsyncOperationHandle<> CompletedNow(AssetValue value, bool success, std::exception_ptr error,
+                                    std::string debugName) {
     return Launch(std::make_shared<Detail::CompletedOperation>(std::move(value), success, std::move(error),
                                                                std::move(debugName)));
 }
@@ -45,7 +47,8 @@ std::string LoadName(std::string_view key, const std::string& typeName) {
 }
 
 // The load of one entry, shared while it is loading or loaded.
-AsyncOperationHandle<> LoadEntry(const std::shared_ptr<const AssetEntry>& entry, const std::string& debugName) {
+AsyncOperationHandle<> LoadEntry(const std::shared_ptr<const AssetEntry>& entry,
+                                 const std::string& debugName) {
     if (auto cached = Runtime().Cached(entry->Address)) {
         Detail::OperationAccess::Acquire(*cached);
         return AsyncOperationHandle<>(cached);
@@ -67,7 +70,8 @@ std::vector<ResourceLocation> Merge(const std::vector<std::string>& keys, MergeM
                 break;
             case MergeMode::Union:
                 for (auto& location : found)
-                    if (std::find(merged.begin(), merged.end(), location) == merged.end()) merged.push_back(location);
+                    if (std::find(merged.begin(), merged.end(), location) == merged.end())
+                        merged.push_back(location);
                 break;
             case MergeMode::Intersection:
                 if (first) {
@@ -99,16 +103,18 @@ AsyncOperationHandle<> AssetSystem::Load(std::string_view key, const Detail::Ass
     return LoadEntry(entry, debugName);
 }
 
-AsyncOperationHandle<> AssetSystem::LoadGroup(std::string_view keyOrLabel, const Detail::AssetRequest& request,
-                                              GroupResult makeResult) {
+AsyncOperationHandle<> AssetSystem::LoadGroup(std::string_view keyOrLabel,
+                                              const Detail::AssetRequest& request, GroupResult makeResult) {
     const std::string debugName = "LoadAssets '" + std::string(keyOrLabel) + "' (" + request.TypeName + ")";
     std::vector<AsyncOperationHandle<>> loads;
     for (const auto& location : AssetCatalog::Locate(keyOrLabel)) {
         auto entry = AssetCatalog::Find(location.InternalId);
-        if (entry && request.Accepts(*entry)) loads.push_back(LoadEntry(entry, LoadName(entry->Address, request.TypeName)));
+        if (entry && request.Accepts(*entry))
+            loads.push_back(LoadEntry(entry, LoadName(entry->Address, request.TypeName)));
     }
     if (loads.empty()) return InvalidKeyLater(keyOrLabel, request.TypeName, debugName);
-    return Launch(std::make_shared<Detail::GroupOperation>(std::move(loads), std::move(makeResult), debugName));
+    return Launch(
+        std::make_shared<Detail::GroupOperation>(std::move(loads), std::move(makeResult), debugName));
 }
 
 AsyncOperationHandle<std::vector<ResourceLocation>> AssetSystem::LoadResourceLocationsAsync(
@@ -123,7 +129,8 @@ std::vector<const IResourceLocator*> AssetSystem::ResourceLocators() {
 }
 
 void AssetSystem::Release(const AsyncOperationHandle<>& handle) {
-    if (!handle.IsValid()) throw InvalidOperationException("Attempting to release an invalid operation handle.");
+    if (!handle.IsValid())
+        throw InvalidOperationException("Attempting to release an invalid operation handle.");
     Detail::OperationAccess::Release(*handle.Operation());
 }
 
@@ -132,17 +139,20 @@ AsyncOperationHandle<SceneInstance> AssetSystem::LoadSceneAsync(std::string_view
     (void)priority;  // every scene is local: loads run in request order
     auto entry = Resolve(key);
     if (!entry || !entry->IsScene)
-        return InvalidKeyLater(key, AssetTypes::NameOf<SceneInstance>(), "LoadScene '" + std::string(key) + "'")
+        return InvalidKeyLater(key, AssetTypes::NameOf<SceneInstance>(),
+                               "LoadScene '" + std::string(key) + "'")
             .Convert<SceneInstance>();
-    return Launch(std::make_shared<Detail::SceneLoadOperation>(std::string(key), entry->SceneBuilderName, mode,
-                                                               activateOnLoad))
+    return Launch(std::make_shared<Detail::SceneLoadOperation>(std::string(key), entry->SceneBuilderName,
+                                                               mode, activateOnLoad))
         .Convert<SceneInstance>();
 }
 
-AsyncOperationHandle<SceneInstance> AssetSystem::UnloadSceneAsync(const AsyncOperationHandle<SceneInstance>& handle,
-                                                                  bool autoReleaseHandle) {
-    if (!handle.IsValid()) throw InvalidOperationException("Attempting to unload the scene of an invalid handle.");
-    return Launch(std::make_shared<Detail::SceneUnloadOperation>(handle, autoReleaseHandle)).Convert<SceneInstance>();
+AsyncOperationHandle<SceneInstance> AssetSystem::UnloadSceneAsync(
+    const AsyncOperationHandle<SceneInstance>& handle, bool autoReleaseHandle) {
+    if (!handle.IsValid())
+        throw InvalidOperationException("Attempting to unload the scene of an invalid handle.");
+    return Launch(std::make_shared<Detail::SceneUnloadOperation>(handle, autoReleaseHandle))
+        .Convert<SceneInstance>();
 }
 
 AsyncOperationHandle<GameObject> AssetSystem::InstantiateAsync(std::string_view key, Vector3 position,
@@ -153,17 +163,20 @@ AsyncOperationHandle<GameObject> AssetSystem::InstantiateAsync(std::string_view 
     placement.Rotation = rotation;
     placement.Parent = parent;
     placement.HasParent = parent != nullptr;
-    return Launch(std::make_shared<Detail::InstantiateOperation>(std::string(key), std::move(placement), trackHandle))
+    return Launch(std::make_shared<Detail::InstantiateOperation>(std::string(key), std::move(placement),
+                                                                 trackHandle))
         .Convert<GameObject>();
 }
 
 AsyncOperationHandle<GameObject> AssetSystem::InstantiateAsync(std::string_view key, Transform* parent,
-                                                               bool instantiateInWorldSpace, bool trackHandle) {
+                                                               bool instantiateInWorldSpace,
+                                                               bool trackHandle) {
     Detail::InstantiateOperation::Placement placement;
     placement.Parent = parent;
     placement.HasParent = parent != nullptr;
     placement.InWorldSpace = instantiateInWorldSpace;
-    return Launch(std::make_shared<Detail::InstantiateOperation>(std::string(key), std::move(placement), trackHandle))
+    return Launch(std::make_shared<Detail::InstantiateOperation>(std::string(key), std::move(placement),
+                                                                 trackHandle))
         .Convert<GameObject>();
 }
 
@@ -179,14 +192,14 @@ AsyncOperationHandle<> AssetSystem::DownloadDependenciesAsync(std::string_view k
                                      autoReleaseHandle);
 }
 
-AsyncOperationHandle<> AssetSystem::DownloadDependenciesAsync(const std::vector<std::string>& keys, MergeMode mode,
-                                                              bool autoReleaseHandle) {
+AsyncOperationHandle<> AssetSystem::DownloadDependenciesAsync(const std::vector<std::string>& keys,
+                                                              MergeMode mode, bool autoReleaseHandle) {
     std::string joined;
     for (const std::string& key : keys) joined += (joined.empty() ? "" : ", ") + key;
     const bool found = !Merge(keys, mode).empty();
-    auto handle = CompletedNow({}, found,
-                               found ? nullptr : std::make_exception_ptr(InvalidKeyException(joined, "Object")),
-                               "DownloadDependencies '" + joined + "'");
+    auto handle = CompletedNow(
+        {}, found, found ? nullptr : std::make_exception_ptr(InvalidKeyException(joined, "Object")),
+        "DownloadDependencies '" + joined + "'");
     if (autoReleaseHandle) Release(handle);
     return handle;
 }
@@ -194,7 +207,8 @@ AsyncOperationHandle<> AssetSystem::DownloadDependenciesAsync(const std::vector<
 AsyncOperationHandle<> AssetSystem::Start(std::shared_ptr<AsyncOperation> operation) {
     if (!operation) throw ArgumentNullException("operation");
     if (Detail::OperationAccess::IsStarted(*operation))
-        throw InvalidOperationException("The operation '" + operation->DebugName() + "' has already been started.");
+        throw InvalidOperationException("The operation '" + operation->DebugName() +
+                                        "' has already been started.");
     return Launch(std::move(operation));
 }
 
@@ -205,9 +219,11 @@ AsyncOperationHandle<> AssetSystem::Completed(AssetValue value, std::string erro
                         "CompletedOperation");
 }
 
-AsyncOperationHandle<> AssetSystem::Chain(const AsyncOperationHandle<>& dependency,
-                                          std::function<AsyncOperationHandle<>(const AsyncOperationHandle<>&)> next) {
-    if (!dependency.IsValid()) throw InvalidOperationException("Attempting to chain to an invalid operation handle.");
+AsyncOperationHandle<> AssetSystem::Chain(
+    const AsyncOperationHandle<>& dependency,
+    std::function<AsyncOperationHandle<>(const AsyncOperationHandle<>&)> next) {
+    if (!dependency.IsValid())
+        throw InvalidOperationException("Attempting to chain to an invalid operation handle.");
     if (!next) throw ArgumentNullException("next");
     return Launch(std::make_shared<Detail::ChainOperation>(dependency, std::move(next)));
 }

@@ -13,6 +13,7 @@
 // tries again. A key the catalog does not know, or that names an asset of
 // another type, gives a handle that fails with InvalidKeyException ("Gun is
 // not valid for 'AudioClip'.").
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,19 +71,22 @@ public:
         return Load(key, Detail::AssetRequest::Of<T>()).template Convert<T>();
     }
     // The asset under key, whatever its type.
-    static AsyncOperationHandle<> LoadAssetAsync(std::string_view key) { return Load(key, Detail::AssetRequest::Of<void>()); }
+    static AsyncOperationHandle<> LoadAssetAsync(std::string_view key) {
+        return Load(key, Detail::AssetRequest::Of<void>());
+    }
 
     // Every asset of type T that a key or label locates, in catalog order; it
     // fails (with the first error) when one of them fails, and with
     // InvalidKeyException when there is none. Releasing it releases each.
     template <class T>
     static AsyncOperationHandle<std::vector<AssetResult<T>>> LoadAssetsAsync(std::string_view keyOrLabel) {
-        return LoadGroup(keyOrLabel, Detail::AssetRequest::Of<T>(), [](const std::vector<AsyncOperationHandle<>>& loads) {
-                   std::vector<AssetResult<T>> results;
-                   results.reserve(loads.size());
-                   for (const auto& load : loads) results.push_back(load.Result().template As<T>());
-                   return AssetValue::Value(std::move(results));
-               })
+        return LoadGroup(keyOrLabel, Detail::AssetRequest::Of<T>(),
+                         [](const std::vector<AsyncOperationHandle<>>& loads) {
+                             std::vector<AssetResult<T>> results;
+                             results.reserve(loads.size());
+                             for (const auto& load : loads) results.push_back(load.Result().template As<T>());
+                             return AssetValue::Value(std::move(results));
+                         })
             .template Convert<std::vector<AssetResult<T>>>();
     }
 
@@ -91,7 +95,8 @@ public:
     static AsyncOperationHandle<std::vector<ResourceLocation>> LoadResourceLocationsAsync(
         std::string_view keyOrLabel, std::optional<std::type_index> type = std::nullopt);
     template <class T>
-    static AsyncOperationHandle<std::vector<ResourceLocation>> LoadResourceLocationsAsync(std::string_view keyOrLabel) {
+    static AsyncOperationHandle<std::vector<ResourceLocation>> LoadResourceLocationsAsync(
+        std::string_view keyOrLabel) {
         return LoadResourceLocationsAsync(keyOrLabel, std::type_index(typeid(T)));
     }
     // The catalog, as the one locator.
@@ -112,8 +117,8 @@ public:
     // Unloads the scene of a scene load (waiting for the load when it is still
     // running); the load handle is released when the unload is done, unless
     // autoReleaseHandle is false. Throws InvalidOperationException for an invalid handle.
-    static AsyncOperationHandle<SceneInstance> UnloadSceneAsync(const AsyncOperationHandle<SceneInstance>& handle,
-                                                                bool autoReleaseHandle = true);
+    static AsyncOperationHandle<SceneInstance> UnloadSceneAsync(
+        const AsyncOperationHandle<SceneInstance>& handle, bool autoReleaseHandle = true);
 
     // ---- instances
 
@@ -121,11 +126,13 @@ public:
     // under parent (at the root of the active scene when none), on a later
     // frame. Releasing the handle destroys the instance and releases the
     // template. With trackHandle, ReleaseInstance(instance) does that too.
-    static AsyncOperationHandle<GameObject> InstantiateAsync(std::string_view key, Vector3 position, Quaternion rotation,
-                                                             Transform* parent = nullptr, bool trackHandle = true);
+    static AsyncOperationHandle<GameObject> InstantiateAsync(std::string_view key, Vector3 position,
+                                                             Quaternion rotation, Transform* parent = nullptr,
+                                                             bool trackHandle = true);
     // The same keeping the template's local pose under parent, or its pose as a
     // world pose when instantiateInWorldSpace.
-    static AsyncOperationHandle<GameObject> InstantiateAsync(std::string_view key, Transform* parent = nullptr,
+    static AsyncOperationHandle<GameObject> InstantiateAsync(std::string_view key,
+                                                             Transform* parent = nullptr,
                                                              bool instantiateInWorldSpace = false,
                                                              bool trackHandle = true);
     // Destroys an instance made by a tracked InstantiateAsync and releases its
@@ -137,10 +144,17 @@ public:
     // Everything is local: the handle is done at once, succeeded when the keys
     // locate something (by the merge mode), failed with InvalidKeyException
     // otherwise. With autoReleaseHandle it comes back already released.
-    static AsyncOperationHandle<> DownloadDependenciesAsync(std::string_view key, bool autoReleaseHandle = false);
+    static AsyncOperationHandle<> DownloadDependenciesAsync(std::string_view key,
+                                                            bool autoReleaseHandle = false);
     static AsyncOperationHandle<> DownloadDependenciesAsync(const std::vector<std::string>& keys,
                                                             MergeMode mode = MergeMode::Intersection,
                                                             bool autoReleaseHandle = false);
+    // A braced list of keys lands here (not in the string_view overload above).
+    static AsyncOperationHandle<> DownloadDependenciesAsync(std::initializer_list<std::string> keys,
+                                                            MergeMode mode = MergeMode::Intersection,
+                                                            bool autoReleaseHandle = false) {
+        return DownloadDependenciesAsync(std::vector<std::string>(keys), mode, autoReleaseHandle);
+    }
 
     // ---- custom operations
 
@@ -152,8 +166,10 @@ public:
     }
     // An operation done at once: succeeded with the result, or failed with the error text.
     template <class T>
-    static AsyncOperationHandle<T> CreateCompletedOperation(AssetResult<T> result, std::string errorMessage = {}) {
-        return Completed(AssetValue::From<T>(std::move(result)), std::move(errorMessage)).template Convert<T>();
+    static AsyncOperationHandle<T> CreateCompletedOperation(AssetResult<T> result,
+                                                            std::string errorMessage = {}) {
+        return Completed(AssetValue::From<T>(std::move(result)), std::move(errorMessage))
+            .template Convert<T>();
     }
     // Runs next when dependency has succeeded and completes with the handle
     // next answers; fails with the dependency's error. It holds a reference to
@@ -162,9 +178,10 @@ public:
     static AsyncOperationHandle<TOut> CreateChainOperation(
         const AsyncOperationHandle<TIn>& dependency,
         std::function<AsyncOperationHandle<TOut>(const AsyncOperationHandle<TIn>&)> next) {
-        return Chain(dependency, [next = std::move(next)](const AsyncOperationHandle<>& done) -> AsyncOperationHandle<> {
-                   return next(done.template Convert<TIn>());
-               })
+        return Chain(dependency,
+                     [next = std::move(next)](const AsyncOperationHandle<>& done) -> AsyncOperationHandle<> {
+                         return next(done.template Convert<TIn>());
+                     })
             .template Convert<TOut>();
     }
 
@@ -185,8 +202,9 @@ private:
                                             GroupResult makeResult);
     static AsyncOperationHandle<> Start(std::shared_ptr<AsyncOperation> operation);
     static AsyncOperationHandle<> Completed(AssetValue value, std::string errorMessage);
-    static AsyncOperationHandle<> Chain(const AsyncOperationHandle<>& dependency,
-                                        std::function<AsyncOperationHandle<>(const AsyncOperationHandle<>&)> next);
+    static AsyncOperationHandle<> Chain(
+        const AsyncOperationHandle<>& dependency,
+        std::function<AsyncOperationHandle<>(const AsyncOperationHandle<>&)> next);
 };
 
 }  // namespace Engine::Assets

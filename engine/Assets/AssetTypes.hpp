@@ -27,7 +27,9 @@ class Object;
 namespace Engine::Assets {
 
 template <class T>
-struct IsValueAsset : std::bool_constant<requires { requires T::IsValueAsset; }> {};
+    struct IsValueAsset : std::bool_constant < requires {
+    requires T::IsValueAsset;
+} > {};
 template <class T, class A>
 struct IsValueAsset<std::vector<T, A>> : std::true_type {};
 

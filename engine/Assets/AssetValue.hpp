@@ -70,7 +70,8 @@ public:
             if (!object) return nullptr;
             if (auto* match = dynamic_cast<T*>(object)) return match;
             if constexpr (std::is_base_of_v<Component, T>) {
-                if (auto* gameObject = dynamic_cast<GameObject*>(object)) return gameObject->GetComponent<T>();
+                if (auto* gameObject = dynamic_cast<GameObject*>(object))
+                    return gameObject->GetComponent<T>();
             }
             return nullptr;
         } else if constexpr (ValueAsset<T>) {

@@ -26,7 +26,8 @@ float AsyncOperation::PercentComplete() const {
 }
 
 void AsyncOperation::Start() {
-    if (started_) throw InvalidOperationException("The operation '" + debugName_ + "' has already been started.");
+    if (started_)
+        throw InvalidOperationException("The operation '" + debugName_ + "' has already been started.");
     started_ = true;
     try {
         Execute();
@@ -42,15 +43,16 @@ void AsyncOperation::CompleteWith(AssetValue value, bool success, std::exception
     if (success) {
         value_ = std::move(value);
     } else {
-        error_ = error ? std::move(error)
-                       : std::make_exception_ptr(OperationException("The operation '" + debugName_ + "' failed."));
+        error_ =
+            error ? std::move(error)
+                  : std::make_exception_ptr(OperationException("The operation '" + debugName_ + "' failed."));
         Console::LogError(debugName_ + " failed: " + ErrorMessage());
     }
     RunCallbacks();
 }
 
 void AsyncOperation::RunCallbacks() {
-    if (invoking_) return;  // the running loop picks up what was added
+    if (invoking_) return;           // the running loop picks up what was added
     auto self = shared_from_this();  // a callback may drop the last outside handle
     invoking_ = true;
     while (!released_ && nextCallback_ < completed_.size()) {
@@ -100,9 +102,11 @@ bool AsyncOperation::WaitForCompletion() {
     if (done_) return true;
     if (released_) return false;
     if (!Async::Dispatcher::IsMainThread())
-        throw InvalidOperationException("WaitForCompletion of '" + debugName_ + "' must be called on the main thread.");
+        throw InvalidOperationException("WaitForCompletion of '" + debugName_ +
+                                        "' must be called on the main thread.");
     if (waiting_) {
-        Console::LogError("WaitForCompletion of '" + debugName_ + "' was called again while it was finishing.");
+        Console::LogError("WaitForCompletion of '" + debugName_ +
+                          "' was called again while it was finishing.");
         return false;
     }
     auto self = shared_from_this();
@@ -116,7 +120,8 @@ bool AsyncOperation::WaitForCompletion() {
     }
     waiting_ = false;
     if (!done_ && !released_)
-        Console::LogError("WaitForCompletion cannot finish '" + debugName_ + "' at once; it completes on a later frame.");
+        Console::LogError("WaitForCompletion cannot finish '" + debugName_ +
+                          "' at once; it completes on a later frame.");
     return done_;
 }
 

@@ -75,7 +75,9 @@ protected:
 
     template <class R, class Read>
     Async::Task<R> MakeTask(Read read) const {
-        if (!IsValid()) return Async::FromException<R>(InvalidOperationException("Attempting to use an invalid operation handle."));
+        if (!IsValid())
+            return Async::FromException<R>(
+                InvalidOperationException("Attempting to use an invalid operation handle."));
         if (op_->IsDone()) {
             if (op_->Status() == AsyncOperationStatus::Failed) return Async::FromException<R>(op_->Error());
             return Async::FromResult(read(*op_));
@@ -109,9 +111,10 @@ public:
     // Throws InvalidOperationException on an invalid handle.
     void OnCompleted(std::function<void(AsyncOperationHandle<>)> callback) const {
         if (!callback) return;
-        Detail::OperationAccess::AddCompleted(Checked(), [callback = std::move(callback)](AsyncOperation& op) {
-            callback(AsyncOperationHandle<>(op.shared_from_this()));
-        });
+        Detail::OperationAccess::AddCompleted(Checked(),
+                                              [callback = std::move(callback)](AsyncOperation& op) {
+                                                  callback(AsyncOperationHandle<>(op.shared_from_this()));
+                                              });
     }
 
     const AssetValue& WaitForCompletion() const {
@@ -148,9 +151,10 @@ public:
 
     void OnCompleted(std::function<void(AsyncOperationHandle<T>)> callback) const {
         if (!callback) return;
-        Detail::OperationAccess::AddCompleted(Checked(), [callback = std::move(callback)](AsyncOperation& op) {
-            callback(AsyncOperationHandle<T>(op.shared_from_this()));
-        });
+        Detail::OperationAccess::AddCompleted(Checked(),
+                                              [callback = std::move(callback)](AsyncOperation& op) {
+                                                  callback(AsyncOperationHandle<T>(op.shared_from_this()));
+                                              });
     }
 
     ResultType WaitForCompletion() const {
@@ -177,5 +181,7 @@ AsyncOperationHandle<T> AsyncOperationHandle<void>::Convert() const {
 
 template <class T>
 struct std::hash<Engine::Assets::AsyncOperationHandle<T>> {
-    std::size_t operator()(const Engine::Assets::AsyncOperationHandle<T>& handle) const { return handle.Hash(); }
+    std::size_t operator()(const Engine::Assets::AsyncOperationHandle<T>& handle) const {
+        return handle.Hash();
+    }
 };

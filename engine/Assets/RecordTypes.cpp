@@ -35,13 +35,15 @@ void RecordTypes::Add(Entry entry) {
 bool RecordTypes::IsRegistered(std::string_view name) {
     State& state = GetState();
     std::lock_guard lock(state.Mutex);
-    return std::any_of(state.Entries.begin(), state.Entries.end(), [name](const Entry& e) { return e.Name == name; });
+    return std::any_of(state.Entries.begin(), state.Entries.end(),
+                       [name](const Entry& e) { return e.Name == name; });
 }
 
 bool RecordTypes::IsRegistered(std::type_index type) {
     State& state = GetState();
     std::lock_guard lock(state.Mutex);
-    return std::any_of(state.Entries.begin(), state.Entries.end(), [type](const Entry& e) { return e.Type == type; });
+    return std::any_of(state.Entries.begin(), state.Entries.end(),
+                       [type](const Entry& e) { return e.Type == type; });
 }
 
 std::string RecordTypes::NameOf(std::type_index type) {
@@ -68,8 +70,8 @@ std::shared_ptr<void> RecordTypes::ReadNamed(const nlohmann::ordered_json& entry
     if (entry.is_null()) return nullptr;
     const auto member = entry.is_object() ? entry.find(TypeMember) : entry.end();
     if (member == entry.end() || !member->is_string()) {
-        Console::LogError(std::string("A list entry does not name its type in \"") + TypeMember + "\": " +
-                          entry.dump());
+        Console::LogError(std::string("A list entry does not name its type in \"") + TypeMember +
+                          "\": " + entry.dump());
         return nullptr;
     }
     const std::string typeName = member->get<std::string>();

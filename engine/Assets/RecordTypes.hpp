@@ -48,8 +48,8 @@ public:
     using Reader = std::function<void(const nlohmann::ordered_json& json, T& record)>;
     // Builds a record of the named type from the entry and answers it as a
     // pointer to the type `as` (a std::shared_ptr<as> held in the void pointer).
-    using Resolver = std::function<std::shared_ptr<void>(std::string_view typeName, const nlohmann::ordered_json& entry,
-                                                         std::type_index as)>;
+    using Resolver = std::function<std::shared_ptr<void>(
+        std::string_view typeName, const nlohmann::ordered_json& entry, std::type_index as)>;
 
     // Registers T under name; an entry of T may stand for T and each of Bases.
     // Throws DuplicateKeyException when the name or the type is taken.
@@ -63,7 +63,7 @@ public:
         entry.Create = [read = std::move(read)](const nlohmann::ordered_json& json) -> std::shared_ptr<void> {
             auto record = std::make_shared<T>();
             if (read) read(json, *record);
-            if constexpr (requires(T& r) { r.OnEnable(); }) record->OnEnable();
+            if constexpr (requires(T & r) { r.OnEnable(); }) record->OnEnable();
             return record;
         };
         entry.Casts.push_back({typeid(T), [](const std::shared_ptr<void>& p) { return p; }});

@@ -18,7 +18,8 @@ struct ResourceLocation {
     std::type_index ResourceType{typeid(void)};
 
     friend bool operator==(const ResourceLocation& a, const ResourceLocation& b) {
-        return a.InternalId == b.InternalId && a.PrimaryKey == b.PrimaryKey && a.ResourceType == b.ResourceType;
+        return a.InternalId == b.InternalId && a.PrimaryKey == b.PrimaryKey &&
+               a.ResourceType == b.ResourceType;
     }
 };
 

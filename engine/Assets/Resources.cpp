@@ -51,7 +51,8 @@ std::vector<std::string> Parts(std::string_view path) {
         std::string part(path.substr(start, end - start));
         const std::string reason = Files::UnsafeFileNameReason(part);
         if (!reason.empty())
-            throw ArgumentException("The resource path '" + Files::Printable(path) + "' is refused: " + reason + ".");
+            throw ArgumentException("The resource path '" + Files::Printable(path) +
+                                    "' is refused: " + reason + ".");
         parts.push_back(std::move(part));
         if (slash == std::string_view::npos) break;
         start = slash + 1;
@@ -104,7 +105,8 @@ std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path) {
     return nullptr;
 }
 
-std::shared_ptr<void> Resources::LoadRecord(std::string_view path, std::type_index type, const Decode& decode) {
+std::shared_ptr<void> Resources::LoadRecord(std::string_view path, std::type_index type,
+                                            const Decode& decode) {
     RequireMainThread();
     State& state = GetState();
     auto loaded = state.Records.find(path);
@@ -152,7 +154,8 @@ GameObject* Resources::LoadPrefab(std::string_view path) {
         prefab.Build(*root);
     } catch (const std::exception& error) {
         Object::DestroyImmediate(root);
-        Console::LogError("The prefab resource '" + std::string(path) + "' could not be built: " + error.what());
+        Console::LogError("The prefab resource '" + std::string(path) +
+                          "' could not be built: " + error.what());
         return nullptr;
     }
     prefab.Template = root;

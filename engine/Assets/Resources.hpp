@@ -43,9 +43,10 @@ public:
 
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
-        return std::static_pointer_cast<T>(LoadRecord(path, typeid(T), [](const nlohmann::ordered_json& json) {
-            return std::shared_ptr<void>(RecordTypes::Read<T>(json));
-        }));
+        return std::static_pointer_cast<T>(
+            LoadRecord(path, typeid(T), [](const nlohmann::ordered_json& json) {
+                return std::shared_ptr<void>(RecordTypes::Read<T>(json));
+            }));
     }
     // <path>.json parsed; nothing when absent or broken (logged).
     static std::optional<nlohmann::ordered_json> LoadJson(std::string_view path);
@@ -69,7 +70,8 @@ public:
 
 private:
     using Decode = std::function<std::shared_ptr<void>(const nlohmann::ordered_json&)>;
-    static std::shared_ptr<void> LoadRecord(std::string_view path, std::type_index type, const Decode& decode);
+    static std::shared_ptr<void> LoadRecord(std::string_view path, std::type_index type,
+                                            const Decode& decode);
 };
 
 }  // namespace Engine::Assets

@@ -13,8 +13,8 @@ Async::Task<> SceneInstance::ActivateAsync() const {
         if (operation.Succeeded()) {
             source.TrySetResult();
         } else {
-            source.TrySetException(
-                InvalidOperationException("The scene '" + operation.GetScene().Name() + "' could not be activated."));
+            source.TrySetException(InvalidOperationException("The scene '" + operation.GetScene().Name() +
+                                                             "' could not be activated."));
         }
     });
     return source.GetTask();

@@ -25,7 +25,9 @@ public:
     // already has) and faults when the scene could not be activated.
     Async::Task<> ActivateAsync() const;
 
-    friend bool operator==(const SceneInstance& a, const SceneInstance& b) { return a.operation_ == b.operation_; }
+    friend bool operator==(const SceneInstance& a, const SceneInstance& b) {
+        return a.operation_ == b.operation_;
+    }
 
 private:
     std::shared_ptr<SceneOperation> operation_;
