@@ -8,6 +8,8 @@
 #include "engine/Assets/AssetSystem.hpp"
 #include "engine/Assets/TextAsset.hpp"
 #include "engine/Async/Task.hpp"
+#include "engine/Audio/AudioClip.hpp"
+#include "engine/Audio/WavCodec.hpp"
 #include "engine/Core/Errors.hpp"
 #include "engine/Scene/GameObject.hpp"
 #include "tests/engine/Assets/AssetTestSupport.hpp"
@@ -214,10 +216,19 @@ TEST_F(AssetLoad, FileAssetsLoadFromTheAssetsFolderAndKeysThatAreNotFileNamesAre
     Write("Tables/Items.csv", "Id,Name\n1,Coin\n");
     AssetCatalog::AddJsonAsset("Level_1", "Levels", {"levels"});
     AssetCatalog::AddTextAsset("Items", "Tables");
+    Audio::PcmData pcm{8000, 1, std::vector<std::int16_t>(4000, 0)};
+    const auto wav = Audio::WavCodec::Encode(pcm);
+    Storage::Files::CreateDirectories(folder.Path() / "Sounds");
+    Storage::Files::WriteAllBytes(folder.Path() / "Sounds" / "Click.wav", wav);
+    AssetCatalog::AddAudioClip("Click", "Sounds");
 
     auto level = AssetSystem::LoadAssetAsync<nlohmann::ordered_json>("Level_1");
     auto items = AssetSystem::LoadAssetAsync<TextAsset>("Items");
+    auto click = AssetSystem::LoadAssetAsync<Audio::AudioClip>("Click");
     engine.Step();
+    ASSERT_NE(click.Result(), nullptr);
+    EXPECT_EQ(click.Result()->Name(), "Click");
+    EXPECT_FLOAT_EQ(click.Result()->Length(), 0.5f);
     ASSERT_NE(level.Result(), nullptr);
     EXPECT_EQ((*level.Result())["moves"], 12);
     ASSERT_NE(items.Result(), nullptr);

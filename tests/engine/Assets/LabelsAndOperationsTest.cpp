@@ -51,6 +51,14 @@ TEST_F(LabelsAndOperations, LabelsLocateAndLoadTheirAssetsInCatalogOrder) {
     EXPECT_EQ(found[0].InternalId, "Popup");
     EXPECT_FALSE(locators[0]->Locate("Popup", std::type_index(typeid(TextAsset)), found));
 
+    // Untyped, a prefab key answers its template; converted, one of its components.
+    auto popup = AssetSystem::LoadAssetAsync("0f8fad5bd9cb469fa16570867728950e");
+    GameObject* popupTemplate = popup.WaitForCompletion().As<GameObject>();
+    ASSERT_NE(popupTemplate, nullptr);
+    EXPECT_EQ(popupTemplate->Name(), "Popup");
+    EXPECT_EQ(popup.Convert<Transform>().Result(), popupTemplate->GetTransform());
+    EXPECT_EQ(AssetSystem::LoadAssetAsync<GameObject>("Popup"), popup.Convert<GameObject>());
+
     auto texts = AssetSystem::LoadAssetsAsync<TextAsset>("texts");
     auto help = AssetSystem::LoadAssetAsync<TextAsset>("Help");
     EXPECT_EQ(help.ReferenceCount(), 2);  // the label load shares the key's load

@@ -12,6 +12,7 @@
 #include "engine/Assets/RecordTypes.hpp"
 #include "engine/Assets/Resources.hpp"
 #include "engine/Core/Errors.hpp"
+#include "engine/Scene/GameObject.hpp"
 #include "tests/engine/Assets/AssetTestSupport.hpp"
 
 namespace {
@@ -130,6 +131,17 @@ TEST_F(ConfigResources, TextResourcesAndTypedDataAssetsOfTheCatalog) {
     EXPECT_EQ(items->Name(), "Items");
     EXPECT_EQ(items->Text(), "Id,Name\n1,Coin\n");
     EXPECT_EQ(Resources::LoadText("BlueprintData/Missing"), nullptr);
+
+    // A prefab resource is built once and cloned by its users.
+    int builds = 0;
+    Resources::AddPrefab("EventSystem", [&builds](GameObject&) { ++builds; });
+    GameObject* eventSystem = Resources::LoadPrefab("EventSystem");
+    ASSERT_NE(eventSystem, nullptr);
+    EXPECT_TRUE(eventSystem->IsTemplate());
+    EXPECT_EQ(eventSystem->Name(), "EventSystem");
+    EXPECT_EQ(Resources::LoadPrefab("EventSystem"), eventSystem);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(Resources::LoadPrefab("Canvas"), nullptr);
 
     // A data asset of the catalog decodes through the same table.
     Write("Configs/Blueprints.json", R"({"isResourceMode": false})");
