@@ -134,6 +134,11 @@ std::function<fs::path()> AssetFile(const std::string& key, const fs::path& fold
 
 }  // namespace
 
+std::function<fs::path()> AssetCatalog::FileFor(const std::string& key, const fs::path& folder,
+                                               std::string_view extension) {
+    return AssetFile(key, folder, extension);
+}
+
 void AssetCatalog::Add(AssetEntry entry) {
     if (entry.Address.empty()) throw ArgumentException("An asset key cannot be empty.");
     if (!entry.IsScene && !entry.Load)

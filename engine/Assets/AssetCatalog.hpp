@@ -113,6 +113,12 @@ public:
     // assets/<folder>/<key><extension> as an Audio::AudioClip named after the key.
     static void AddAudioClip(std::string key, const std::filesystem::path& folder,
                              std::string_view extension = ".wav", Labels labels = {});
+    // The file assets/<folder>/<key><extension> for a loader of another module,
+    // resolved when the asset loads. Throws ArgumentException when the key is
+    // not a plain file name or the folder leaves the assets folder.
+    static std::function<std::filesystem::path()> FileFor(const std::string& key,
+                                                          const std::filesystem::path& folder,
+                                                          std::string_view extension);
     // A scene loaded by key through the scene builder builderName (the key when
     // empty); the loaded scene is named after the key.
     static void AddScene(std::string key, std::string builderName = {}, Labels labels = {});
