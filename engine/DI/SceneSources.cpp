@@ -5,11 +5,6 @@
 namespace Engine::DI {
 namespace {
 
-ResourcePrefabs::Loader& PrefabLoader() {
-    static ResourcePrefabs::Loader loader;
-    return loader;
-}
-
 // Where a container's objects go: under the owning context's object, else at
 // the root of the active scene.
 Transform* ParentFor(const DiContainer& container) {
@@ -25,15 +20,6 @@ GameObject* KeepIfProject(const DiContainer& container, Transform* parent, GameO
 }
 
 }  // namespace
-
-void ResourcePrefabs::SetLoader(Loader loader) {
-    PrefabLoader() = std::move(loader);
-}
-
-const GameObject* ResourcePrefabs::Find(std::string_view path) {
-    const Loader& loader = PrefabLoader();
-    return loader ? loader(path) : nullptr;
-}
 
 namespace Detail {
 

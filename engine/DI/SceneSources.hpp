@@ -20,22 +20,13 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 
+#include "engine/Assets/Resources.hpp"
 #include "engine/DI/DiContainer.hpp"
 #include "engine/Scene/GameObject.hpp"
 
 namespace Engine::DI {
-
-// Resource prefabs by path ("EventSystem"): a hook the asset system (or a
-// test) sets; a path it does not know answers null.
-class ResourcePrefabs {
-public:
-    using Loader = std::function<const GameObject*(std::string_view path)>;
-    static void SetLoader(Loader loader);
-    static const GameObject* Find(std::string_view path);
-};
 
 namespace Detail {
 
@@ -124,12 +115,13 @@ std::unique_ptr<IBindingSource> ComponentInNewCopyOf(const GameObject* original)
     });
 }
 
-// The first T of a new copy of the resource prefab at `path` (ResourcePrefabs).
+// The first T of a new copy of the prefab resource at `path`
+// (Assets::Resources::LoadPrefab), loaded when the binding first needs it.
 template <class T>
 std::unique_ptr<IBindingSource> ComponentInNewCopyOfResource(std::string path) {
     static_assert(std::is_base_of_v<Component, T>, "the source makes components");
     return std::make_unique<Detail::CopySource<T>>([path = std::move(path)]() -> const GameObject* {
-        const GameObject* prefab = ResourcePrefabs::Find(path);
+        const GameObject* prefab = Assets::Resources::LoadPrefab(path);
         if (prefab == nullptr) throw InvalidOperationException("The resource prefab '" + path + "' was not found.");
         return prefab;
     });

@@ -108,6 +108,18 @@ void Populate(std::string_view text, T& target,
     Populate(text, &target, Reflection::ShapeOf<T>(), registry);
 }
 
+// The same from a parsed tree (Json::TryParse, Assets::Resources::LoadJson), for
+// instance as the reader of an Assets::RecordTypes registration:
+//     [](const Engine::Json::JsonValue& json, BlueprintConfig& c) { Engine::Json::PopulateFromValue(json, c); }
+void PopulateFromValue(const JsonValue& json, void* target, const Reflection::ValueShape& shape,
+                       const Reflection::TypeRegistry& registry = Reflection::TypeRegistry::Default());
+
+template <class T>
+void PopulateFromValue(const JsonValue& json, T& target,
+                       const Reflection::TypeRegistry& registry = Reflection::TypeRegistry::Default()) {
+    PopulateFromValue(json, &target, Reflection::ShapeOf<T>(), registry);
+}
+
 // A new value of T read from the text (T is built by its default
 // construction, which may be private to the class and FieldAccess).
 template <class T>

@@ -425,6 +425,11 @@ void Populate(std::string_view text, void* target, const ValueShape& shape,
     ValueReader(registry).Value(json, target, shape);
 }
 
+void PopulateFromValue(const JsonValue& json, void* target, const ValueShape& shape,
+                       const Reflection::TypeRegistry& registry) {
+    ValueReader(registry).Value(json, target, shape);
+}
+
 std::shared_ptr<void> DeserializeObject(std::string_view text, TypeId type,
                                         const Reflection::TypeRegistry& registry) {
     const JsonValue json = ParseText(text);

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/RecordTypes.hpp"
+#include "engine/Assets/Resources.hpp"
 #include "engine/DI/Context.hpp"
 #include "engine/DI/OwnerAlive.hpp"
+#include "engine/DI/ResourceSources.hpp"
 #include "engine/DI/SceneSources.hpp"
 #include "engine/DI/SignalBus.hpp"
 #include "engine/EngineTypes.hpp"
@@ -12,7 +15,11 @@
 #include "engine/Scene/Application.hpp"
 #include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Scene/SceneManager.hpp"
+#include "engine/Storage/Files.hpp"
+#include "engine/Storage/Paths.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
+#include "engine/Text/Json.hpp"
+#include "tests/engine/Storage/TempFolder.hpp"
 
 namespace {
 
@@ -85,6 +92,14 @@ public:
 protected:
     void Start() override { Journal().push_back("start " + Label); }
     void OnApplicationQuit() override { Journal().push_back("quit " + Label); }
+};
+
+// A configuration record read through its field list; its enable hook runs on load.
+struct GameSettings {
+    std::string gameName;
+    int enableCalls = 0;
+    void OnEnable() { ++enableCalls; }
+    TAPPEL_FIELDS(GameSettings, TAPPEL_FIELD(gameName))
 };
 
 class ProjectInstaller : public InstallerComponent {
@@ -207,9 +222,7 @@ TEST_F(Contexts, TheCurrentSceneContextIsRememberedUntilItIsDestroyed) {
 }
 
 TEST_F(Contexts, ComponentsFromTemplatesAndResourcePrefabs) {
-    GameObject* prefab = GameObject::CreateTemplate("EventSystem");
-    prefab->AddComponent<Overlay>();
-    ResourcePrefabs::SetLoader([prefab](std::string_view path) { return path == "EventSystem" ? prefab : nullptr; });
+    Assets::Resources::AddPrefab("EventSystem", [](GameObject& root) { root.AddComponent<Overlay>(); });
     GameObject* toast = GameObject::CreateTemplate("Toast");
     toast->AddComponent<Probe>()->Label = "toast";
 
@@ -224,7 +237,7 @@ TEST_F(Contexts, ComponentsFromTemplatesAndResourcePrefabs) {
 
     auto events = child->Resolve<Overlay>();
     EXPECT_EQ(TakeJournal(), (Log{"overlay awake, injected"}));  // injected before its Awake
-    EXPECT_NE(events->GetGameObject(), prefab);
+    EXPECT_NE(events->GetGameObject(), Assets::Resources::LoadPrefab("EventSystem"));
     EXPECT_EQ(events->GetGameObject()->Name(), "EventSystem(Clone)");
     EXPECT_EQ(child->Resolve<Probe>()->Label, "toast");
     EXPECT_FALSE(events->GetGameObject()->IsTemplate());
@@ -232,6 +245,33 @@ TEST_F(Contexts, ComponentsFromTemplatesAndResourcePrefabs) {
     auto missing = container.CreateSubContainer();
     missing->Bind<Overlay>().FromSource(ComponentInNewCopyOfResource<Overlay>("Nowhere")).AsCached();
     EXPECT_THROW(missing->Resolve<Overlay>(), InvalidOperationException);
+}
+
+TEST_F(Contexts, AConfigAssetFromTheResourcesByPath) {
+    TestSupport::TempFolder folder;
+    Storage::Paths::SetAssetsFolder(folder.Path());
+    Storage::Files::CreateDirectories(folder.Path() / "Resources" / "GameConfigs");
+    Storage::Files::WriteAllText(folder.Path() / "Resources" / "GameConfigs" / "GameSettings.json",
+                                 R"({"gameName":"Tappel"})");
+    Assets::RecordTypes::Register<GameSettings>("GameSettings", [](const Json::JsonValue& json, GameSettings& s) {
+        Json::PopulateFromValue(json, s);
+    });
+
+    auto container = DiContainer::Create(registry);
+    container->Bind<GameSettings>()
+        .FromSource(ConfigFromResources<GameSettings>("GameConfigs/GameSettings"))
+        .AsSingle()
+        .NonLazy();
+    container->Start();
+    auto settings = container->Resolve<GameSettings>();
+    EXPECT_EQ(settings->gameName, "Tappel");
+    EXPECT_EQ(settings->enableCalls, 1);
+    EXPECT_EQ(Assets::Resources::Load<GameSettings>("GameConfigs/GameSettings"), settings);
+
+    auto missing = DiContainer::Create(registry);
+    missing->Bind<GameSettings>().FromSource(ConfigFromResources<GameSettings>("GameConfigs/Nowhere")).AsSingle();
+    EXPECT_THROW(missing->Resolve<GameSettings>(), InvalidOperationException);
+    Storage::Paths::ResetForTests();
 }
 
 TEST_F(Contexts, OwnerBoundSubscriptionsEndWithTheirOwner) {
