@@ -46,8 +46,10 @@ void Context::VisitReferences(ReferenceVisitor& visit) {
 }
 
 Context* Context::OwnerOf(const DiContainer& container) {
+    // Entries of contexts freed without their calls (a test reset) stay behind
+    // dead; a new container may reuse such an address.
     for (const auto& [owned, context] : State().Owners)
-        if (owned == &container) return context.Get();
+        if (owned == &container && context) return context.Get();
     return nullptr;
 }
 
@@ -62,7 +64,9 @@ std::vector<InstallerComponent*> Context::InstallersToRun() const {
 void Context::Build(std::shared_ptr<DiContainer> container, DiContainer& injectFrom) {
     EndContainer();
     container_ = std::move(container);
-    State().Owners.emplace_back(container_.get(), Ref<Context>(this));
+    auto& owners = State().Owners;
+    std::erase_if(owners, [](const auto& entry) { return !entry.second; });
+    owners.emplace_back(container_.get(), Ref<Context>(this));
     try {
         for (InstallerComponent* installer : InstallersToRun()) {
             injectFrom.Inject(*installer);
@@ -81,9 +85,8 @@ void Context::EndContainer() {
     container_.reset();
     container->End();
     auto& owners = State().Owners;
-    std::erase_if(owners, [&container](const auto& entry) {
-        return entry.first == container.get() || !entry.second;
-    });
+    std::erase_if(
+        owners, [&container](const auto& entry) { return entry.first == container.get() || !entry.second; });
 }
 
 // ---- ProjectContext ----

@@ -56,7 +56,8 @@ public:
 protected:
     Context() = default;
     // Copies the installer list only; the copy builds its own container.
-    Context(const Context& other) : Component(other), Installers(other.Installers), Registry(other.Registry) {}
+    Context(const Context& other)
+        : Component(other), Installers(other.Installers), Registry(other.Registry) {}
 
     // Installs into `container` (field injection from `injectFrom`) and starts it.
     void Build(std::shared_ptr<DiContainer> container, DiContainer& injectFrom);
@@ -81,7 +82,8 @@ public:
     // components and sets their fields while the object is inactive, then the
     // project container is built. Only one project context may exist.
     static ProjectContext* Create(const std::function<void(GameObject&)>& setup = {},
-                                  Reflection::TypeRegistry* registry = nullptr, std::string name = DefaultName);
+                                  Reflection::TypeRegistry* registry = nullptr,
+                                  std::string name = DefaultName);
 
 protected:
     void Awake() override;

@@ -522,8 +522,9 @@ void DiContainer::Start() {
             for (const auto* object : objectsOf(binding)) {
                 auto* target =
                     static_cast<ITickable*>(binding.Contracts[binding.Tickable].Cast.Apply(object->get()));
-                const bool known = std::any_of(tickables_.begin(), tickables_.end(),
-                                               [target](const Tickable& entry) { return entry.Target == target; });
+                const bool known =
+                    std::any_of(tickables_.begin(), tickables_.end(),
+                                [target](const Tickable& entry) { return entry.Target == target; });
                 if (!known) tickables_.push_back({target, std::get_deleter<ExternallyOwned>(*object)});
             }
         }

@@ -31,7 +31,8 @@ public:
     std::shared_ptr<void> Create(DiContainer&, const InjectContext&, ICreationSink&) override {
         std::shared_ptr<T> config = Assets::Resources::Load<T>(path_);
         if (config == nullptr)
-            throw InvalidOperationException("The config asset '" + path_ + "' could not be loaded from the resources.");
+            throw InvalidOperationException("The config asset '" + path_ +
+                                            "' could not be loaded from the resources.");
         return config;
     }
 

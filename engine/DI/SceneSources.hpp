@@ -122,7 +122,8 @@ std::unique_ptr<IBindingSource> ComponentInNewCopyOfResource(std::string path) {
     static_assert(std::is_base_of_v<Component, T>, "the source makes components");
     return std::make_unique<Detail::CopySource<T>>([path = std::move(path)]() -> const GameObject* {
         const GameObject* prefab = Assets::Resources::LoadPrefab(path);
-        if (prefab == nullptr) throw InvalidOperationException("The resource prefab '" + path + "' was not found.");
+        if (prefab == nullptr)
+            throw InvalidOperationException("The resource prefab '" + path + "' was not found.");
         return prefab;
     });
 }

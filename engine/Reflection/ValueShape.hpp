@@ -123,10 +123,10 @@ struct ValueShape {
     void* (*EmplaceValue)(void*) = nullptr;  // puts a default value in; null when impossible
 
     // Shared.
-    void* (*Pointee)(const void*) = nullptr;  // as the declared type; null when empty
-    TypeId (*PointeeType)(const void*) = nullptr;     // its run-time class
-    void* (*PointeeObject)(const void*) = nullptr;    // the whole object
-    bool (*MakePointee)(void*) = nullptr;             // a new default pointee; false when impossible
+    void* (*Pointee)(const void*) = nullptr;        // as the declared type; null when empty
+    TypeId (*PointeeType)(const void*) = nullptr;   // its run-time class
+    void* (*PointeeObject)(const void*) = nullptr;  // the whole object
+    bool (*MakePointee)(void*) = nullptr;           // a new default pointee; false when impossible
     void (*AssignPointee)(void*, std::shared_ptr<void>) = nullptr;  // from a pointer to the declared type
 
     // Observable: the current value; fill a copy of it, then set it.
@@ -189,7 +189,9 @@ struct FieldAccess {
 
     template <class T>
     static constexpr bool HasFields() {
-        return requires { T::TappelFieldList(); };
+        return requires {
+            T::TappelFieldList();
+        };
     }
 
     // Its own field list or the nearest base's.
@@ -219,7 +221,9 @@ struct FieldAccess {
         if constexpr (std::is_abstract_v<T>)
             return false;
         else
-            return requires { T(); };
+            return requires {
+                T();
+            };
     }
     template <class T>
     static T Make() {
@@ -232,11 +236,15 @@ struct FieldAccess {
 
     template <class T>
     static constexpr bool HasBeforeWrite() {
-        return requires(T & object) { object.OnBeforeSerialize(); };
+        return requires(T & object) {
+            object.OnBeforeSerialize();
+        };
     }
     template <class T>
     static constexpr bool HasAfterRead() {
-        return requires(T & object) { object.OnAfterDeserialize(); };
+        return requires(T & object) {
+            object.OnAfterDeserialize();
+        };
     }
     template <class T>
     static void BeforeWrite(void* object) {
@@ -454,7 +462,9 @@ struct ShapeTraits<Rx::ReactiveProperty<T>> {
                 property->SetValue(std::move(copy));
             };
         }
-        shape.Observed = [](const void* value) -> const void* { return &static_cast<const V*>(value)->Value(); };
+        shape.Observed = [](const void* value) -> const void* {
+            return &static_cast<const V*>(value)->Value();
+        };
         return shape;
     }
 };
@@ -575,7 +585,8 @@ struct ShapeTraits<std::variant<Ts...>> {
         shape.Type = TypeIdOf<V>();
         shape.Index = [](const void* value) { return static_cast<const V*>(value)->index(); };
         shape.Alternative = [](const void* value) -> const void* {
-            return std::visit([](const auto& held) -> const void* { return &held; }, *static_cast<const V*>(value));
+            return std::visit([](const auto& held) -> const void* { return &held; },
+                              *static_cast<const V*>(value));
         };
         shape.AlternativeShape = &AlternativeAt;
         return shape;

@@ -8,8 +8,9 @@
 //         Engine::DateTime LastPlayed;
 //         TAPPEL_FIELDS(LevelData, TAPPEL_FIELD(Level), TAPPEL_FIELD(LevelStatus), TAPPEL_FIELD(LastPlayed))
 //     };
-//     std::string text = Engine::Json::Serialize(level);   // {"Level":3,"LevelStatus":1,"LastPlayed":"0001-01-01T00:00:00"}
-//     auto copy = Engine::Json::Deserialize<LevelData>(text);
+//     std::string text = Engine::Json::Serialize(level);   //
+//     {"Level":3,"LevelStatus":1,"LastPlayed":"0001-01-01T00:00:00"} auto copy =
+//     Engine::Json::Deserialize<LevelData>(text);
 //
 // The form (the serializer defaults the stored records rely on):
 // - A record is an object of its members in field-list order: fields, then
@@ -110,7 +111,8 @@ void Populate(std::string_view text, T& target,
 
 // The same from a parsed tree (Json::TryParse, Assets::Resources::LoadJson), for
 // instance as the reader of an Assets::RecordTypes registration:
-//     [](const Engine::Json::JsonValue& json, BlueprintConfig& c) { Engine::Json::PopulateFromValue(json, c); }
+//     [](const Engine::Json::JsonValue& json, BlueprintConfig& c) { Engine::Json::PopulateFromValue(json, c);
+//     }
 void PopulateFromValue(const JsonValue& json, void* target, const Reflection::ValueShape& shape,
                        const Reflection::TypeRegistry& registry = Reflection::TypeRegistry::Default());
 

@@ -39,7 +39,8 @@ std::string ClassText(const Reflection::TypeInfo& type) {
 const Reflection::TypeInfo* FindClass(const Reflection::TypeRegistry& registry, std::string_view text) {
     const std::size_t comma = text.find(',');
     const std::string_view name = Ascii::Trim(text.substr(0, comma));
-    const std::string_view module = comma == std::string_view::npos ? std::string_view{} : Ascii::Trim(text.substr(comma + 1));
+    const std::string_view module =
+        comma == std::string_view::npos ? std::string_view{} : Ascii::Trim(text.substr(comma + 1));
     if (name.empty()) return nullptr;
     if (const auto* found = registry.FindByFullName(name, module)) return found;
     return module.empty() ? nullptr : registry.FindByFullName(name);

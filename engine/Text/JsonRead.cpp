@@ -29,15 +29,22 @@ JsonValue ParseText(std::string_view text) {
 
 const char* JsonKindName(const JsonValue& json) {
     switch (json.type()) {
-        case JsonValue::value_t::null: return "null";
-        case JsonValue::value_t::object: return "an object";
-        case JsonValue::value_t::array: return "an array";
-        case JsonValue::value_t::string: return "a string";
-        case JsonValue::value_t::boolean: return "a boolean";
+        case JsonValue::value_t::null:
+            return "null";
+        case JsonValue::value_t::object:
+            return "an object";
+        case JsonValue::value_t::array:
+            return "an array";
+        case JsonValue::value_t::string:
+            return "a string";
+        case JsonValue::value_t::boolean:
+            return "a boolean";
         case JsonValue::value_t::number_integer:
         case JsonValue::value_t::number_unsigned:
-        case JsonValue::value_t::number_float: return "a number";
-        default: return "a value";
+        case JsonValue::value_t::number_float:
+            return "a number";
+        default:
+            return "a value";
     }
 }
 
@@ -49,34 +56,50 @@ public:
         Depth guard(*this);
         if (json.is_null()) return Null(target, shape);
         switch (shape.Kind) {
-            case ValueKind::Null: return;
-            case ValueKind::Bool: return Bool(json, target);
+            case ValueKind::Null:
+                return;
+            case ValueKind::Bool:
+                return Bool(json, target);
             case ValueKind::Integer:
-            case ValueKind::Enum: return Integer(json, target, shape);
-            case ValueKind::Float: *static_cast<float*>(target) = ReadFloat(json, shape); return;
-            case ValueKind::Double: *static_cast<double*>(target) = ReadDouble(json, shape); return;
-            case ValueKind::String: return String(json, target, shape);
-            case ValueKind::DateTime: return Date(json, target, shape);
-            case ValueKind::TimeSpan: return Span(json, target, shape);
-            case ValueKind::Type: return TypeName(json, target, shape);
+            case ValueKind::Enum:
+                return Integer(json, target, shape);
+            case ValueKind::Float:
+                *static_cast<float*>(target) = ReadFloat(json, shape);
+                return;
+            case ValueKind::Double:
+                *static_cast<double*>(target) = ReadDouble(json, shape);
+                return;
+            case ValueKind::String:
+                return String(json, target, shape);
+            case ValueKind::DateTime:
+                return Date(json, target, shape);
+            case ValueKind::TimeSpan:
+                return Span(json, target, shape);
+            case ValueKind::Type:
+                return TypeName(json, target, shape);
             case ValueKind::Optional: {
                 void* value = shape.EmplaceValue ? shape.EmplaceValue(target) : nullptr;
                 if (value == nullptr) Fail("cannot create a value of " + Name(shape.Element().Type));
                 return Value(json, value, shape.Element());
             }
-            case ValueKind::Shared: return Shared(json, target, shape);
+            case ValueKind::Shared:
+                return Shared(json, target, shape);
             case ValueKind::Observable:
                 if (shape.UpdateObserved == nullptr) Fail("cannot set " + Name(shape.Type));
                 shape.UpdateObserved(target, [&](void* value) { Value(json, value, shape.Element()); });
                 return;
-            case ValueKind::List: return List(json, target, shape);
-            case ValueKind::Map: return Map(json, target, shape);
-            case ValueKind::Grid: return Grid(json, target, shape);
+            case ValueKind::List:
+                return List(json, target, shape);
+            case ValueKind::Map:
+                return Map(json, target, shape);
+            case ValueKind::Grid:
+                return Grid(json, target, shape);
             case ValueKind::Record:
                 Expect(json.is_object(), json, shape);
                 return Record(json, target, shape.Type, &shape);
             case ValueKind::Variant:
-            case ValueKind::Unsupported: break;
+            case ValueKind::Unsupported:
+                break;
         }
         throw NotSupportedException("'" + Name(shape.Type) + "' cannot be read from JSON.");
     }
@@ -105,7 +128,8 @@ public:
         // An entry restored through its constructor gets zero for what the text lacks.
         if (constructorBuilt)
             for (std::size_t i = 0; i < members.size(); ++i)
-                if (!matched[i] && members[i]->Has(Reflection::ConstructorBound)) ResetMember(object, members[i]);
+                if (!matched[i] && members[i]->Has(Reflection::ConstructorBound))
+                    ResetMember(object, members[i]);
         if (shape != nullptr && shape->AfterRead != nullptr) shape->AfterRead(object);
     }
 
@@ -116,7 +140,8 @@ public:
         if (json.is_object()) {
             if (auto found = json.find(Detail::TypeMember); found != json.end()) {
                 if (!found->is_string()) Fail("\"$type\" must be a string");
-                const Reflection::TypeInfo* info = Detail::FindClass(registry_, found->get_ref<const std::string&>());
+                const Reflection::TypeInfo* info =
+                    Detail::FindClass(registry_, found->get_ref<const std::string&>());
                 if (info == nullptr)
                     Fail("the class '" + found->get<std::string>() + "' is not in the class registry");
                 if (!info->CanStandFor(declared))
@@ -153,27 +178,34 @@ private:
     std::string Name(TypeId type) const { return Detail::TypeText(registry_, type); }
 
     void Expect(bool ok, const JsonValue& json, const ValueShape& shape) const {
-        if (!ok) Fail(std::string("expected ") + Expected(shape) + " for " + Name(shape.Type) + ", found " +
-                      JsonKindName(json));
+        if (!ok)
+            Fail(std::string("expected ") + Expected(shape) + " for " + Name(shape.Type) + ", found " +
+                 JsonKindName(json));
     }
     static const char* Expected(const ValueShape& shape) {
         switch (shape.Kind) {
             case ValueKind::List:
-            case ValueKind::Grid: return "an array";
+            case ValueKind::Grid:
+                return "an array";
             case ValueKind::Map:
-            case ValueKind::Record: return "an object";
+            case ValueKind::Record:
+                return "an object";
             case ValueKind::String:
             case ValueKind::DateTime:
             case ValueKind::TimeSpan:
-            case ValueKind::Type: return "a string";
-            case ValueKind::Bool: return "a boolean";
-            default: return "a number";
+            case ValueKind::Type:
+                return "a string";
+            case ValueKind::Bool:
+                return "a boolean";
+            default:
+                return "a number";
         }
     }
 
     void Null(void* target, const ValueShape& shape) {
         switch (shape.Kind) {
-            case ValueKind::Null: return;
+            case ValueKind::Null:
+                return;
             case ValueKind::Observable:
                 if (shape.UpdateObserved == nullptr) Fail("cannot set " + Name(shape.Type));
                 shape.UpdateObserved(target, [&](void* value) { Null(value, shape.Element()); });
@@ -189,7 +221,8 @@ private:
                 if (shape.Reset == nullptr) Fail("cannot reset " + Name(shape.Type));
                 shape.Reset(target);
                 return;
-            default: Fail("null is not a value of " + Name(shape.Type));
+            default:
+                Fail("null is not a value of " + Name(shape.Type));
         }
     }
 
@@ -255,7 +288,8 @@ private:
         if (json.is_number_float()) {
             // Rounded once to single precision from the number's decimal text,
             // not twice through the double the parser made.
-            if (const auto parsed = Numbers::TryParseFloat(Numbers::ToText(json.get<double>()))) return *parsed;
+            if (const auto parsed = Numbers::TryParseFloat(Numbers::ToText(json.get<double>())))
+                return *parsed;
         }
         return static_cast<float>(ReadDouble(json, shape));
     }
@@ -300,7 +334,8 @@ private:
         if (!named && shape.Pointee(target) != nullptr) {
             const TypeId actual = shape.PointeeType(target);
             if (actual != declared.Type && json.is_object()) {
-                if (const auto* info = registry_.Find(actual); info && info->Shape && info->Shape->Kind == ValueKind::Record)
+                if (const auto* info = registry_.Find(actual);
+                    info && info->Shape && info->Shape->Kind == ValueKind::Record)
                     return Record(json, shape.PointeeObject(target), actual, info->Shape);
             }
             return Value(json, shape.Pointee(target), declared);
@@ -309,7 +344,8 @@ private:
         // interface or abstract class (C++ may still be able to build those).
         const Reflection::TypeInfo* declaredInfo = registry_.Find(declared.Type);
         const bool declaredConcrete = declaredInfo == nullptr || declaredInfo->IsConcrete();
-        if (!named && declaredConcrete && shape.MakePointee != nullptr && declared.Kind != ValueKind::Unsupported) {
+        if (!named && declaredConcrete && shape.MakePointee != nullptr &&
+            declared.Kind != ValueKind::Unsupported) {
             shape.MakePointee(target);
             return Value(json, shape.Pointee(target), declared);
         }
@@ -346,25 +382,34 @@ private:
         for (const auto& [name, item] : json.items()) {
             path_.push_back(name);
             shape.Insert(
-                target, [&](void* k) { Key(name, k, key); }, [&](void* value) { Value(item, value, element); });
+                target, [&](void* k) { Key(name, k, key); },
+                [&](void* value) { Value(item, value, element); });
             path_.pop_back();
         }
     }
 
     void Key(const std::string& text, void* key, const ValueShape& shape) {
         switch (shape.Kind) {
-            case ValueKind::String: *static_cast<std::string*>(key) = text; return;
+            case ValueKind::String:
+                *static_cast<std::string*>(key) = text;
+                return;
             case ValueKind::Integer:
-            case ValueKind::Enum: Integer(JsonValue(text), key, shape); return;
-            case ValueKind::Bool: Bool(JsonValue(text), key); return;
-            default: Fail("a map key of type '" + Name(shape.Type) + "' cannot be read");
+            case ValueKind::Enum:
+                Integer(JsonValue(text), key, shape);
+                return;
+            case ValueKind::Bool:
+                Bool(JsonValue(text), key);
+                return;
+            default:
+                Fail("a map key of type '" + Name(shape.Type) + "' cannot be read");
         }
     }
 
     void Grid(const JsonValue& json, void* target, const ValueShape& shape) {
         Expect(json.is_array(), json, shape);
         const int columns = static_cast<int>(json.size());
-        const int rows = columns == 0 ? 0 : static_cast<int>(json.front().is_array() ? json.front().size() : 0);
+        const int rows =
+            columns == 0 ? 0 : static_cast<int>(json.front().is_array() ? json.front().size() : 0);
         for (const auto& column : json)
             if (!column.is_array() || static_cast<int>(column.size()) != rows)
                 Fail("a grid needs arrays of equal length");
@@ -441,7 +486,8 @@ std::shared_ptr<void> DeserializeObject(std::string_view text, TypeId type,
     const Reflection::TypeInfo& info = registry.Get(made);
     if (info.Shape->Kind == ValueKind::Record) {
         if (!json.is_object())
-            reader.Fail(std::string("expected an object for ") + info.FullName + ", found " + JsonKindName(json));
+            reader.Fail(std::string("expected an object for ") + info.FullName + ", found " +
+                        JsonKindName(json));
         reader.Record(json, object.get(), made, info.Shape);
     } else {
         reader.Value(json, object.get(), *info.Shape);

@@ -26,8 +26,12 @@ public:
             throw JsonException("The value nests deeper than " + std::to_string(Detail::MaxDepth) +
                                 " levels (a reference loop?).");
         switch (shape.Kind) {
-            case ValueKind::Null: out_.Null(); return;
-            case ValueKind::Bool: out_.Bool(*static_cast<const bool*>(value)); return;
+            case ValueKind::Null:
+                out_.Null();
+                return;
+            case ValueKind::Bool:
+                out_.Bool(*static_cast<const bool*>(value));
+                return;
             case ValueKind::Integer:
             case ValueKind::Enum:
                 if (shape.Signed)
@@ -35,20 +39,36 @@ public:
                 else
                     out_.Unsigned(shape.ToUnsigned(value));
                 return;
-            case ValueKind::Float: out_.Float(*static_cast<const float*>(value)); return;
-            case ValueKind::Double: out_.Double(*static_cast<const double*>(value)); return;
-            case ValueKind::String: out_.String(*static_cast<const std::string*>(value)); return;
-            case ValueKind::DateTime: out_.String(static_cast<const DateTime*>(value)->ToIsoString()); return;
-            case ValueKind::TimeSpan: out_.String(static_cast<const TimeSpan*>(value)->ToString()); return;
-            case ValueKind::Type: TypeName(*static_cast<const TypeId*>(value)); return;
+            case ValueKind::Float:
+                out_.Float(*static_cast<const float*>(value));
+                return;
+            case ValueKind::Double:
+                out_.Double(*static_cast<const double*>(value));
+                return;
+            case ValueKind::String:
+                out_.String(*static_cast<const std::string*>(value));
+                return;
+            case ValueKind::DateTime:
+                out_.String(static_cast<const DateTime*>(value)->ToIsoString());
+                return;
+            case ValueKind::TimeSpan:
+                out_.String(static_cast<const TimeSpan*>(value)->ToString());
+                return;
+            case ValueKind::Type:
+                TypeName(*static_cast<const TypeId*>(value));
+                return;
             case ValueKind::Optional:
                 if (shape.HasValue(value))
                     Value(shape.ValueOf(const_cast<void*>(value)), shape.Element(), depth + 1);
                 else
                     out_.Null();
                 return;
-            case ValueKind::Shared: Shared(value, shape, depth, true); return;
-            case ValueKind::Observable: Value(shape.Observed(value), shape.Element(), depth + 1); return;
+            case ValueKind::Shared:
+                Shared(value, shape, depth, true);
+                return;
+            case ValueKind::Observable:
+                Value(shape.Observed(value), shape.Element(), depth + 1);
+                return;
             case ValueKind::List: {
                 const ValueShape& element = shape.Element();
                 out_.BeginArray();
@@ -75,7 +95,8 @@ public:
                 out_.BeginArray();
                 for (int column = 0; column < columns; ++column) {
                     out_.BeginArray();
-                    for (int row = 0; row < rows; ++row) Value(shape.Cell(grid, column, row), element, depth + 1);
+                    for (int row = 0; row < rows; ++row)
+                        Value(shape.Cell(grid, column, row), element, depth + 1);
                     out_.EndArray();
                 }
                 out_.EndArray();
@@ -84,8 +105,11 @@ public:
             case ValueKind::Variant:
                 Value(shape.Alternative(value), shape.AlternativeShape(shape.Index(value)), depth + 1);
                 return;
-            case ValueKind::Record: Record(value, shape.Type, &shape, false, depth); return;
-            case ValueKind::Unsupported: break;
+            case ValueKind::Record:
+                Record(value, shape.Type, &shape, false, depth);
+                return;
+            case ValueKind::Unsupported:
+                break;
         }
         throw NotSupportedException("'" + Detail::TypeText(registry_, shape.Type) + "' has no JSON form.");
     }
@@ -146,14 +170,19 @@ private:
 
     std::string KeyText(const void* key, const ValueShape& shape) {
         switch (shape.Kind) {
-            case ValueKind::String: return *static_cast<const std::string*>(key);
+            case ValueKind::String:
+                return *static_cast<const std::string*>(key);
             case ValueKind::Integer:
-                return shape.Signed ? std::to_string(shape.ToSigned(key)) : std::to_string(shape.ToUnsigned(key));
+                return shape.Signed ? std::to_string(shape.ToSigned(key))
+                                    : std::to_string(shape.ToUnsigned(key));
             case ValueKind::Enum:
                 if (shape.EnumName != nullptr) return shape.EnumName(key);
-                return shape.Signed ? std::to_string(shape.ToSigned(key)) : std::to_string(shape.ToUnsigned(key));
-            case ValueKind::Bool: return *static_cast<const bool*>(key) ? "True" : "False";
-            default: break;
+                return shape.Signed ? std::to_string(shape.ToSigned(key))
+                                    : std::to_string(shape.ToUnsigned(key));
+            case ValueKind::Bool:
+                return *static_cast<const bool*>(key) ? "True" : "False";
+            default:
+                break;
         }
         throw NotSupportedException("A map key of type '" + Detail::TypeText(registry_, shape.Type) +
                                     "' has no JSON form.");
@@ -178,7 +207,8 @@ std::string SerializeObject(const void* object, TypeId type, const Reflection::T
     if (object == nullptr) return "null";
     const Reflection::TypeInfo& info = registry.Get(type);
     ValueWriter writer(registry);
-    if (info.Shape != nullptr && info.Shape->Kind != ValueKind::Record && info.Shape->Kind != ValueKind::Unsupported)
+    if (info.Shape != nullptr && info.Shape->Kind != ValueKind::Record &&
+        info.Shape->Kind != ValueKind::Unsupported)
         writer.Value(object, *info.Shape, 0);
     else
         writer.Record(object, type, info.Shape, false, 0);

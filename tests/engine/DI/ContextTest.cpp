@@ -79,7 +79,9 @@ public:
     static auto InjectFields() { return Fields(&Overlay::publisher_); }
 
 protected:
-    void Awake() override { Journal().push_back(publisher_ ? "overlay awake, injected" : "overlay awake, empty"); }
+    void Awake() override {
+        Journal().push_back(publisher_ ? "overlay awake, injected" : "overlay awake, empty");
+    }
 
 private:
     Publisher* publisher_ = nullptr;
@@ -141,7 +143,8 @@ protected:
             context->AddComponent<SceneContext>();
             context->AddComponent<Probe>()->Label = "main";
         });
-        SceneManager::RegisterScene("Other", [](Scene) { GameObject::Create("Other")->AddComponent<SceneContext>(); });
+        SceneManager::RegisterScene("Other",
+                                    [](Scene) { GameObject::Create("Other")->AddComponent<SceneContext>(); });
     }
 
     ProjectContext* CreateProject() {
@@ -172,7 +175,8 @@ TEST_F(Contexts, ProjectAndSceneContainersFromStartToSceneUnload) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->Parent(), project->Container());
     // The scene container is built once the scene's objects are active; start calls come later.
-    EXPECT_EQ(TakeJournal(), (Log{"start early", "scene installer, injected", "listener start", "start main"}));
+    EXPECT_EQ(TakeJournal(),
+              (Log{"start early", "scene installer, injected", "listener start", "start main"}));
 
     auto publisher = project->Container()->Resolve<Publisher>();
     EXPECT_EQ(scene->Resolve<Publisher>(), publisher);
@@ -253,9 +257,9 @@ TEST_F(Contexts, AConfigAssetFromTheResourcesByPath) {
     Storage::Files::CreateDirectories(folder.Path() / "Resources" / "GameConfigs");
     Storage::Files::WriteAllText(folder.Path() / "Resources" / "GameConfigs" / "GameSettings.json",
                                  R"({"gameName":"Tappel"})");
-    Assets::RecordTypes::Register<GameSettings>("GameSettings", [](const Json::JsonValue& json, GameSettings& s) {
-        Json::PopulateFromValue(json, s);
-    });
+    Assets::RecordTypes::Register<GameSettings>(
+        "GameSettings",
+        [](const Json::JsonValue& json, GameSettings& s) { Json::PopulateFromValue(json, s); });
 
     auto container = DiContainer::Create(registry);
     container->Bind<GameSettings>()
@@ -269,7 +273,9 @@ TEST_F(Contexts, AConfigAssetFromTheResourcesByPath) {
     EXPECT_EQ(Assets::Resources::Load<GameSettings>("GameConfigs/GameSettings"), settings);
 
     auto missing = DiContainer::Create(registry);
-    missing->Bind<GameSettings>().FromSource(ConfigFromResources<GameSettings>("GameConfigs/Nowhere")).AsSingle();
+    missing->Bind<GameSettings>()
+        .FromSource(ConfigFromResources<GameSettings>("GameConfigs/Nowhere"))
+        .AsSingle();
     EXPECT_THROW(missing->Resolve<GameSettings>(), InvalidOperationException);
     Storage::Paths::ResetForTests();
 }

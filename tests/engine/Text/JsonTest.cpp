@@ -148,7 +148,8 @@ TEST_F(JsonTest, RecordRoundTripIsByteExact) {
     const auto read = Json::Deserialize<Inventory>(expected, registry);
     EXPECT_EQ(Json::Serialize(read, registry), expected);
     EXPECT_EQ(read.LevelToLevelData.At(12).Status, ItemStatus::Locked);
-    EXPECT_EQ(read.Rewards.At("pack").At("coins").RewardValue, "100");  // read-only, restored through the constructor
+    EXPECT_EQ(read.Rewards.At("pack").At("coins").RewardValue,
+              "100");  // read-only, restored through the constructor
     EXPECT_EQ(read.FirstOpened.Kind(), DateTimeKind::Local);
     EXPECT_EQ(read.FirstOpened, inventory.FirstOpened);
     EXPECT_EQ(read.Volume, 0.1f);
@@ -214,9 +215,9 @@ TEST_F(JsonTest, InterfaceTypedEntriesCarryTheirClassName) {
     ASSERT_NE(readAnalytics, nullptr);
     EXPECT_TRUE(readAnalytics->Enabled);
 
-    for (const char* bad : {R"({"gameConfigs":[{"$type":"Kit.Missing, Kit"}]})",  // unknown class
+    for (const char* bad : {R"({"gameConfigs":[{"$type":"Kit.Missing, Kit"}]})",    // unknown class
                             R"({"gameConfigs":[{"$type":"Kit.KitConfig, Kit"}]})",  // not an IGameConfig
-                            R"({"gameConfigs":[{"Enabled":true}]})"}) {         // an interface cannot be made
+                            R"({"gameConfigs":[{"Enabled":true}]})"}) {  // an interface cannot be made
         SCOPED_TRACE(bad);
         EXPECT_THROW(Json::Deserialize<KitConfig>(bad, registry), JsonException);
     }
@@ -235,7 +236,8 @@ TEST_F(JsonTest, InvalidInputIsAFailureValueOrTheCallersError) {
     EXPECT_EQ((*reply)["datetime"], "2024-05-24T16:07:09+07:00");
 
     try {
-        Json::DeserializeObject("[1]", TypeIdOf<Inventory>(), "The conversion cannot be performed.", registry);
+        Json::DeserializeObject("[1]", TypeIdOf<Inventory>(), "The conversion cannot be performed.",
+                                registry);
         FAIL() << "expected an error";
     } catch (const JsonException& error) {
         EXPECT_STREQ(error.what(), "The conversion cannot be performed.");
