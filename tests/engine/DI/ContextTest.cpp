@@ -87,6 +87,11 @@ private:
     Publisher* publisher_ = nullptr;
 };
 
+class Closer : public Component, public IDisposable {
+public:
+    void Dispose() override { Journal().push_back("closer end"); }
+};
+
 class Probe : public Component {
 public:
     std::string Label;
@@ -249,6 +254,19 @@ TEST_F(Contexts, ComponentsFromTemplatesAndResourcePrefabs) {
     auto missing = container.CreateSubContainer();
     missing->Bind<Overlay>().FromSource(ComponentInNewCopyOfResource<Overlay>("Nowhere")).AsCached();
     EXPECT_THROW(missing->Resolve<Overlay>(), InvalidOperationException);
+}
+
+TEST_F(Contexts, TearDownSkipsAComponentThatIsGoneAlready) {
+    auto container = DiContainer::Create(registry);
+    container->Bind<IDisposable, Closer>().To<Closer>().FromSource(NewComponentOnNewGameObject<Closer>("Closer")).AsCached().NonLazy();
+    container->Start();
+    Closer* closer = Object::FindObjectOfType<Closer>();
+    ASSERT_NE(closer, nullptr);
+    EXPECT_EQ(closer->GetGameObject()->GetScene().Name(), SceneManager::PersistentSceneName);  // a root container's
+    Object::Destroy(closer->GetGameObject());
+    engine.Step();
+    container->End();
+    EXPECT_TRUE(TakeJournal().empty());
 }
 
 TEST_F(Contexts, AConfigAssetFromTheResourcesByPath) {
