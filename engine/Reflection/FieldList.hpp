@@ -19,7 +19,10 @@
 // ConstructorBound, AsProperty) and attribute structs. TAPPEL_GETTER(Name)
 // declares a property with a getter only; TAPPEL_PROPERTY_AS(Name, getter,
 // setter) names the accessors. The macro keeps the access of the section it is
-// written in; private members may be listed.
+// written in; private members may be listed. Each member also carries its
+// value shape (ValueShape.hpp), which the JSON mapping reads, so the types the
+// members hold (pointees and elements included) must be complete where the
+// class is defined.
 #include <any>
 #include <functional>
 #include <memory>
