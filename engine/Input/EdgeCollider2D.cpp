@@ -20,9 +20,9 @@ float SqrDistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
 
 void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
     if (points.size() < 2) {
-        Console::LogError("An edge collider needs at least two points; " + std::to_string(points.size()) +
-                              " were refused.",
-                          Name());
+        Console::LogError(
+            "An edge collider needs at least two points; " + std::to_string(points.size()) + " were refused.",
+            Name());
         return;
     }
     points_ = std::move(points);

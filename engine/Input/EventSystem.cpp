@@ -191,15 +191,8 @@ void EventSystem::ProcessMouse() {
     pointer.Data.Delta = position - pointer.Data.Position;
     pointer.Data.Position = position;
     GameObject* hit = TopHit(pointer.Data);
-    const bool pressed = GetMouseButtonDown(0), released = GetMouseButtonUp(0);
-    // A release and a new press in one frame: the old press ends first.
-    if (released && pressed && pointer.Pressed) {
-        ProcessPointer(pointer, hit, false, true, false, false);
-        if (!StillCurrent()) return;
-        ProcessPointer(pointer, hit, true, false, false, false);
-    } else {
-        ProcessPointer(pointer, hit, pressed, released, false, false);
-    }
+    // The snapshot gives a button at most one change per frame.
+    ProcessPointer(pointer, hit, GetMouseButtonDown(0), GetMouseButtonUp(0), false, false);
 }
 
 GameObject* EventSystem::TopHit(const PointerEventData& data) const {
@@ -298,14 +291,17 @@ void EventSystem::Drag(PointerState& pointer) {
         Execute<IBeginDragHandler>(data.PointerDrag.Get(), data, [](auto& h, auto& d) { h.OnBeginDrag(d); });
         if (!StillCurrent()) return;
     }
-    if (data.PointerPress && data.PointerPress != data.PointerDrag) {
-        // The drag takes over: the pressed object is let go without a click.
-        if (GameObject* upTo = HandlerOwner<IPointerUpHandler>(pointer.PressHit.Get()))
-            Execute<IPointerUpHandler>(upTo, data, [](auto& h, auto& d) { h.OnPointerUp(d); });
+    // The drag takes over: what is under the pointer but not dragged gets no
+    // click, and a pressed object other than the dragged one is let go.
+    if (pointer.ClickTarget && pointer.ClickTarget != data.PointerDrag) {
         data.EligibleForClick = false;
-        data.PointerPress.Reset();
-        pointer.PressHit.Reset();
         pointer.ClickTarget.Reset();
+    }
+    if (data.PointerPress && data.PointerPress != data.PointerDrag) {
+        data.PointerPress.Reset();
+        GameObject* upTo = HandlerOwner<IPointerUpHandler>(pointer.PressHit.Get());
+        pointer.PressHit.Reset();
+        if (upTo) Execute<IPointerUpHandler>(upTo, data, [](auto& h, auto& d) { h.OnPointerUp(d); });
         if (!StillCurrent()) return;
     }
     if (data.Delta.SqrMagnitude() > 0.0f && data.PointerDrag)

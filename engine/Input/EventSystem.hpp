@@ -29,8 +29,9 @@
 //   clicks). ClickCount counts presses on one object less than 0.3 s apart.
 // - drags: the hit's drag handler becomes PointerDrag at press; once the
 //   pointer is DragThreshold pixels from where it was pressed, begin-drag, then
-//   drag on every move, end-drag on release. A drag that starts on another
-//   object than the press sends up to the press and cancels its click.
+//   drag on every move, end-drag on release. Once a drag starts, only the
+//   dragged object can still be clicked, and a pressed object other than the
+//   dragged one gets its up at once.
 // "The hit's X handler" is the first object, from the hit object up through
 // its parents, with an enabled component implementing X; every such enabled
 // component on that object receives the event. The handlers are collected

@@ -123,7 +123,8 @@ public:
 
     void Reset() {
         snapshot_ = Snapshot{};
-        pointerQueue_.clear();
+        mouseQueue_.clear();
+        touchQueue_.clear();
         script_.clear();
         windowEvents_.clear();
         orientationStandIn_.reset();
@@ -163,7 +164,8 @@ private:
             record.State.Phase = TouchPhase::Stationary;
             record.State.DeltaPosition = Vector2::Zero();
         }
-        s.Orientation = orientationStandIn_ ? *orientationStandIn_ : FromScreen(Render::Display::Orientation());
+        s.Orientation =
+            orientationStandIn_ ? *orientationStandIn_ : FromScreen(Render::Display::Orientation());
     }
 
     void Take(const Render::PlatformEvent& platform) {
@@ -178,8 +180,8 @@ private:
         switch (platform.Type) {
             case PlatformEventType::MouseDown:
             case PlatformEventType::MouseUp:
-                event.Kind =
-                    platform.Type == PlatformEventType::MouseDown ? InputEventKind::MouseDown : InputEventKind::MouseUp;
+                event.Kind = platform.Type == PlatformEventType::MouseDown ? InputEventKind::MouseDown
+                                                                           : InputEventKind::MouseUp;
                 event.Button = ButtonIndex(platform.Button);
                 break;
             case PlatformEventType::MouseMove:
@@ -214,7 +216,10 @@ private:
 
     void Take(const InputEvent& event) {
         if (event.IsPointer()) {
-            pointerQueue_.push_back(event);
+            const bool mouse = event.Kind == InputEventKind::MouseDown ||
+                               event.Kind == InputEventKind::MouseUp ||
+                               event.Kind == InputEventKind::MouseMove;
+            (mouse ? mouseQueue_ : touchQueue_).push_back(event);
         } else if (event.Kind == InputEventKind::KeyDown || event.Kind == InputEventKind::KeyUp) {
             ApplyKey(event);
         } else {
@@ -233,49 +238,36 @@ private:
         }
     }
 
-    // Applies the queued pointer events in order, up to the first release of a
-    // press made in this same frame; that one and the rest wait for the next frame.
+    // Applies the queued pointer events in order, so that every press and
+    // release has a frame of its own. The mouse stops after its first button
+    // change (what follows waits for the next frame, so a release is judged
+    // where it happened); touches stop at the release of a touch that began
+    // in this frame or at a finger that lands again after ending in it (other
+    // fingers may land together in one frame).
     void ApplyPointerEvents() {
-        Snapshot& s = snapshot_;
-        std::array<bool, MouseButtons> pressedNow{};
-        while (!pointerQueue_.empty()) {
-            const InputEvent& event = pointerQueue_.front();
-            bool applied = true;
-            switch (event.Kind) {
-                case InputEventKind::MouseDown:
-                case InputEventKind::MouseUp:
-                case InputEventKind::MouseMove:
-                    applied = ApplyMouse(event, pressedNow);
-                    break;
-                default:
-                    applied = ApplyTouch(event);
-                    break;
-            }
-            if (!applied) break;
-            pointerQueue_.pop_front();
+        while (!mouseQueue_.empty()) {
+            const InputEvent event = mouseQueue_.front();
+            mouseQueue_.pop_front();
+            if (ApplyMouse(event)) break;
         }
+        while (!touchQueue_.empty() && ApplyTouch(touchQueue_.front())) touchQueue_.pop_front();
+        Snapshot& s = snapshot_;
         s.Touches.clear();
         for (const TouchRecord& record : s.TouchRecords) s.Touches.push_back(record.State);
     }
 
-    bool ApplyMouse(const InputEvent& event, std::array<bool, MouseButtons>& pressedNow) {
+    // True when a button changed.
+    bool ApplyMouse(const InputEvent& event) {
         Snapshot& s = snapshot_;
-        const int b = event.Button;
-        const bool validButton = b >= 0 && b < MouseButtons;
-        if (event.Kind == InputEventKind::MouseUp && validButton && s.ButtonsHeld[b] && pressedNow[b])
-            return false;
         s.MousePosition = event.Position;
         if (!event.FromTouch) s.MousePresent = true;
         mouseFromTouch_ = event.FromTouch;
-        if (!validButton || event.Kind == InputEventKind::MouseMove) return true;
-        if (event.Kind == InputEventKind::MouseDown) {
-            if (!s.ButtonsHeld[b]) {
-                s.ButtonsHeld[b] = s.ButtonsDown[b] = pressedNow[b] = true;
-            }
-        } else if (s.ButtonsHeld[b]) {
-            s.ButtonsHeld[b] = false;
-            s.ButtonsUp[b] = true;
-        }
+        const int b = event.Button;
+        if (b < 0 || b >= MouseButtons || event.Kind == InputEventKind::MouseMove) return false;
+        const bool down = event.Kind == InputEventKind::MouseDown;
+        if (s.ButtonsHeld[b] == down) return false;  // no change
+        s.ButtonsHeld[b] = down;
+        (down ? s.ButtonsDown : s.ButtonsUp)[b] = true;
         return true;
     }
 
@@ -349,7 +341,8 @@ public:
 
 private:
     Snapshot snapshot_;
-    std::deque<InputEvent> pointerQueue_;
+    std::deque<InputEvent> mouseQueue_;
+    std::deque<InputEvent> touchQueue_;
     std::vector<InputEvent> script_;
     std::vector<InputEvent> windowEvents_;
     std::optional<DeviceOrientation> orientationStandIn_;

@@ -11,12 +11,14 @@
 //     for (const auto& touch : Engine::Input::Touches()) ...
 //     if (Engine::Input::GetMouseButtonDown(0)) ...
 //
-// Each press gets a frame of its own: a release (mouse button or touch) that
-// arrives in the same frame as its press is held back, with the pointer events
-// after it, to the next frame. So a touch is seen as Began in one frame and
-// Ended in a later one, and a click is a down frame and then an up frame. Keys
-// are not held back: a key pressed and released within one frame reports both
-// GetKeyDown and GetKeyUp in it.
+// Each press and release gets a frame of its own. The mouse takes at most one
+// button change per frame: the mouse events after it wait for the next frame
+// (so a release is seen where it happened). A touch that ends in the frame it
+// began ends in the next one, and a finger that lands again after ending
+// lands in the next one; other fingers may land or lift together. So a touch
+// is seen as Began in one frame and Ended in a later one, and a click is a
+// down frame and then an up frame. Keys are not held back: a key pressed and
+// released within one frame reports both GetKeyDown and GetKeyUp in it.
 //
 // Minimising the window cancels the touches in progress. The same system maps
 // the window's events to the application's notifications: the first frame

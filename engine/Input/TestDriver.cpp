@@ -23,7 +23,8 @@ void Pointer(InputEventKind kind, Vector2 position, int finger = 0) {
     event.Position = position;
     event.Finger = finger;
     Detail::Feed(event);
-    if (kind == InputEventKind::MouseDown || kind == InputEventKind::MouseUp || kind == InputEventKind::MouseMove)
+    if (kind == InputEventKind::MouseDown || kind == InputEventKind::MouseUp ||
+        kind == InputEventKind::MouseMove)
         LastMouse() = position;
 }
 

@@ -7,10 +7,9 @@
 //     TestDriver::TapWorld(gun->GetTransform()->Position());
 //     engine.Step(2);   // press in the first frame, release (and click) in the second
 //
-// Positions are screen pixels, origin lower-left, y up. Each press gets a
-// frame of its own: a release told in the same frame as its press arrives one
-// frame later, so a tap takes two frames and several taps queue up, two frames
-// each. Key presses take one frame.
+// Positions are screen pixels, origin lower-left, y up. Each press and each
+// release gets a frame of its own (see Input.hpp), so a tap takes two frames
+// and several taps queue up, two frames each. Key presses take one frame.
 #include "engine/Input/KeyCode.hpp"
 #include "engine/Math/Vector2.hpp"
 #include "engine/Math/Vector3.hpp"

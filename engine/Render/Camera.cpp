@@ -43,9 +43,8 @@ std::vector<Camera*> Camera::AllCameras() {
 
 void Camera::SetOrthographicSize(float size) {
     if (!(size > 0.0f) || !std::isfinite(size)) {
-        Console::LogError("Camera orthographic size must be positive; " + std::to_string(size) +
-                              " was refused.",
-                          Name());
+        Console::LogError(
+            "Camera orthographic size must be positive; " + std::to_string(size) + " was refused.", Name());
         return;
     }
     orthographicSize_ = size;

@@ -7,8 +7,8 @@
 
 #include "engine/Animation/EffectBurst.hpp"
 #include "engine/Render/Camera.hpp"
-#include "engine/Render/Renderer.hpp"
 #include "engine/Render/RenderSystem.hpp"
+#include "engine/Render/Renderer.hpp"
 #include "engine/Render/SpriteRenderer.hpp"
 
 namespace Engine::Render {
@@ -37,7 +37,8 @@ void DrawSprite(const Camera& camera, const SpriteRenderer& sr, Renderer& render
     const PointF pivot = sprite->Pivot();
     const float px = flipX ? 1.0f - pivot.X : pivot.X;
     const float py = flipY ? 1.0f - pivot.Y : pivot.Y;
-    const PointF at = ToFrame(camera.WorldToScreenPoint(t->Position()), static_cast<float>(camera.PixelHeight()));
+    const PointF at =
+        ToFrame(camera.WorldToScreenPoint(t->Position()), static_cast<float>(camera.PixelHeight()));
     // The sprite's x axis as the camera sees it gives the turn on screen.
     const Vector3 right =
         Quaternion::Inverse(camera.GetTransform()->Rotation()) * (t->Rotation() * Vector3::Right());
@@ -72,9 +73,9 @@ private:
                          [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
         for (const Camera* camera : cameras) {
             if (camera->ClearFlags() == CameraClearFlags::SolidColor)
-                renderer.FillRect({0.0f, 0.0f, static_cast<float>(renderer.Width()),
-                                   static_cast<float>(renderer.Height())},
-                                  ToColor32(camera->BackgroundColor()));
+                renderer.FillRect(
+                    {0.0f, 0.0f, static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())},
+                    ToColor32(camera->BackgroundColor()));
             WorldRenderer::DrawWorld(*camera, renderer);
         }
     }
