@@ -321,7 +321,6 @@ private:
         events.swap(windowEvents_);
         for (const InputEvent& event : events) {
             if (event.Kind == InputEventKind::WindowMinimized) {
-                // The player left: touches in progress end without a release.
                 // The player left: touches in progress end without a release
                 // (a release still queued then finds no touch and is dropped).
                 snapshot_.Touches.clear();
