@@ -1,0 +1,51 @@
+#pragma once
+// The base of the UI components: a component on an object with a rect
+// transform.
+#include "engine/Scene/GameObject.hpp"
+
+namespace Engine::UI {
+
+class UIBehaviour : public Component {
+public:
+    // Enabled and active in the hierarchy.
+    bool IsActive() const { return IsActiveAndEnabled(); }
+    // The object's rect transform, or null when it has a plain transform.
+    RectTransform* GetRectTransform() const;
+
+protected:
+    UIBehaviour() = default;
+    UIBehaviour(const UIBehaviour&) = default;
+};
+
+namespace Detail {
+
+// The components of the object that are a T and enabled (whatever the object's activity).
+template <class T>
+std::vector<T*> EnabledComponents(const GameObject* gameObject) {
+    std::vector<T*> found;
+    if (!gameObject) return found;
+    for (const auto& component : Engine::Detail::ComponentsOf(gameObject))
+        if (component->Enabled())
+            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    return found;
+}
+
+template <class T>
+T* FirstEnabledComponent(const GameObject* gameObject) {
+    if (!gameObject) return nullptr;
+    for (const auto& component : Engine::Detail::ComponentsOf(gameObject))
+        if (component->Enabled())
+            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    return nullptr;
+}
+
+// The first enabled T on the transform's object or its ancestors.
+template <class T>
+T* FindInParents(const Transform* transform) {
+    for (const Transform* t = transform; t; t = t->Parent())
+        if (T* found = FirstEnabledComponent<T>(t->GetGameObject())) return found;
+    return nullptr;
+}
+
+}  // namespace Detail
+}  // namespace Engine::UI
