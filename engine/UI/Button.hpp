@@ -15,7 +15,8 @@ namespace Engine::UI {
 class Button : public Selectable, public Input::IPointerClickHandler {
 public:
     Button() = default;
-    Button(const Button& other) : Selectable(other), Input::IPointerClickHandler(), onClick_(other.onClick_) {}
+    Button(const Button& other)
+        : Selectable(other), Input::IPointerClickHandler(), onClick_(other.onClick_) {}
 
     UIEvent<>& OnClick() { return onClick_; }
 

@@ -17,7 +17,7 @@ void Canvas::SetScaleFactor(float factor) {
 
 bool Canvas::IsRootCanvas() const {
     const Transform* transform = GetTransform();
-    return !transform || !Detail::FindInParents<Canvas>(transform->Parent());
+    return !transform || !GetComponentInParent<Canvas>(transform->Parent());
 }
 
 Canvas* Canvas::RootCanvas() const {
@@ -53,13 +53,17 @@ void Canvas::ForceUpdateCanvases() {
     LayoutRebuilder::RebuildPending();
 }
 
-Canvas::~Canvas() { UISystem::Main().RemoveCanvas(this); }
+Canvas::~Canvas() {
+    UISystem::Main().RemoveCanvas(this);
+}
 
 void Canvas::OnEnable() {
     UISystem::Main().AddCanvas(this);
     UpdateRootRect();
 }
 
-void Canvas::OnDisable() { UISystem::Main().RemoveCanvas(this); }
+void Canvas::OnDisable() {
+    UISystem::Main().RemoveCanvas(this);
+}
 
 }  // namespace Engine::UI

@@ -24,7 +24,9 @@ class Canvas : public UIBehaviour {
 public:
     enum class RenderMode { ScreenSpaceOverlay };
 
-    static void AddRequiredComponents(GameObject& gameObject) { gameObject.GetOrAddComponent<RectTransform>(); }
+    static void AddRequiredComponents(GameObject& gameObject) {
+        gameObject.GetOrAddComponent<RectTransform>();
+    }
 
     RenderMode GetRenderMode() const { return RenderMode::ScreenSpaceOverlay; }
 

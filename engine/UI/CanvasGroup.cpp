@@ -6,7 +6,9 @@
 
 namespace Engine::UI {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = Mathf::Clamp01(alpha);
+}
 
 void CanvasGroup::Apply(const GameObject* gameObject, Effect& effect) {
     for (CanvasGroup* group : Detail::EnabledComponents<CanvasGroup>(gameObject)) {

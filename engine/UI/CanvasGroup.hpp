@@ -15,7 +15,9 @@ namespace Engine::UI {
 
 class CanvasGroup : public UIBehaviour {
 public:
-    static void AddRequiredComponents(GameObject& gameObject) { gameObject.GetOrAddComponent<RectTransform>(); }
+    static void AddRequiredComponents(GameObject& gameObject) {
+        gameObject.GetOrAddComponent<RectTransform>();
+    }
 
     // 0 to 1 (clamped).
     float Alpha() const { return alpha_; }

@@ -7,12 +7,16 @@
 namespace Engine::UI {
 
 GameObject* DefaultControls::CreateUIObject(std::string name, Transform* parent) {
-    GameObject* gameObject = parent ? GameObject::Create(std::move(name), parent) : GameObject::Create(std::move(name));
-    gameObject->AddComponent<RectTransform>();
+    GameObject* gameObject =
+        parent ? GameObject::Create(std::move(name), parent) : GameObject::Create(std::move(name));
+    // The new rect transform keeps the plain transform's pose; a UI object
+    // starts at its anchors instead.
+    gameObject->AddComponent<RectTransform>()->SetAnchoredPosition(Vector2::Zero());
     return gameObject;
 }
 
-Canvas* DefaultControls::CreateCanvas(std::string name, Vector2 referenceResolution, float matchWidthOrHeight) {
+Canvas* DefaultControls::CreateCanvas(std::string name, Vector2 referenceResolution,
+                                      float matchWidthOrHeight) {
     GameObject* gameObject = CreateUIObject(std::move(name));
     auto* scaler = gameObject->AddComponent<CanvasScaler>();
     scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);

@@ -20,7 +20,8 @@ namespace Engine::UI {
 class DefaultControls {
 public:
     // An object with a rect transform under parent (at the scene root when null;
-    // inside a template when parent belongs to one).
+    // inside a template when parent belongs to one), at its anchors (anchored
+    // position zero).
     static GameObject* CreateUIObject(std::string name, Transform* parent = nullptr);
     // A root canvas with a scaler scaling referenceResolution to the screen
     // (match 0: follow the width, 1: the height) and a graphic raycaster.

@@ -29,7 +29,9 @@ Labels& Pending() {
 }
 }  // namespace
 
-void GUI::Label(const Engine::Rect& position, std::string_view text) { Label(position, text, GUIStyle{}); }
+void GUI::Label(const Engine::Rect& position, std::string_view text) {
+    Label(position, text, GUIStyle{});
+}
 
 void GUI::Label(const Engine::Rect& position, std::string_view text, const GUIStyle& style) {
     (void)UISystem::Main();  // the passes exist
@@ -41,7 +43,9 @@ void GUI::Label(const Engine::Rect& position, std::string_view text, const GUISt
     labels.Items.push_back({position, std::string(text), style});
 }
 
-int GUI::PendingLabelCount() { return static_cast<int>(Pending().Items.size()); }
+int GUI::PendingLabelCount() {
+    return static_cast<int>(Pending().Items.size());
+}
 
 void GUI::DrawLabels(Render::Renderer& renderer) {
     Labels& labels = Pending();

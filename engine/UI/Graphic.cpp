@@ -44,7 +44,9 @@ void Graphic::SetColor(Color color) {
     SetVerticesDirty();
 }
 
-Canvas* Graphic::GetCanvas() const { return Detail::FindInParents<Canvas>(GetTransform()); }
+Canvas* Graphic::GetCanvas() const {
+    return GetComponentInParent<Canvas>(GetTransform());
+}
 
 Engine::Rect Graphic::GetPixelAdjustedRect() const {
     const RectTransform* rect = GetRectTransform();
@@ -62,7 +64,9 @@ void Graphic::SetLayoutDirty() {
     LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
 }
 
-void Graphic::SetVerticesDirty() { verticesDirty_ = true; }
+void Graphic::SetVerticesDirty() {
+    verticesDirty_ = true;
+}
 
 void Graphic::SetMaterialDirty() {}
 
@@ -107,7 +111,8 @@ void Graphic::Draw(GraphicDrawContext& context) {
         if (axisAligned) {
             const float x0 = std::fmin(p[0].X, p[2].X), x1 = std::fmax(p[0].X, p[2].X);
             const float y0 = std::fmin(p[0].Y, p[1].Y), y1 = std::fmax(p[0].Y, p[1].Y);
-            context.Renderer.FillRect({x0, y0, x1 - x0, y1 - y0}, context.ToColor32(vertices[0].Color * tint_));
+            context.Renderer.FillRect({x0, y0, x1 - x0, y1 - y0},
+                                      context.ToColor32(vertices[0].Color * tint_));
             return;
         }
     }
@@ -115,19 +120,26 @@ void Graphic::Draw(GraphicDrawContext& context) {
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
-        const Color average = (vertices[static_cast<std::size_t>(a)].Color +
-                               vertices[static_cast<std::size_t>(b)].Color +
-                               vertices[static_cast<std::size_t>(c)].Color) *
-                              (1.0f / 3.0f);
-        context.Renderer.FillTriangle(points[static_cast<std::size_t>(a)], points[static_cast<std::size_t>(b)],
-                                      points[static_cast<std::size_t>(c)], context.ToColor32(average * tint_));
+        const Color average =
+            (vertices[static_cast<std::size_t>(a)].Color + vertices[static_cast<std::size_t>(b)].Color +
+             vertices[static_cast<std::size_t>(c)].Color) *
+            (1.0f / 3.0f);
+        context.Renderer.FillTriangle(
+            points[static_cast<std::size_t>(a)], points[static_cast<std::size_t>(b)],
+            points[static_cast<std::size_t>(c)], context.ToColor32(average * tint_));
     }
 }
 
-void Graphic::OnEnable() { SetAllDirty(); }
+void Graphic::OnEnable() {
+    SetAllDirty();
+}
 
-void Graphic::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform()); }
+void Graphic::OnDisable() {
+    LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+}
 
-void Graphic::OnRectTransformDimensionsChange() { SetVerticesDirty(); }
+void Graphic::OnRectTransformDimensionsChange() {
+    SetVerticesDirty();
+}
 
 }  // namespace Engine::UI

@@ -42,7 +42,9 @@ struct GraphicDrawContext {
 
 class Graphic : public UIBehaviour {
 public:
-    static void AddRequiredComponents(GameObject& gameObject) { gameObject.GetOrAddComponent<RectTransform>(); }
+    static void AddRequiredComponents(GameObject& gameObject) {
+        gameObject.GetOrAddComponent<RectTransform>();
+    }
 
     Color GetColor() const { return color_; }
     void SetColor(Color color);
@@ -96,5 +98,8 @@ private:
     bool verticesDirty_ = true;
     VertexHelper mesh_;
 };
+
+// Every graphic is clipped by the RectMask2D components above it.
+using MaskableGraphic = Graphic;
 
 }  // namespace Engine::UI

@@ -30,9 +30,13 @@ std::vector<Hit> HitsAt(const GraphicRaycaster* raycaster, Vector2 point) {
 }
 }  // namespace
 
-void GraphicRaycaster::AddRequiredComponents(GameObject& gameObject) { gameObject.GetOrAddComponent<Canvas>(); }
+void GraphicRaycaster::AddRequiredComponents(GameObject& gameObject) {
+    gameObject.GetOrAddComponent<Canvas>();
+}
 
-GraphicRaycaster::~GraphicRaycaster() { Input::RaycasterRegistry::Remove(this); }
+GraphicRaycaster::~GraphicRaycaster() {
+    Input::RaycasterRegistry::Remove(this);
+}
 
 void GraphicRaycaster::Raycast(const Input::PointerEventData& eventData,
                                std::vector<Input::RaycastResult>& results) {
@@ -56,8 +60,12 @@ std::vector<Graphic*> GraphicRaycaster::RaycastGraphics(Vector2 screenPoint) {
     return graphics;
 }
 
-void GraphicRaycaster::OnEnable() { Input::RaycasterRegistry::Add(this); }
+void GraphicRaycaster::OnEnable() {
+    Input::RaycasterRegistry::Add(this);
+}
 
-void GraphicRaycaster::OnDisable() { Input::RaycasterRegistry::Remove(this); }
+void GraphicRaycaster::OnDisable() {
+    Input::RaycasterRegistry::Remove(this);
+}
 
 }  // namespace Engine::UI

@@ -27,7 +27,8 @@ public:
     ~GraphicRaycaster() override;
 
     int Priority() const override { return Input::UiRaycasterPriority; }
-    void Raycast(const Input::PointerEventData& eventData, std::vector<Input::RaycastResult>& results) override;
+    void Raycast(const Input::PointerEventData& eventData,
+                 std::vector<Input::RaycastResult>& results) override;
 
     // The graphics hit at a screen point (pixels, y up), topmost first.
     std::vector<Graphic*> RaycastGraphics(Vector2 screenPoint);

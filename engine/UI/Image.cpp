@@ -51,14 +51,18 @@ void Image::SetNativeSize() {
     SetAllDirty();
 }
 
-float Image::PreferredWidth() const { return sprite_ ? sprite_->Width() : 0.0f; }
+float Image::PreferredWidth() const {
+    return sprite_ ? sprite_->Width() : 0.0f;
+}
 
-float Image::PreferredHeight() const { return sprite_ ? sprite_->Height() : 0.0f; }
+float Image::PreferredHeight() const {
+    return sprite_ ? sprite_->Height() : 0.0f;
+}
 
 Engine::Rect Image::DrawingRect() const {
     Engine::Rect r = GetPixelAdjustedRect();
-    if (!preserveAspect_ || !sprite_ || sprite_->Width() <= 0.0f || sprite_->Height() <= 0.0f || r.Width <= 0.0f ||
-        r.Height <= 0.0f)
+    if (!preserveAspect_ || !sprite_ || sprite_->Width() <= 0.0f || sprite_->Height() <= 0.0f ||
+        r.Width <= 0.0f || r.Height <= 0.0f)
         return r;
     const RectTransform* rect = GetRectTransform();
     const Vector2 pivot = rect ? rect->Pivot() : Vector2(0.5f, 0.5f);

@@ -4,6 +4,8 @@
 
 namespace Engine::UI {
 
-Engine::Rect RectMask2D::ScreenClip() const { return RectTransformUtility::ScreenBounds(GetRectTransform()); }
+Engine::Rect RectMask2D::ScreenClip() const {
+    return RectTransformUtility::ScreenBounds(GetRectTransform());
+}
 
 }  // namespace Engine::UI

@@ -10,7 +10,9 @@ namespace Engine::UI {
 
 class RectMask2D : public UIBehaviour {
 public:
-    static void AddRequiredComponents(GameObject& gameObject) { gameObject.GetOrAddComponent<RectTransform>(); }
+    static void AddRequiredComponents(GameObject& gameObject) {
+        gameObject.GetOrAddComponent<RectTransform>();
+    }
 
     // The clip rectangle in screen pixels (y up).
     Engine::Rect ScreenClip() const;

@@ -12,8 +12,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     const Vector3 origin = rect->TransformPoint(Vector3::Zero());
     const Vector3 normal = rect->TransformDirection({0.0f, 0.0f, 1.0f});
     if (std::fabs(normal.Z) < 1e-6f) return false;
-    const float z = origin.Z - ((screenPoint.X - origin.X) * normal.X + (screenPoint.Y - origin.Y) * normal.Y) /
-                                   normal.Z;
+    const float z =
+        origin.Z - ((screenPoint.X - origin.X) * normal.X + (screenPoint.Y - origin.Y) * normal.Y) / normal.Z;
     const Vector3 local = rect->InverseTransformPoint({screenPoint.X, screenPoint.Y, z});
     localPoint = {local.X, local.Y};
     return true;

@@ -35,7 +35,9 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-bool Same(const Vector2& a, const Vector2& b) { return a == b; }
+bool Same(const Vector2& a, const Vector2& b) {
+    return a == b;
+}
 }  // namespace
 
 ScrollRect::ScrollRect(const ScrollRect& other)
@@ -53,7 +55,9 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       decelerationRate_(other.decelerationRate_),
       onValueChanged_(other.onValueChanged_) {}
 
-RectTransform* ScrollRect::ViewRect() const { return viewport_ ? viewport_.Get() : GetRectTransform(); }
+RectTransform* ScrollRect::ViewRect() const {
+    return viewport_ ? viewport_.Get() : GetRectTransform();
+}
 
 void ScrollRect::ComputeBounds(Bounds& view, Bounds& content) const {
     view = {};
@@ -118,7 +122,8 @@ void ScrollRect::OnBeginDrag(Input::PointerEventData& eventData) {
     if (eventData.Button != Input::PointerButton::Left || !IsActive() || !content_) return;
     UpdateBounds();
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.Position, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.Position, local))
+        return;
     pointerStartLocal_ = local;
     contentStartPosition_ = content_->AnchoredPosition();
     dragging_ = true;
@@ -127,7 +132,8 @@ void ScrollRect::OnBeginDrag(Input::PointerEventData& eventData) {
 void ScrollRect::OnDrag(Input::PointerEventData& eventData) {
     if (!dragging_ || eventData.Button != Input::PointerButton::Left || !IsActive() || !content_) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.Position, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.Position, local))
+        return;
     UpdateBounds();
     Vector2 position = contentStartPosition_ + (local - pointerStartLocal_);
     const Vector2 offset = CalculateOffset(position - content_->AnchoredPosition());
@@ -150,7 +156,9 @@ void ScrollRect::OnDisable() {
     hasPrevious_ = false;
 }
 
-void ScrollRect::LateUpdate() { StepMotion(Time::UnscaledDeltaTime()); }
+void ScrollRect::LateUpdate() {
+    StepMotion(Time::UnscaledDeltaTime());
+}
 
 void ScrollRect::StepMotion(float deltaTime) {
     RectTransform* content = content_.Get();
@@ -162,8 +170,8 @@ void ScrollRect::StepMotion(float deltaTime) {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType_ == MovementType::Elastic && offset[axis] != 0.0f) {
                 float speed = velocity_[axis];
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity_,
-                                            deltaTime);
+                position[axis] =
+                    SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity_, deltaTime);
                 if (std::fabs(speed) < 1.0f) speed = 0.0f;
                 velocity_[axis] = speed;
             } else if (inertia_) {
@@ -204,9 +212,13 @@ float ScrollRect::NormalizedOnAxis(int axis) const {
     return (view.Min[axis] - content.Min[axis]) / (contentSize - viewSize);
 }
 
-float ScrollRect::HorizontalNormalizedPosition() const { return NormalizedOnAxis(0); }
+float ScrollRect::HorizontalNormalizedPosition() const {
+    return NormalizedOnAxis(0);
+}
 
-float ScrollRect::VerticalNormalizedPosition() const { return NormalizedOnAxis(1); }
+float ScrollRect::VerticalNormalizedPosition() const {
+    return NormalizedOnAxis(1);
+}
 
 void ScrollRect::SetNormalizedPosition(float value, int axis) {
     RectTransform* content = content_.Get();
@@ -229,9 +241,13 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
     SetNormalizedPosition(position.Y, 1);
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+    SetNormalizedPosition(value, 0);
+}
 
-void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    SetNormalizedPosition(value, 1);
+}
 
 void ScrollRect::VisitReferences(ReferenceVisitor& visit) {
     UIBehaviour::VisitReferences(visit);

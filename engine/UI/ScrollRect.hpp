@@ -28,7 +28,9 @@ class ScrollRect : public UIBehaviour,
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
-    static void AddRequiredComponents(GameObject& gameObject) { gameObject.GetOrAddComponent<RectTransform>(); }
+    static void AddRequiredComponents(GameObject& gameObject) {
+        gameObject.GetOrAddComponent<RectTransform>();
+    }
 
     ScrollRect() = default;
     ScrollRect(const ScrollRect& other);
@@ -57,7 +59,9 @@ public:
     void StopMovement() { velocity_ = Vector2::Zero(); }
     bool IsDragging() const { return dragging_; }
 
-    Vector2 NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
+    Vector2 NormalizedPosition() const {
+        return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(Vector2 position);
     float HorizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float value);

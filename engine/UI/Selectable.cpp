@@ -100,7 +100,9 @@ void Selectable::OnDisable() {
         graphic->SetTint(Color::White());
 }
 
-void Selectable::LateUpdate() { RefreshState(); }
+void Selectable::LateUpdate() {
+    RefreshState();
+}
 
 void Selectable::RefreshState() {
     if (!IsActive()) return;
@@ -117,17 +119,17 @@ void Selectable::DoStateTransition(SelectionState state) {
     if (!graphic) return;
     Color color = colors_.NormalColor;
     switch (state) {
-    case SelectionState::Normal:
-        break;
-    case SelectionState::Highlighted:
-        color = colors_.HighlightedColor;
-        break;
-    case SelectionState::Pressed:
-        color = colors_.PressedColor;
-        break;
-    case SelectionState::Disabled:
-        color = colors_.DisabledColor;
-        break;
+        case SelectionState::Normal:
+            break;
+        case SelectionState::Highlighted:
+            color = colors_.HighlightedColor;
+            break;
+        case SelectionState::Pressed:
+            color = colors_.PressedColor;
+            break;
+        case SelectionState::Disabled:
+            color = colors_.DisabledColor;
+            break;
     }
     const float multiplier = Mathf::Clamp(colors_.ColorMultiplier, 1.0f, 5.0f);
     graphic->SetTint(color * multiplier);

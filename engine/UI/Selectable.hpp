@@ -37,7 +37,9 @@ public:
     enum class Transition { None, ColorTint };
     enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
-    static void AddRequiredComponents(GameObject& gameObject) { gameObject.GetOrAddComponent<RectTransform>(); }
+    static void AddRequiredComponents(GameObject& gameObject) {
+        gameObject.GetOrAddComponent<RectTransform>();
+    }
 
     // The own flag.
     bool Interactable() const { return interactable_; }

@@ -25,7 +25,9 @@ int Slider::Axis() const {
     return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
 }
 
-bool Slider::Reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+bool Slider::Reversed() const {
+    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+}
 
 float Slider::ClampValue(float value) const {
     float clamped = Mathf::Clamp(value, minValue_, maxValue_);
@@ -56,16 +58,22 @@ void Slider::SetDirection(Direction direction) {
     UpdateVisuals();
 }
 
-void Slider::SetValue(float value) { Set(value, true); }
+void Slider::SetValue(float value) {
+    Set(value, true);
+}
 
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 float Slider::NormalizedValue() const {
     if (Mathf::Approximately(minValue_, maxValue_)) return 0.0f;
     return Mathf::InverseLerp(minValue_, maxValue_, value_);
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(Mathf::Lerp(minValue_, maxValue_, value)); }
+void Slider::SetNormalizedValue(float value) {
+    SetValue(Mathf::Lerp(minValue_, maxValue_, value));
+}
 
 void Slider::Set(float value, bool notify) {
     const float clamped = ClampValue(value);
@@ -113,12 +121,15 @@ void Slider::UpdateVisuals() {
 void Slider::UpdateDrag(const Input::PointerEventData& eventData) {
     // The area the value runs along: the handle's or the fill's parent, else the slider.
     const RectTransform* area = GetRectTransform();
-    if (RectTransform* handle = handleRect_.Get(); handle && handle->Parent() && handle->Parent()->AsRectTransform())
+    if (RectTransform* handle = handleRect_.Get();
+        handle && handle->Parent() && handle->Parent()->AsRectTransform())
         area = handle->Parent()->AsRectTransform();
-    else if (RectTransform* fill = fillRect_.Get(); fill && fill->Parent() && fill->Parent()->AsRectTransform())
+    else if (RectTransform* fill = fillRect_.Get();
+             fill && fill->Parent() && fill->Parent()->AsRectTransform())
         area = fill->Parent()->AsRectTransform();
     Vector2 local;
-    if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.Position, local)) return;
+    if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.Position, local))
+        return;
     const Engine::Rect rect = area->GetRect();
     const int axis = Axis();
     const float size = rect.Size()[axis];
@@ -135,7 +146,9 @@ void Slider::OnPointerDown(Input::PointerEventData& eventData) {
 }
 
 // Taking the drag's start keeps a scroll view around the slider from taking the drag.
-void Slider::OnBeginDrag(Input::PointerEventData& eventData) { (void)eventData; }
+void Slider::OnBeginDrag(Input::PointerEventData& eventData) {
+    (void)eventData;
+}
 
 void Slider::OnDrag(Input::PointerEventData& eventData) {
     if (eventData.Button != Input::PointerButton::Left || !IsActive() || !IsInteractable()) return;

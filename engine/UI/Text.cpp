@@ -7,7 +7,9 @@
 
 namespace Engine::UI {
 
-Text::Text() { SetColor(DefaultColor); }
+Text::Text() {
+    SetColor(DefaultColor);
+}
 
 void Text::Changed() {
     SetVerticesDirty();
@@ -63,9 +65,13 @@ Render::TextStyle Text::Style() const {
     return style;
 }
 
-float Text::PreferredWidth() const { return Render::PreferredWidth(text_, Style()); }
+float Text::PreferredWidth() const {
+    return Render::PreferredWidth(text_, Style());
+}
 
-float Text::PreferredHeight() const { return Render::PreferredHeight(text_, Style(), GetPixelAdjustedRect().Width); }
+float Text::PreferredHeight() const {
+    return Render::PreferredHeight(text_, Style(), GetPixelAdjustedRect().Width);
+}
 
 void Text::Draw(GraphicDrawContext& context) {
     const RectTransform* transform = GetRectTransform();

@@ -9,9 +9,13 @@ Toggle::Toggle(const Toggle& other)
       checkMark_(other.checkMark_),
       onValueChanged_(other.onValueChanged_) {}
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
 
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     if (on == isOn_) return;

@@ -39,13 +39,15 @@ T* FirstEnabledComponent(const GameObject* gameObject) {
     return nullptr;
 }
 
-// The first enabled T on the transform's object or its ancestors.
+}  // namespace Detail
+
+// The first enabled T (a class or an interface) on the transform's object or
+// its nearest ancestor that has one: the canvas scaler above a screen, the
+// canvas of a graphic.
 template <class T>
-T* FindInParents(const Transform* transform) {
+T* GetComponentInParent(const Transform* transform) {
     for (const Transform* t = transform; t; t = t->Parent())
-        if (T* found = FirstEnabledComponent<T>(t->GetGameObject())) return found;
+        if (T* found = Detail::FirstEnabledComponent<T>(t->GetGameObject())) return found;
     return nullptr;
 }
-
-}  // namespace Detail
 }  // namespace Engine::UI

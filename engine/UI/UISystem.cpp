@@ -133,14 +133,19 @@ void UISystem::AddCanvas(Canvas* canvas) {
     EnsurePasses();
 }
 
-void UISystem::RemoveCanvas(Canvas* canvas) { std::erase(canvases_, canvas); }
+void UISystem::RemoveCanvas(Canvas* canvas) {
+    std::erase(canvases_, canvas);
+}
 
 void UISystem::AddWorldText(WorldText* text) {
-    if (std::find(worldTexts_.begin(), worldTexts_.end(), text) == worldTexts_.end()) worldTexts_.push_back(text);
+    if (std::find(worldTexts_.begin(), worldTexts_.end(), text) == worldTexts_.end())
+        worldTexts_.push_back(text);
     EnsurePasses();
 }
 
-void UISystem::RemoveWorldText(WorldText* text) { std::erase(worldTexts_, text); }
+void UISystem::RemoveWorldText(WorldText* text) {
+    std::erase(worldTexts_, text);
+}
 
 void UISystem::UpdateCanvases() {
     const std::vector<Canvas*> canvases = canvases_;  // fitting may run callbacks
@@ -167,7 +172,8 @@ std::vector<CanvasDrawItem> UISystem::CollectDrawList() {
         return a.Key < b.Key;
     });
     std::vector<CanvasDrawItem> items;
-    for (const Layer& layer : layers) Walk(layer.Target->GetTransform(), layer.Target, StateAbove(layer.Target), items);
+    for (const Layer& layer : layers)
+        Walk(layer.Target->GetTransform(), layer.Target, StateAbove(layer.Target), items);
     return items;
 }
 
@@ -212,7 +218,8 @@ void UISystem::EnsurePasses() {
         canvasPass_ =
             render.AddPass(CanvasPassOrder, "UI.Canvases", [this](Render::Renderer& r) { DrawCanvases(r); });
     if (!render.HasPass(guiPass_))
-        guiPass_ = render.AddPass(GuiPassOrder, "UI.GuiLabels", [](Render::Renderer& r) { GUI::DrawLabels(r); });
+        guiPass_ =
+            render.AddPass(GuiPassOrder, "UI.GuiLabels", [](Render::Renderer& r) { GUI::DrawLabels(r); });
 }
 
 void UISystem::ResetForTests() {

@@ -28,7 +28,9 @@ public:
     int CurrentIndexCount() const { return static_cast<int>(indices_.size()); }
 
     void AddVert(const UIVertex& vertex) { vertices_.push_back(vertex); }
-    void AddVert(Vector3 position, Color color, Vector2 uv = {}) { vertices_.push_back({position, color, uv}); }
+    void AddVert(Vector3 position, Color color, Vector2 uv = {}) {
+        vertices_.push_back({position, color, uv});
+    }
     // Indices into the vertices added so far; out-of-range triangles are skipped when drawn.
     void AddTriangle(int a, int b, int c) { indices_.insert(indices_.end(), {a, b, c}); }
     // Four corners (bottom left, top left, top right, bottom right) and their two triangles.

@@ -19,20 +19,27 @@ Projection& CurrentProjection() {
 }
 }  // namespace
 
-void WorldText::SetProjection(std::function<Vector2(Vector3)> worldToScreen, std::function<float()> pixelsPerUnit) {
+void WorldText::SetProjection(std::function<Vector2(Vector3)> worldToScreen,
+                              std::function<float()> pixelsPerUnit) {
     CurrentProjection() = {std::move(worldToScreen), std::move(pixelsPerUnit)};
 }
 
-void WorldText::ClearProjection() { CurrentProjection() = {}; }
+void WorldText::ClearProjection() {
+    CurrentProjection() = {};
+}
 
 bool WorldText::HasProjection() {
     const Projection& p = CurrentProjection();
     return p.WorldToScreen && p.PixelsPerUnit;
 }
 
-WorldText::~WorldText() { UISystem::Main().RemoveWorldText(this); }
+WorldText::~WorldText() {
+    UISystem::Main().RemoveWorldText(this);
+}
 
-void WorldText::SetFontSize(int size) { fontSize_ = std::max(1, size); }
+void WorldText::SetFontSize(int size) {
+    fontSize_ = std::max(1, size);
+}
 
 float WorldText::WorldUnitsPerPixel() const {
     const Transform* transform = GetTransform();
@@ -75,8 +82,12 @@ void WorldText::Draw(Render::Renderer& renderer) const {
     renderer.DrawText(text_, style, {at.X, static_cast<float>(renderer.Height()) - at.Y, 0.0f, 0.0f});
 }
 
-void WorldText::OnEnable() { UISystem::Main().AddWorldText(this); }
+void WorldText::OnEnable() {
+    UISystem::Main().AddWorldText(this);
+}
 
-void WorldText::OnDisable() { UISystem::Main().RemoveWorldText(this); }
+void WorldText::OnDisable() {
+    UISystem::Main().RemoveWorldText(this);
+}
 
 }  // namespace Engine::UI

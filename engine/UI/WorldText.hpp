@@ -26,7 +26,8 @@ class WorldText : public Component {
 public:
     // worldToScreen answers screen pixels with y up; pixelsPerUnit the
     // screen pixels one world unit covers.
-    static void SetProjection(std::function<Vector2(Vector3)> worldToScreen, std::function<float()> pixelsPerUnit);
+    static void SetProjection(std::function<Vector2(Vector3)> worldToScreen,
+                              std::function<float()> pixelsPerUnit);
     static void ClearProjection();
     static bool HasProjection();
 

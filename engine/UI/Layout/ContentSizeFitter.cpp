@@ -42,11 +42,12 @@ void ContentSizeFitter::FitAlongAxis(int axis) {
     if (!rect) return;
     const FitMode fit = axis == 0 ? horizontalFit_ : verticalFit_;
     if (fit == FitMode::Unconstrained) return;
-    tracker_.Add(this, rect, axis == 0 ? DrivenTransformProperties::SizeDeltaX : DrivenTransformProperties::SizeDeltaY);
-    const float size =
-        fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
-    rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
-                                    size);
+    tracker_.Add(this, rect,
+                 axis == 0 ? DrivenTransformProperties::SizeDeltaX : DrivenTransformProperties::SizeDeltaY);
+    const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
+                                               : LayoutUtility::GetPreferredSize(rect, axis);
+    rect->SetSizeWithCurrentAnchors(
+        axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
 void ContentSizeFitter::SetLayoutHorizontal() {
@@ -54,6 +55,8 @@ void ContentSizeFitter::SetLayoutHorizontal() {
     FitAlongAxis(0);
 }
 
-void ContentSizeFitter::SetLayoutVertical() { FitAlongAxis(1); }
+void ContentSizeFitter::SetLayoutVertical() {
+    FitAlongAxis(1);
+}
 
 }  // namespace Engine::UI

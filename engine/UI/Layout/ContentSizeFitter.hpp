@@ -13,7 +13,9 @@ class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
-    static void AddRequiredComponents(GameObject& gameObject) { gameObject.GetOrAddComponent<RectTransform>(); }
+    static void AddRequiredComponents(GameObject& gameObject) {
+        gameObject.GetOrAddComponent<RectTransform>();
+    }
 
     ContentSizeFitter() = default;
     ContentSizeFitter(const ContentSizeFitter& other);

@@ -11,7 +11,9 @@ std::vector<const DrivenRectTransformTracker*>& LiveTrackers() {
 }
 }  // namespace
 
-DrivenRectTransformTracker::DrivenRectTransformTracker() { LiveTrackers().push_back(this); }
+DrivenRectTransformTracker::DrivenRectTransformTracker() {
+    LiveTrackers().push_back(this);
+}
 
 DrivenRectTransformTracker::DrivenRectTransformTracker(const DrivenRectTransformTracker&) {
     LiveTrackers().push_back(this);
@@ -21,7 +23,9 @@ DrivenRectTransformTracker& DrivenRectTransformTracker::operator=(const DrivenRe
     return *this;
 }
 
-DrivenRectTransformTracker::~DrivenRectTransformTracker() { std::erase(LiveTrackers(), this); }
+DrivenRectTransformTracker::~DrivenRectTransformTracker() {
+    std::erase(LiveTrackers(), this);
+}
 
 void DrivenRectTransformTracker::Add(const Object* driver, RectTransform* rect,
                                      DrivenTransformProperties properties) {
@@ -35,7 +39,9 @@ void DrivenRectTransformTracker::Add(const Object* driver, RectTransform* rect,
     entries_.push_back({Ref<RectTransform>(rect), Ref<Object>(const_cast<Object*>(driver)), properties});
 }
 
-void DrivenRectTransformTracker::Clear() { entries_.clear(); }
+void DrivenRectTransformTracker::Clear() {
+    entries_.clear();
+}
 
 DrivenTransformProperties DrivenRectTransformTracker::PropertiesOf(const RectTransform* rect) const {
     DrivenTransformProperties found = DrivenTransformProperties::None;
@@ -46,7 +52,8 @@ DrivenTransformProperties DrivenRectTransformTracker::PropertiesOf(const RectTra
 
 DrivenTransformProperties DrivenRectTransformTracker::DrivenPropertiesOf(const RectTransform* rect) {
     DrivenTransformProperties found = DrivenTransformProperties::None;
-    for (const DrivenRectTransformTracker* tracker : LiveTrackers()) found = found | tracker->PropertiesOf(rect);
+    for (const DrivenRectTransformTracker* tracker : LiveTrackers())
+        found = found | tracker->PropertiesOf(rect);
     return found;
 }
 

@@ -33,10 +33,12 @@ enum class DrivenTransformProperties : std::uint32_t {
 };
 
 constexpr DrivenTransformProperties operator|(DrivenTransformProperties a, DrivenTransformProperties b) {
-    return static_cast<DrivenTransformProperties>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+    return static_cast<DrivenTransformProperties>(static_cast<std::uint32_t>(a) |
+                                                  static_cast<std::uint32_t>(b));
 }
 constexpr DrivenTransformProperties operator&(DrivenTransformProperties a, DrivenTransformProperties b) {
-    return static_cast<DrivenTransformProperties>(static_cast<std::uint32_t>(a) & static_cast<std::uint32_t>(b));
+    return static_cast<DrivenTransformProperties>(static_cast<std::uint32_t>(a) &
+                                                  static_cast<std::uint32_t>(b));
 }
 constexpr bool HasAny(DrivenTransformProperties value, DrivenTransformProperties flags) {
     return (value & flags) != DrivenTransformProperties::None;

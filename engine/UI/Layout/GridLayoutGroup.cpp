@@ -6,7 +6,9 @@
 
 namespace Engine::UI {
 
-void GridLayoutGroup::SetConstraintCount(int count) { SetProperty(constraintCount_, std::max(1, count)); }
+void GridLayoutGroup::SetConstraintCount(int count) {
+    SetProperty(constraintCount_, std::max(1, count));
+}
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
@@ -15,31 +17,33 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     if (constraint_ == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = constraintCount_;
     } else if (constraint_ == Constraint::FixedRowCount) {
-        minColumns = preferredColumns =
-            static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(constraintCount_) - 0.001f));
+        minColumns = preferredColumns = static_cast<int>(
+            std::ceil(static_cast<float>(count) / static_cast<float>(constraintCount_) - 0.001f));
     } else {
         minColumns = 1;
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
     const float padding = static_cast<float>(Padding().Horizontal());
-    SetLayoutInputForAxis(padding + (cellSize_.X + spacing_.X) * static_cast<float>(minColumns) - spacing_.X,
-                          padding + (cellSize_.X + spacing_.X) * static_cast<float>(preferredColumns) - spacing_.X,
-                          -1.0f, 0);
+    SetLayoutInputForAxis(
+        padding + (cellSize_.X + spacing_.X) * static_cast<float>(minColumns) - spacing_.X,
+        padding + (cellSize_.X + spacing_.X) * static_cast<float>(preferredColumns) - spacing_.X, -1.0f, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
     const int count = static_cast<int>(rectChildren_.size());
     int minRows = 0;
     if (constraint_ == Constraint::FixedColumnCount) {
-        minRows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(constraintCount_) - 0.001f));
+        minRows = static_cast<int>(
+            std::ceil(static_cast<float>(count) / static_cast<float>(constraintCount_) - 0.001f));
     } else if (constraint_ == Constraint::FixedRowCount) {
         minRows = constraintCount_;
     } else {
         const RectTransform* rect = GetRectTransform();
         const float width = rect ? rect->GetRect().Width : 0.0f;
         const int cellCountX = std::max(
-            1, static_cast<int>(std::floor((width - static_cast<float>(Padding().Horizontal()) + spacing_.X + 0.001f) /
-                                           (cellSize_.X + spacing_.X))));
+            1, static_cast<int>(
+                   std::floor((width - static_cast<float>(Padding().Horizontal()) + spacing_.X + 0.001f) /
+                              (cellSize_.X + spacing_.X))));
         minRows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(cellCountX)));
     }
     const float minSpace = static_cast<float>(Padding().Vertical()) +
@@ -47,9 +51,13 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     SetLayoutInputForAxis(minSpace, minSpace, -1.0f, 1);
 }
 
-void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(0); }
+void GridLayoutGroup::SetLayoutHorizontal() {
+    SetCellsAlongAxis(0);
+}
 
-void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
+void GridLayoutGroup::SetLayoutVertical() {
+    SetCellsAlongAxis(1);
+}
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     const int count = static_cast<int>(rectChildren_.size());
@@ -78,16 +86,18 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellCountY = constraintCount_;
         if (count > cellCountY) cellCountX = count / cellCountY + (count % cellCountY > 0 ? 1 : 0);
     } else {
-        cellCountX = cellSize_.X + spacing_.X <= 0.0f
-                         ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor(
-                                           (width - static_cast<float>(padding.Horizontal()) + spacing_.X + 0.001f) /
-                                           (cellSize_.X + spacing_.X))));
-        cellCountY = cellSize_.Y + spacing_.Y <= 0.0f
-                         ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor(
-                                           (height - static_cast<float>(padding.Vertical()) + spacing_.Y + 0.001f) /
-                                           (cellSize_.Y + spacing_.Y))));
+        cellCountX =
+            cellSize_.X + spacing_.X <= 0.0f
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor(
+                                  (width - static_cast<float>(padding.Horizontal()) + spacing_.X + 0.001f) /
+                                  (cellSize_.X + spacing_.X))));
+        cellCountY =
+            cellSize_.Y + spacing_.Y <= 0.0f
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor(
+                                  (height - static_cast<float>(padding.Vertical()) + spacing_.Y + 0.001f) /
+                                  (cellSize_.Y + spacing_.Y))));
     }
     const int cornerX = static_cast<int>(startCorner_) % 2;
     const int cornerY = static_cast<int>(startCorner_) / 2;
@@ -101,9 +111,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualCellCountY = std::clamp(cellCountY, 1, count);
         actualCellCountX = std::clamp(cellCountX, 1, (count - 1) / cellsPerMainAxis + 1);
     }
-    const Vector2 requiredSpace(
-        static_cast<float>(actualCellCountX) * cellSize_.X + static_cast<float>(actualCellCountX - 1) * spacing_.X,
-        static_cast<float>(actualCellCountY) * cellSize_.Y + static_cast<float>(actualCellCountY - 1) * spacing_.Y);
+    const Vector2 requiredSpace(static_cast<float>(actualCellCountX) * cellSize_.X +
+                                    static_cast<float>(actualCellCountX - 1) * spacing_.X,
+                                static_cast<float>(actualCellCountY) * cellSize_.Y +
+                                    static_cast<float>(actualCellCountY - 1) * spacing_.Y);
     const Vector2 startOffset(GetStartOffset(0, requiredSpace.X), GetStartOffset(1, requiredSpace.Y));
     for (int i = 0; i < count; ++i) {
         int positionX, positionY;
@@ -117,9 +128,11 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         if (cornerX == 1) positionX = actualCellCountX - 1 - positionX;
         if (cornerY == 1) positionY = actualCellCountY - 1 - positionY;
         RectTransform* child = rectChildren_[static_cast<std::size_t>(i)];
-        SetChildAlongAxis(child, 0, startOffset.X + (cellSize_.X + spacing_.X) * static_cast<float>(positionX),
+        SetChildAlongAxis(child, 0,
+                          startOffset.X + (cellSize_.X + spacing_.X) * static_cast<float>(positionX),
                           cellSize_.X);
-        SetChildAlongAxis(child, 1, startOffset.Y + (cellSize_.Y + spacing_.Y) * static_cast<float>(positionY),
+        SetChildAlongAxis(child, 1,
+                          startOffset.Y + (cellSize_.Y + spacing_.Y) * static_cast<float>(positionY),
                           cellSize_.Y);
     }
 }

@@ -13,7 +13,9 @@ bool Change(T& field, T value) {
 }
 }  // namespace
 
-void LayoutElement::SetDirty() { LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform()); }
+void LayoutElement::SetDirty() {
+    LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+}
 
 void LayoutElement::SetIgnoreLayout(bool ignore) {
     if (Change(ignoreLayout_, ignore)) SetDirty();

@@ -10,7 +10,9 @@ namespace Engine::UI {
 
 class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutIgnorer {
 public:
-    static void AddRequiredComponents(GameObject& gameObject) { gameObject.GetOrAddComponent<RectTransform>(); }
+    static void AddRequiredComponents(GameObject& gameObject) {
+        gameObject.GetOrAddComponent<RectTransform>();
+    }
 
     bool IgnoreLayout() const override { return ignoreLayout_; }
     void SetIgnoreLayout(bool ignore);

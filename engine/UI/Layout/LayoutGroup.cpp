@@ -12,9 +12,13 @@ LayoutGroup::LayoutGroup(const LayoutGroup& other)
       padding_(other.padding_),
       childAlignment_(other.childAlignment_) {}
 
-void LayoutGroup::SetPadding(RectOffset padding) { SetProperty(padding_, padding); }
+void LayoutGroup::SetPadding(RectOffset padding) {
+    SetProperty(padding_, padding);
+}
 
-void LayoutGroup::SetChildAlignment(TextAnchor alignment) { SetProperty(childAlignment_, alignment); }
+void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
+    SetProperty(childAlignment_, alignment);
+}
 
 std::vector<RectTransform*> LayoutGroup::CurrentRectChildren() const {
     std::vector<RectTransform*> children;
@@ -54,26 +58,31 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
     const RectTransform* rect = GetRectTransform();
     const float availableSpace = rect ? rect->GetRect().Size()[axis] : 0.0f;
     const float surplusSpace = availableSpace - requiredSpace;
-    return static_cast<float>(axis == 0 ? padding_.Left : padding_.Top) + surplusSpace * GetAlignmentOnAxis(axis);
+    return static_cast<float>(axis == 0 ? padding_.Left : padding_.Top) +
+           surplusSpace * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float position) {
     if (!child) return;
-    tracker_.Add(this, child,
-                 DrivenTransformProperties::Anchors | (axis == 0 ? DrivenTransformProperties::AnchoredPositionX
-                                                                 : DrivenTransformProperties::AnchoredPositionY));
+    tracker_.Add(
+        this, child,
+        DrivenTransformProperties::Anchors | (axis == 0 ? DrivenTransformProperties::AnchoredPositionX
+                                                        : DrivenTransformProperties::AnchoredPositionY));
     RectTransformUtility::SetInsetFromParentEdge(
         child, axis == 0 ? RectTransformUtility::Edge::Left : RectTransformUtility::Edge::Top, position);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float position, float size) {
     if (!child) return;
-    tracker_.Add(this, child,
-                 DrivenTransformProperties::Anchors |
-                     (axis == 0 ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::SizeDeltaX
-                                : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::SizeDeltaY));
+    tracker_.Add(
+        this, child,
+        DrivenTransformProperties::Anchors |
+            (axis == 0
+                 ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::SizeDeltaX
+                 : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::SizeDeltaY));
     RectTransformUtility::SetInsetAndSizeFromParentEdge(
-        child, axis == 0 ? RectTransformUtility::Edge::Left : RectTransformUtility::Edge::Top, position, size);
+        child, axis == 0 ? RectTransformUtility::Edge::Left : RectTransformUtility::Edge::Top, position,
+        size);
 }
 
 void LayoutGroup::SetDirty() {

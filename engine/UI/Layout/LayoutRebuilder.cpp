@@ -123,19 +123,25 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     if (rect && rect->GetGameObject()) Rebuild(rect);
 }
 
-bool LayoutRebuilder::IsRebuildingLayout() { return Current().Rebuilding; }
+bool LayoutRebuilder::IsRebuildingLayout() {
+    return Current().Rebuilding;
+}
 
-int LayoutRebuilder::PendingCount() { return static_cast<int>(Current().Pending.size()); }
+int LayoutRebuilder::PendingCount() {
+    return static_cast<int>(Current().Pending.size());
+}
 
 void LayoutRebuilder::RebuildPending() {
     State& state = Current();
     if (state.Rebuilding) return;
     std::vector<Ref<RectTransform>> roots = std::move(state.Pending);
     state.Pending.clear();
-    std::erase_if(roots, [](const Ref<RectTransform>& r) { return !r || !r->GetGameObject()->ActiveInHierarchy(); });
-    std::stable_sort(roots.begin(), roots.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
-        return Depth(a.Get()) < Depth(b.Get());
-    });
+    std::erase_if(roots,
+                  [](const Ref<RectTransform>& r) { return !r || !r->GetGameObject()->ActiveInHierarchy(); });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
+                         return Depth(a.Get()) < Depth(b.Get());
+                     });
     for (const Ref<RectTransform>& root : roots)
         if (root) Rebuild(root.Get());
 }

@@ -33,29 +33,35 @@ float LayoutProperty(const RectTransform* rect, Property property, float fallbac
 }  // namespace
 
 float LayoutUtility::GetMinWidth(const RectTransform* rect) {
-    return LayoutProperty(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.0f);
+    return LayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.0f);
 }
 
 float LayoutUtility::GetPreferredWidth(const RectTransform* rect) {
     return std::max(GetMinWidth(rect),
-                    LayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f));
+                    LayoutProperty(
+                        rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f));
 }
 
 float LayoutUtility::GetFlexibleWidth(const RectTransform* rect) {
-    return LayoutProperty(rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f);
+    return LayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f);
 }
 
 float LayoutUtility::GetMinHeight(const RectTransform* rect) {
-    return LayoutProperty(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.0f);
+    return LayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.0f);
 }
 
 float LayoutUtility::GetPreferredHeight(const RectTransform* rect) {
     return std::max(GetMinHeight(rect),
-                    LayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f));
+                    LayoutProperty(
+                        rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f));
 }
 
 float LayoutUtility::GetFlexibleHeight(const RectTransform* rect) {
-    return LayoutProperty(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f);
+    return LayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f);
 }
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
