@@ -1,9 +1,13 @@
 #pragma once
 // The base of the UI components: a component on an object with a rect
 // transform.
+#include "engine/Render/TextLayout.hpp"
 #include "engine/Scene/GameObject.hpp"
 
 namespace Engine::UI {
+
+// Text alignment and layout-group child alignment: one of nine anchors.
+using TextAnchor = Render::TextAnchor;
 
 class UIBehaviour : public Component {
 public:

@@ -11,14 +11,11 @@
 // (checked after each late update).
 #include <vector>
 
-#include "engine/Render/TextLayout.hpp"
 #include "engine/UI/Layout/DrivenRectTransformTracker.hpp"
 #include "engine/UI/Layout/LayoutInterfaces.hpp"
 #include "engine/UI/UIBehaviour.hpp"
 
 namespace Engine::UI {
-
-using TextAnchor = Render::TextAnchor;
 
 struct RectOffset {
     int Left = 0;

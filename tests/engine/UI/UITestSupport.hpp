@@ -8,11 +8,7 @@
 #include "engine/Render/HeadlessBackend.hpp"
 #include "engine/Render/RenderSystem.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
-#include "engine/UI/Canvas.hpp"
-#include "engine/UI/DefaultControls.hpp"
-#include "engine/UI/GraphicRaycaster.hpp"
-#include "engine/UI/RectTransformUtility.hpp"
-#include "engine/UI/UISystem.hpp"
+#include "engine/UI/UI.hpp"
 #include "tests/engine/Render/RenderTestSupport.hpp"
 
 namespace UITest {
