@@ -3,11 +3,13 @@
 #include "engine/Scene/Application.hpp"
 #include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Scene/SceneManager.hpp"
+#include "engine/Tween/TweenControl.hpp"
 
 namespace Engine::Testing {
 
 void HeadlessEngine::ResetEngineState() {
     SceneManager::ResetForTests();  // also registers the scene systems on first use
+    Tween::ResetForTests();         // also registers the tween system on first use
     Application::ResetForTests();
     PlayerLoop::Main().Reset();  // quit and shutdown flags, time
 }
@@ -18,6 +20,7 @@ HeadlessEngine::HeadlessEngine() {
 }
 
 HeadlessEngine::~HeadlessEngine() {
+    Tween::ResetForTests();  // tweens may reach what the test kept on its stack
     SceneManager::ResetForTests();
     console_->Uninstall();
 }

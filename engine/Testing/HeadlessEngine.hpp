@@ -1,7 +1,7 @@
 #pragma once
 // The test fixture every layer's tests can build on: a fresh engine state
-// (time, player-loop flags, scenes and their objects, application state) with
-// the console captured, and frames stepped on a manual clock.
+// (time, player-loop flags, scenes and their objects, tweens, application
+// state) with the console captured, and frames stepped on a manual clock.
 //
 //     Engine::Testing::HeadlessEngine engine;
 //     auto* go = Engine::GameObject::Create("Player");
@@ -18,7 +18,8 @@ public:
     static constexpr double DefaultFrameSeconds = 1.0 / 60.0;
 
     HeadlessEngine();
-    // Frees every scene object (without calls) and restores the console output.
+    // Drops every tween and frees every scene object (without calls), and
+    // restores the console output.
     ~HeadlessEngine();
     HeadlessEngine(const HeadlessEngine&) = delete;
     HeadlessEngine& operator=(const HeadlessEngine&) = delete;
