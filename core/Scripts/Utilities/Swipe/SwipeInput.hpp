@@ -1,8 +1,7 @@
 #pragma once
-// What the swipe detector reads of the device: the first touch, the primary
-// mouse button and pointer, and the screen density. The application hands the
-// detector the engine's input through this; tests script it with
-// ManualSwipeInput.
+// What the swipe detector reads of the device: the first touch and the primary
+// mouse button and pointer. The application hands the detector the engine's
+// input through this; tests script it with ManualSwipeInput.
 #include <vector>
 
 #include "engine/Math/Vector2.hpp"
@@ -25,8 +24,6 @@ public:
     virtual bool MouseButtonDown() const = 0;
     virtual bool MouseButtonUp() const = 0;
     virtual Engine::Vector2 MousePosition() const = 0;
-    // Dots per inch; 0 when the screen does not tell.
-    virtual float ScreenDpi() const = 0;
 };
 
 // Input set by hand: what the fields hold is what the detector reads.
@@ -36,13 +33,11 @@ public:
     bool ButtonDown = false;
     bool ButtonUp = false;
     Engine::Vector2 Pointer;
-    float Dpi = 0.0f;
 
     std::vector<SwipeTouch> Touches() const override { return TouchList; }
     bool MouseButtonDown() const override { return ButtonDown; }
     bool MouseButtonUp() const override { return ButtonUp; }
     Engine::Vector2 MousePosition() const override { return Pointer; }
-    float ScreenDpi() const override { return Dpi; }
 };
 
 }  // namespace Tarnwell::Scripts::Utilities

@@ -1,5 +1,6 @@
 #include "core/Scripts/Utilities/Swipe/SwipeManager.hpp"
 
+#include "engine/Render/Display.hpp"
 #include "engine/Scene/Time.hpp"
 
 namespace Tarnwell::Scripts::Utilities {
@@ -46,7 +47,7 @@ bool SwipeManager::RemoveOnSwipeDetected(HandlerToken token) {
 
 void SwipeManager::Awake() {
     instance = this;
-    const float dpi = input ? input->ScreenDpi() : 0.0f;
+    const float dpi = Engine::Render::Display::Dpi();
     dpcm = (dpi == 0.0f ? defaultDPI : dpi) / dpcmFactor;
 }
 

@@ -7,8 +7,10 @@
 //   gameObject->AddComponent<SwipeManager>()->useEightDirections = true;
 //   SwipeManager::AddOnSwipeDetected([](Swipe direction, Engine::Vector2 velocity) { ... });
 //
-// The device is read through ISwipeInput (SetInput); without one nothing is
-// pressed. Main thread only.
+// Touches and the mouse are read through ISwipeInput (SetInput); without one
+// nothing is pressed. Lengths are measured in centimetres at the display's
+// density, read when the component is created (72 dots per inch when the
+// display does not tell). Main thread only.
 #include <functional>
 #include <memory>
 

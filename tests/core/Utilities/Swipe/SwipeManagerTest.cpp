@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Scripts/Utilities/Swipe/SwipeManager.hpp"
+#include "engine/Render/Display.hpp"
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
@@ -20,11 +21,15 @@ class SwipeManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SwipeManager::ResetForTests();
-        input->Dpi = 160.0f;  // 63 dots per centimetre
+        Engine::Render::Display::SetDpi(160.0f);  // 63 dots per centimetre
+        Engine::Render::Display::ApplyPending();
         SwipeManager::SetInput(input);
         manager = Engine::GameObject::Create("Swipe")->AddComponent<SwipeManager>();
     }
-    void TearDown() override { SwipeManager::ResetForTests(); }
+    void TearDown() override {
+        SwipeManager::ResetForTests();
+        Engine::Render::Display::ResetForTests();
+    }
 
     void Press(Engine::Vector2 at) {
         input->ButtonDown = true;
@@ -146,7 +151,8 @@ TEST_F(SwipeManagerTest, AHandlerTurnsOnDetectionEveryFrameAndReceivesEachSwipe)
 }
 
 TEST_F(SwipeManagerTest, AScreenWithoutDensityCountsAsSeventyTwoDotsPerInch) {
-    input->Dpi = 0.0f;
+    Engine::Render::Display::SetDpi(0.0f);
+    Engine::Render::Display::ApplyPending();
     Engine::GameObject::Create("Second")->AddComponent<SwipeManager>();
     EXPECT_NEAR(SwipeManager::DotsPerCentimetre(), 72.0f / 2.54f, 1e-4f);
 }
