@@ -1,7 +1,8 @@
 #pragma once
 // The test fixture every layer's tests can build on: a fresh engine state
 // (time, player-loop flags, scenes and their objects, tweens, application
-// state) with the console captured, and frames stepped on a manual clock.
+// state, the asset system with its catalog, resources and record types) with
+// the console captured, and frames stepped on a manual clock.
 //
 //     Engine::Testing::HeadlessEngine engine;
 //     auto* go = Engine::GameObject::Create("Player");
