@@ -1,7 +1,12 @@
 #include "core/CoreTypes.hpp"
 
 #include "core/Scripts/Models/GameVersion.hpp"
+#include "core/Scripts/Models/IGameConfig.hpp"
 #include "core/Scripts/Models/ILocalData.hpp"
+#include "core/Scripts/Models/OrrinConfig.hpp"
+#include "core/Scripts/Models/PlayerData.hpp"
+#include "core/Scripts/Models/PlayerState.hpp"
+#include "core/Scripts/Models/SoundSetting.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/ApplicationPauseSignal.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/ApplicationServiceInstaller.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/DetectRotateOrientation.hpp"
@@ -38,6 +43,12 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Class<AutoCooldownTimer>("AutoCooldownTimer", UtilitiesNs);
 
     module.Class<SwipeManager>("SwipeManager", UtilitiesNs);
+
+    module.Interface<Models::IGameConfig>("IGameConfig", ModelsNs);
+    module.Class<Models::OrrinConfig>("OrrinConfig", ModelsNs);
+    module.Class<Models::SoundSetting>("SoundSetting", ModelsNs).Interfaces<Models::ILocalData>();
+    module.Class<Models::PlayerData>("PlayerData", ModelsNs);
+    module.Class<Models::PlayerState>("PlayerState", ModelsNs);
 }
 
 }  // namespace Tarnwell::Scripts
