@@ -1,28 +1,16 @@
 #include "core/Scripts/Utilities/ApplicationServices/DetectRotateOrientation.hpp"
 
+#include <string>
+
 #include "engine/Async/FrameAwaiters.hpp"
 #include "engine/Console/Console.hpp"
 #include "engine/Render/Display.hpp"
 
 namespace Tarnwell::Scripts::Utilities {
 
-std::shared_ptr<IDeviceOrientationSource>& DetectRotateOrientation::Source() {
-    static std::shared_ptr<IDeviceOrientationSource> source;
-    return source;
-}
-
-void DetectRotateOrientation::SetOrientationSource(std::shared_ptr<IDeviceOrientationSource> source) {
-    Source() = std::move(source);
-}
-
-DeviceOrientation DetectRotateOrientation::CurrentDeviceOrientation() {
-    const auto& source = Source();
-    return source ? source->Current() : DeviceOrientation::Unknown;
-}
-
 void DetectRotateOrientation::Awake() {
     isAlive = true;
-    state = Engine::Rx::MakeReactiveProperty(CurrentDeviceOrientation());
+    state = Engine::Rx::MakeReactiveProperty(Engine::Input::GetDeviceOrientation());
     StartRoutine([this] { return Watch(); });
 }
 
@@ -33,11 +21,11 @@ void DetectRotateOrientation::OnDestroy() {
 Engine::Async::Task<> DetectRotateOrientation::Watch() {
     Engine::Console::Log("Start Detect Orientation");
     while (isAlive) {
-        const DeviceOrientation current = CurrentDeviceOrientation();
+        const Engine::Input::DeviceOrientation current = Engine::Input::GetDeviceOrientation();
         if (current != state->Value()) {
             state->SetValue(current);
             Engine::Console::Log(
-                "Change Device Orientation = " + Engine::EnumInfo<DeviceOrientation>::ToString(current) +
+                "Change Device Orientation = " + std::string(Engine::Input::DeviceOrientationName(current)) +
                 " Screen Orientation = " +
                 std::string(Engine::Render::ScreenOrientationName(Engine::Render::Display::Orientation())));
         }

@@ -1,12 +1,10 @@
 #pragma once
 // Publishes the device orientation as an observable value: a routine looks at
-// it every 0.1 s of game time and writes each change to the console. The
-// orientation is read from the source set with SetOrientationSource (Unknown
-// without one).
+// it every 0.1 s of game time and writes each change to the console.
 #include <memory>
 
-#include "core/Scripts/Utilities/ApplicationServices/DeviceOrientation.hpp"
 #include "engine/Async/Task.hpp"
+#include "engine/Input/Input.hpp"
 #include "engine/Rx/ReactiveProperty.hpp"
 #include "engine/Scene/Component.hpp"
 
@@ -18,12 +16,9 @@ public:
 
     // The last orientation seen; created with the one current at creation.
     // Subscribers may also set it.
-    std::shared_ptr<Engine::Rx::ReactiveProperty<DeviceOrientation>> state;
+    std::shared_ptr<Engine::Rx::ReactiveProperty<Engine::Input::DeviceOrientation>> state;
     // True from creation until the component is destroyed.
     bool isAlive = false;
-
-    static void SetOrientationSource(std::shared_ptr<IDeviceOrientationSource> source);
-    static DeviceOrientation CurrentDeviceOrientation();
 
 protected:
     void Awake() override;
@@ -31,8 +26,6 @@ protected:
 
 private:
     Engine::Async::Task<> Watch();
-
-    static std::shared_ptr<IDeviceOrientationSource>& Source();
 };
 
 }  // namespace Tarnwell::Scripts::Utilities

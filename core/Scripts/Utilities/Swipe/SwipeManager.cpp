@@ -1,5 +1,6 @@
 #include "core/Scripts/Utilities/Swipe/SwipeManager.hpp"
 
+#include "engine/Input/Input.hpp"
 #include "engine/Render/Display.hpp"
 #include "engine/Scene/Time.hpp"
 
@@ -15,7 +16,6 @@ Swipe SwipeManager::swipeDirection = Swipe::None;
 Engine::Vector2 SwipeManager::firstPressPos;
 Engine::Vector2 SwipeManager::secondPressPos;
 Engine::Ref<SwipeManager> SwipeManager::instance;
-std::shared_ptr<ISwipeInput> SwipeManager::input;
 
 const Engine::OrderedMap<Swipe, Engine::Vector2>& SwipeManager::CardinalDirections() {
     static const Engine::OrderedMap<Swipe, Engine::Vector2> directions{
@@ -82,15 +82,14 @@ void SwipeManager::BeginPress(Engine::Vector2 position) {
     swipeEnded = false;
 }
 
-bool SwipeManager::ReadTouch(const ISwipeInput& source) {
-    const std::vector<SwipeTouch> touches = source.Touches();
-    if (touches.empty()) return false;
-    const SwipeTouch& touch = touches.front();
+bool SwipeManager::ReadTouch() {
+    if (Engine::Input::TouchCount() == 0) return false;
+    const Engine::Input::Touch& touch = Engine::Input::GetTouch(0);
     switch (touch.Phase) {
-        case SwipeTouchPhase::Began:
+        case Engine::Input::TouchPhase::Began:
             BeginPress(touch.Position);
             return false;
-        case SwipeTouchPhase::Ended:
+        case Engine::Input::TouchPhase::Ended:
             secondPressPos = touch.Position;
             return true;
         default:
@@ -98,21 +97,20 @@ bool SwipeManager::ReadTouch(const ISwipeInput& source) {
     }
 }
 
-bool SwipeManager::ReadMouse(const ISwipeInput& source) {
-    if (source.MouseButtonDown()) {
-        BeginPress(source.MousePosition());
+bool SwipeManager::ReadMouse() {
+    if (Engine::Input::GetMouseButtonDown(0)) {
+        BeginPress(Engine::Input::MousePosition());
         return false;
     }
-    if (source.MouseButtonUp()) {
-        secondPressPos = source.MousePosition();
+    if (Engine::Input::GetMouseButtonUp(0)) {
+        secondPressPos = Engine::Input::MousePosition();
         return true;
     }
     return TriggerSwipeAtMinLength();
 }
 
 void SwipeManager::DetectSwipe() {
-    const bool mayEvaluate = input && (ReadTouch(*input) || ReadMouse(*input));
-    if (!mayEvaluate) {
+    if (!(ReadTouch() || ReadMouse())) {
         swipeDirection = Swipe::None;
         return;
     }
@@ -141,10 +139,6 @@ Swipe SwipeManager::DirectionOf(Engine::Vector2 vector, bool eightDirections) {
     return Swipe::None;
 }
 
-void SwipeManager::SetInput(std::shared_ptr<ISwipeInput> source) {
-    input = std::move(source);
-}
-
 void SwipeManager::ResetForTests() {
     SwipeDetected().Clear();
     swipeVelocity = {};
@@ -155,7 +149,6 @@ void SwipeManager::ResetForTests() {
     swipeDirection = Swipe::None;
     firstPressPos = secondPressPos = {};
     instance = nullptr;
-    input.reset();
 }
 
 }  // namespace Tarnwell::Scripts::Utilities

@@ -7,15 +7,14 @@
 //   gameObject->AddComponent<SwipeManager>()->useEightDirections = true;
 //   SwipeManager::AddOnSwipeDetected([](Swipe direction, Engine::Vector2 velocity) { ... });
 //
-// Touches and the mouse are read through ISwipeInput (SetInput); without one
-// nothing is pressed. Lengths are measured in centimetres at the display's
-// density, read when the component is created (72 dots per inch when the
-// display does not tell). Main thread only.
+// It reads the frame's input snapshot: the first touch, else the primary mouse
+// button. Lengths are measured in centimetres at the display's density, read
+// when the component is created (72 dots per inch when the display does not
+// tell). Main thread only.
 #include <functional>
 #include <memory>
 
 #include "core/Scripts/Utilities/Swipe/Swipe.hpp"
-#include "core/Scripts/Utilities/Swipe/SwipeInput.hpp"
 #include "engine/Core/OrderedMap.hpp"
 #include "engine/Rx/Subject.hpp"
 #include "engine/Scene/Component.hpp"
@@ -73,8 +72,7 @@ public:
     static bool AutoDetectSwipes() { return autoDetectSwipes; }
     static SwipeManager* Instance() { return instance.Get(); }
 
-    static void SetInput(std::shared_ptr<ISwipeInput> input);
-    // Back to the start state: no handlers, no input, nothing pressed.
+    // Back to the start state: no handlers, nothing pressed.
     static void ResetForTests();
 
 protected:
@@ -83,8 +81,8 @@ protected:
 
 private:
     static const Engine::OrderedMap<Swipe, Engine::Vector2>& CardinalDirections();
-    static bool ReadTouch(const ISwipeInput& input);
-    static bool ReadMouse(const ISwipeInput& input);
+    static bool ReadTouch();
+    static bool ReadMouse();
     static void BeginPress(Engine::Vector2 position);
     static float MinSwipeLength();
     static bool TriggerSwipeAtMinLength();
@@ -100,7 +98,6 @@ private:
     static Engine::Vector2 firstPressPos;
     static Engine::Vector2 secondPressPos;
     static Engine::Ref<SwipeManager> instance;
-    static std::shared_ptr<ISwipeInput> input;
 };
 
 }  // namespace Tarnwell::Scripts::Utilities

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Scripts/Utilities/ApplicationServices/DetectRotateOrientation.hpp"
@@ -10,22 +10,19 @@
 
 namespace {
 
-namespace Utilities = Tarnwell::Scripts::Utilities;
-using Utilities::DeviceOrientation;
+using Engine::Input::DeviceOrientation;
+using Engine::Input::InputSystem;
+using Tarnwell::Scripts::Utilities::DetectRotateOrientation;
 
 TEST(DetectRotateOrientation, AChangeIsSeenOnceAndWrittenOnce) {
     Engine::Testing::HeadlessEngine engine;
-    auto device = std::make_shared<Utilities::ManualDeviceOrientation>();
-    device->Value = DeviceOrientation::Portrait;
-    Utilities::DetectRotateOrientation::SetOrientationSource(device);
-
-    auto* watcher =
-        Engine::GameObject::Create("Orientation")->AddComponent<Utilities::DetectRotateOrientation>();
+    InputSystem::SetDeviceOrientation(DeviceOrientation::Portrait);
+    auto* watcher = Engine::GameObject::Create("Orientation")->AddComponent<DetectRotateOrientation>();
     EXPECT_TRUE(watcher->isAlive);
     std::vector<DeviceOrientation> seen;
     auto subscription = watcher->state->Subscribe([&](DeviceOrientation o) { seen.push_back(o); });
 
-    device->Value = DeviceOrientation::LandscapeLeft;
+    InputSystem::SetDeviceOrientation(DeviceOrientation::LandscapeLeft);
     Engine::Render::Display::SetOrientation(Engine::Render::ScreenOrientation::LandscapeLeft);
     engine.Step(12, 0.05);  // 0.6 s: several checks, one change
     EXPECT_EQ(seen, (std::vector<DeviceOrientation>{DeviceOrientation::Portrait,
@@ -38,10 +35,10 @@ TEST(DetectRotateOrientation, AChangeIsSeenOnceAndWrittenOnce) {
     subscription->Dispose();
     Engine::Object::Destroy(watcher->GetGameObject());
     engine.Step();
-    device->Value = DeviceOrientation::Portrait;  // the routine ended with its component
+    InputSystem::SetDeviceOrientation(DeviceOrientation::Portrait);  // the routine ended with its component
     engine.Step(5, 0.1);
     EXPECT_EQ(engine.Console().Messages().size(), 2u);
-    Utilities::DetectRotateOrientation::SetOrientationSource(nullptr);
+    InputSystem::ResetForTests();
     Engine::Render::Display::ResetForTests();
 }
 

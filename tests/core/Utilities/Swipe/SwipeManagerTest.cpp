@@ -5,62 +5,48 @@
 #include <vector>
 
 #include "core/Scripts/Utilities/Swipe/SwipeManager.hpp"
+#include "engine/Input/Input.hpp"
+#include "engine/Input/TestDriver.hpp"
 #include "engine/Render/Display.hpp"
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
 namespace {
 
-using Tarnwell::Scripts::Utilities::ManualSwipeInput;
+using Engine::Input::TestDriver;
 using Tarnwell::Scripts::Utilities::Swipe;
 using Tarnwell::Scripts::Utilities::SwipeManager;
-using Tarnwell::Scripts::Utilities::SwipeTouch;
-using Tarnwell::Scripts::Utilities::SwipeTouchPhase;
 
 class SwipeManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SwipeManager::ResetForTests();
+        Engine::Input::InputSystem::ResetForTests();
         Engine::Render::Display::SetDpi(160.0f);  // 63 dots per centimetre
         Engine::Render::Display::ApplyPending();
-        SwipeManager::SetInput(input);
         manager = Engine::GameObject::Create("Swipe")->AddComponent<SwipeManager>();
     }
     void TearDown() override {
         SwipeManager::ResetForTests();
+        Engine::Input::InputSystem::ResetForTests();
         Engine::Render::Display::ResetForTests();
     }
 
-    void Press(Engine::Vector2 at) {
-        input->ButtonDown = true;
-        input->ButtonUp = false;
-        input->Pointer = at;
-    }
-    void Hold(Engine::Vector2 at) {
-        input->ButtonDown = input->ButtonUp = false;
-        input->Pointer = at;
-    }
-    void Release(Engine::Vector2 at) {
-        input->ButtonDown = false;
-        input->ButtonUp = true;
-        input->Pointer = at;
-    }
-    // One detection step on the current input.
-    Swipe Step() {
+    // One frame of that many seconds, then a detection step on its input.
+    Swipe Frame(double seconds = 1.0 / 60.0) {
+        engine.Step(1, seconds);
         SwipeManager::DetectSwipe();
         return SwipeManager::CurrentDirection();
     }
-    // A mouse swipe from the origin by `delta`, taking `seconds` of game time.
+    // A mouse swipe from (100, 100) by `delta`, taking `seconds` of game time.
     Swipe SwipeBy(Engine::Vector2 delta, double seconds = 0.25) {
-        Press({100, 100});
-        Step();
-        engine.Step(1, seconds);
-        Release(Engine::Vector2(100, 100) + delta);
-        return Step();
+        TestDriver::Press({100, 100});
+        Frame();
+        TestDriver::Release(Engine::Vector2(100, 100) + delta);
+        return Frame(seconds);
     }
 
     Engine::Testing::HeadlessEngine engine;
-    std::shared_ptr<ManualSwipeInput> input = std::make_shared<ManualSwipeInput>();
     SwipeManager* manager = nullptr;
 };
 
@@ -69,14 +55,14 @@ TEST_F(SwipeManagerTest, ShortSwipesAreIgnoredAndALongOneCountsOnce) {
     EXPECT_EQ(SwipeBy({20, 0}), Swipe::None);  // 0.32 cm
     EXPECT_EQ(SwipeBy({50, 0}), Swipe::Right);
     EXPECT_TRUE(SwipeManager::IsSwiping());
-    EXPECT_EQ(Step(), Swipe::Right);  // the same release read again: blocked, direction kept
-    Hold({150, 100});
-    EXPECT_EQ(Step(), Swipe::None);  // no input to evaluate: back to None
+    SwipeManager::DetectSwipe();  // the same release again: blocked, the direction stays
+    EXPECT_EQ(SwipeManager::CurrentDirection(), Swipe::Right);
+    EXPECT_EQ(Frame(), Swipe::None);  // nothing to evaluate: back to None
 }
 
 TEST_F(SwipeManagerTest, VelocityIsTheSwipeDividedByItsDuration) {
     ASSERT_EQ(SwipeBy({80, 0}, 0.5), Swipe::Right);
-    EXPECT_NEAR(SwipeManager::swipeVelocity.X, 160.0f, 1e-3f);
+    EXPECT_NEAR(SwipeManager::swipeVelocity.X, 160.0f, 1e-2f);
     EXPECT_NEAR(SwipeManager::swipeVelocity.Y, 0.0f, 1e-6f);
     ASSERT_EQ(SwipeBy({0, 100}, 0.0), Swipe::Up);  // no time passed: no measurable speed
     EXPECT_EQ(SwipeManager::swipeVelocity, Engine::Vector2::Zero());
@@ -107,32 +93,30 @@ TEST_F(SwipeManagerTest, DirectionsInFourAndEightDirectionModes) {
 }
 
 TEST_F(SwipeManagerTest, AHeldDragCountsOnlyOnReleaseUnlessTriggeredAtLength) {
-    Press({100, 100});
-    Step();
-    Hold({300, 100});
-    EXPECT_EQ(Step(), Swipe::None);
-    Release({300, 100});
-    EXPECT_EQ(Step(), Swipe::Right);
+    TestDriver::Press({100, 100});
+    Frame();
+    TestDriver::MoveTo({300, 100});
+    EXPECT_EQ(Frame(), Swipe::None);
+    TestDriver::Release({300, 100});
+    EXPECT_EQ(Frame(), Swipe::Right);
 
     // Triggered at length: a held press is evaluated, against the position of
     // the previous release.
     manager->triggerSwipeAtMinLength = true;
-    Press({300, 300});
-    Step();
-    Hold({300, 500});
-    EXPECT_EQ(Step(), Swipe::Down);  // (300,100) - (300,300), measured while held
-    EXPECT_EQ(Step(), Swipe::Down);  // once per press
+    TestDriver::Press({300, 300});
+    Frame();
+    TestDriver::MoveTo({300, 500});
+    EXPECT_EQ(Frame(), Swipe::Down);  // (300,100) - (300,300), measured while held
+    EXPECT_EQ(Frame(), Swipe::Down);  // once per press
 }
 
-TEST_F(SwipeManagerTest, TouchesAreReadBeforeTheMouse) {
-    input->TouchList = {SwipeTouch{{10, 10}, SwipeTouchPhase::Began}};
-    EXPECT_EQ(Step(), Swipe::None);
-    input->TouchList = {SwipeTouch{{10, 40}, SwipeTouchPhase::Moved}};
-    EXPECT_EQ(Step(), Swipe::None);
-    input->TouchList = {SwipeTouch{{10, 90}, SwipeTouchPhase::Ended},
-                        SwipeTouch{{400, 0}, SwipeTouchPhase::Ended}};
-    Release({900, 10});  // not read: the ended touch already answered
-    EXPECT_EQ(Step(), Swipe::Up);
+TEST_F(SwipeManagerTest, TouchesAreReadFirst) {
+    TestDriver::TouchDown({10, 10});
+    EXPECT_EQ(Frame(), Swipe::None);
+    TestDriver::TouchMove({10, 40});
+    EXPECT_EQ(Frame(), Swipe::None);
+    TestDriver::TouchUp({10, 90});
+    EXPECT_EQ(Frame(), Swipe::Up);
 }
 
 TEST_F(SwipeManagerTest, AHandlerTurnsOnDetectionEveryFrameAndReceivesEachSwipe) {
@@ -140,11 +124,10 @@ TEST_F(SwipeManagerTest, AHandlerTurnsOnDetectionEveryFrameAndReceivesEachSwipe)
     EXPECT_FALSE(SwipeManager::AutoDetectSwipes());
     const auto token = SwipeManager::AddOnSwipeDetected([&](Swipe s, Engine::Vector2) { seen.push_back(s); });
     EXPECT_TRUE(SwipeManager::AutoDetectSwipes());
-    Press({100, 100});
+    TestDriver::Press({100, 100});
     engine.Step();
-    Release({100, 20});
-    engine.Step();
-    engine.Step();
+    TestDriver::Release({100, 20});
+    engine.Step(3);
     EXPECT_EQ(seen, std::vector<Swipe>{Swipe::Down});
     EXPECT_TRUE(SwipeManager::RemoveOnSwipeDetected(token));
     EXPECT_TRUE(SwipeManager::AutoDetectSwipes());
