@@ -11,12 +11,16 @@
 #include "core/Scripts/Utilities/ApplicationServices/ApplicationServiceInstaller.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/DetectRotateOrientation.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/Fps.hpp"
+#include "core/Scripts/Utilities/ApplicationServices/GameInfoComponent.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/MinimizeAppService.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/UpdateTimeAfterFocusSignal.hpp"
 #include "core/Scripts/Utilities/LogService/LogService.hpp"
 #include "core/Scripts/Utilities/Swipe/SwipeManager.hpp"
 #include "core/Scripts/Utilities/Time/AutoCooldownTimer.hpp"
+#include "core/Scripts/Utilities/UserData/BaseHandleUserDataServices.hpp"
+#include "core/Scripts/Utilities/UserData/HandleLocalUserDataServices.hpp"
 #include "core/Scripts/Utilities/UserData/IHandleUserDataServices.hpp"
+#include "core/Scripts/Utilities/UserData/UserDataLoadedSignal.hpp"
 #include "engine/Reflection/Registration.hpp"
 
 namespace Tarnwell::Scripts {
@@ -32,6 +36,11 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
 
     module.Interface<Models::ILocalData>("ILocalData", ModelsNs);
     module.Interface<IHandleUserDataServices>("IHandleUserDataServices", UtilitiesNs);
+    module.Class<BaseHandleUserDataServices>("BaseHandleUserDataServices", UtilitiesNs)
+        .Interfaces<IHandleUserDataServices>();
+    module.Class<HandleLocalUserDataServices>("HandleLocalUserDataServices", UtilitiesNs)
+        .Base<BaseHandleUserDataServices>();
+    module.Class<UserDataLoadedSignal>("UserDataLoadedSignal", UtilitiesNs);
 
     module.Class<ApplicationPauseSignal>("ApplicationPauseSignal", UtilitiesNs);
     module.Class<UpdateTimeAfterFocusSignal>("UpdateTimeAfterFocusSignal", UtilitiesNs);
@@ -39,6 +48,7 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Class<ApplicationServiceInstaller>("ApplicationServiceInstaller", UtilitiesNs);
     module.Class<DetectRotateOrientation>("DetectRotateOrientation", UtilitiesNs);
     module.Class<Fps>("Fps", UtilitiesNs);
+    module.Class<GameInfoComponent>("GameInfoComponent", UtilitiesNs);
 
     module.Class<AutoCooldownTimer>("AutoCooldownTimer", UtilitiesNs);
 

@@ -1,17 +1,11 @@
 #pragma once
 // Object paths, JSON text and vector conversions shared across the kit.
 #include <array>
-#include <concepts>
-#include <ranges>
 #include <string>
-#include <string_view>
-#include <type_traits>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/Math/Vector2.hpp"
 #include "engine/Math/Vector3.hpp"
-#include "engine/Text/NumberFormat.hpp"
+#include "engine/Text/Json.hpp"
 
 namespace Engine {
 class Transform;
@@ -21,41 +15,12 @@ class Component;
 
 namespace Tarnwell::Scripts::Utilities::ExtensionMethod {
 
-namespace detail {
-
-template <class T>
-void AppendJson(std::string& out, const T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
-        out += value ? "true" : "false";
-    } else if constexpr (std::is_floating_point_v<T>) {
-        // The shortest text of the value's own precision: a float is never widened.
-        out += Engine::Numbers::ToText(value);
-    } else if constexpr (std::is_integral_v<T>) {
-        out += std::to_string(value);
-    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        out += nlohmann::json(std::string(std::string_view(value))).dump();
-    } else if constexpr (std::ranges::range<T>) {
-        out += '[';
-        bool first = true;
-        for (const auto& item : value) {
-            if (!first) out += ',';
-            first = false;
-            AppendJson(out, item);
-        }
-        out += ']';
-    } else {
-        static_assert(sizeof(T) == 0, "no JSON form for this type");
-    }
-}
-
-}  // namespace detail
-
-// The JSON text of a value, compact, as the serializer writes it.
+// The JSON text of any value with a JSON form (a record with a field list, a
+// single value, a list, a map...), compact, as the serializer writes it by
+// default. Serializer errors pass to the caller.
 template <class T>
 std::string ToJson(const T& obj) {
-    std::string out;
-    detail::AppendJson(out, obj);
-    return out;
+    return Engine::Json::Serialize(obj);
 }
 
 // The names from the root object down to this one, joined by "/"; a root

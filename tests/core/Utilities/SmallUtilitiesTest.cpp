@@ -44,12 +44,18 @@ TEST(StringExtension, SnakeCaseIgnoresTheProcessLocale) {
     EXPECT_EQ(result, "interstitial_id") << (switched ? "under tr_TR" : "tr_TR not installed");
 }
 
-TEST(ExtensionMethod, JsonOfPlainValuesAndLists) {
-    EXPECT_EQ(Utilities::ExtensionMethod::ToJson(std::vector<float>{1.5f, 0.1f, 3.0f}), "[1.5,0.1,3]");
+struct Reward {
+    std::string Id = "coin";
+    int Amount = 5;
+    TAPPEL_FIELDS(Reward, TAPPEL_FIELD(Id), TAPPEL_FIELD(Amount))
+};
+
+TEST(ExtensionMethod, JsonOfValuesListsAndRecords) {
+    EXPECT_EQ(Utilities::ExtensionMethod::ToJson(std::vector<float>{1.5f, 0.1f, 3.0f}), "[1.5,0.1,3.0]");
     EXPECT_EQ(Utilities::ExtensionMethod::ToJson(std::vector<float>{}), "[]");
     EXPECT_EQ(Utilities::StringExtension::ToJson(std::string("a\"b")), "\"a\\\"b\"");
     EXPECT_EQ(Utilities::ExtensionMethod::ToJson(std::vector<std::vector<int>>{{1}, {2, 3}}), "[[1],[2,3]]");
-    EXPECT_EQ(Utilities::ExtensionMethod::ToJson(true), "true");
+    EXPECT_EQ(Utilities::StringExtension::ToJson(Reward{}), R"({"Id":"coin","Amount":5})");
 }
 
 TEST(MD5Utils, DigestOfAFileAndEmptyTextWhenItCannotBeRead) {

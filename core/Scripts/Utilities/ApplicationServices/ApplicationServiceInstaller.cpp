@@ -2,8 +2,8 @@
 
 #include "core/Scripts/Utilities/ApplicationServices/ApplicationPauseSignal.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/MinimizeAppService.hpp"
-#include "core/Scripts/Utilities/ApplicationServices/NewComponentOnNewGameObject.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/UpdateTimeAfterFocusSignal.hpp"
+#include "engine/DI/SceneSources.hpp"
 #include "engine/DI/SignalBus.hpp"
 
 namespace Tarnwell::Scripts::Utilities {
@@ -11,7 +11,7 @@ namespace Tarnwell::Scripts::Utilities {
 void ApplicationServiceInstaller::InstallBindings() {
     Container()
         .Bind<MinimizeAppService>()
-        .FromMethod(NewComponentOnNewGameObject<MinimizeAppService>("MinimizeAppService"))
+        .FromSource(Engine::DI::NewComponentOnNewGameObject<MinimizeAppService>("MinimizeAppService"))
         .AsSingle()
         .NonLazy();
     Container().DeclareSignal<ApplicationPauseSignal>();

@@ -23,6 +23,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // The label in the upper-left corner, across the screen's width.
+    void OnGUI() override;
 
 private:
     float deltaTime = 0.0f;

@@ -1,5 +1,7 @@
 #include "core/Scripts/Utilities/Reflection/ContainerBindingUtils.hpp"
 
+#include "engine/DI/Context.hpp"
+
 namespace Tarnwell::Scripts::Utilities::ContainerBindingUtils {
 
 void BindAllTypeDriveFrom(Engine::DI::DiContainer& container, Engine::Reflection::TypeId base) {
@@ -20,6 +22,10 @@ void BindAllDerivedTypes(Engine::DI::DiContainer& container, Engine::Reflection:
     for (const ReflectionUtils::TypeInfo* type :
          ReflectionUtils::GetAllDerivedTypes(container.Registry(), base, sameAssembly))
         container.Bind(type->Id).AsCached().NonLazy(nonLazy);
+}
+
+Engine::DI::DiContainer* GetCurrentContainer() {
+    return Engine::DI::SceneContext::CurrentContainer();
 }
 
 void BindIFactoryForAllDriveTypeFromPool(Engine::DI::DiContainer& container,

@@ -2,6 +2,7 @@
 // Binds whole class families into a container in one call, by discovery over
 // the container's class registry, in registry order. A binding the container
 // refuses ends the walk with its error; the classes bound before it stay bound.
+// Also finds the current scene's container.
 #include "core/Scripts/Utilities/Reflection/ReflectionUtils.hpp"
 #include "engine/DI/DiContainer.hpp"
 
@@ -17,6 +18,10 @@ void BindAllDerivedTypes(Engine::DI::DiContainer& container, Engine::Reflection:
                          bool nonLazy = false, bool sameAssembly = false);
 // For each discovered class D, IFactory<D> served by a poolable memory pool of D.
 void BindIFactoryForAllDriveTypeFromPool(Engine::DI::DiContainer& container, Engine::Reflection::TypeId base);
+
+// The container of the current scene's context (remembered while it lives,
+// searched again after a scene change); null when no scene has one.
+Engine::DI::DiContainer* GetCurrentContainer();
 
 template <class T>
 void BindAllTypeDriveFrom(Engine::DI::DiContainer& container) {

@@ -44,7 +44,9 @@ public:
     template <class T>
     Engine::Async::Task<std::shared_ptr<T>> Load() {
         static_assert(std::is_base_of_v<Models::ILocalData, T>, "a record implements ILocalData");
-        std::vector<RecordPtr> records = co_await Load(std::vector{Engine::Reflection::TypeIdOf<T>()});
+        std::vector<Engine::Reflection::TypeId> types;  // not a braced list: g++ 12 miscompiles it here
+        types.push_back(Engine::Reflection::TypeIdOf<T>());
+        std::vector<RecordPtr> records = co_await Load(std::move(types));
         co_return std::dynamic_pointer_cast<T>(records.front());
     }
 };

@@ -2,8 +2,11 @@
 
 #include "core/Scripts/Models/GameVersion.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/Fps.hpp"
+#include "core/Scripts/Utilities/ApplicationServices/GameInfoComponent.hpp"
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
+#include "engine/UI/GUI.hpp"
+#include "engine/UI/Text.hpp"
 
 namespace {
 
@@ -23,6 +26,18 @@ TEST(Fps, HiddenAtStartThenSettlesOnTheFrameRate) {
     EXPECT_EQ(overlay->Text(), "10.0 ms (100 fps)");
     EXPECT_EQ(overlay->c, Engine::Color::Red());
     EXPECT_EQ(Fps::FontSize(1920), 38);
+    EXPECT_EQ(Engine::UI::GUI::PendingLabelCount(), 1);  // drawn in the last frame's GUI pass
+}
+
+TEST(GameInfoComponent, ShowsTheBuildStampThenHides) {
+    Engine::Testing::HeadlessEngine engine;
+    auto* object = Engine::GameObject::Create("GameInfo");
+    object->AddComponent<Tarnwell::Scripts::Utilities::GameInfoComponent>();
+    auto* text = object->GetComponent<Engine::UI::Text>();
+    ASSERT_NE(text, nullptr);
+    engine.Step();
+    EXPECT_EQ(text->GetText(), "v1.0.2 - Build: 37 - 05/24/2024 16:07:09");
+    EXPECT_FALSE(object->ActiveSelf());
 }
 
 TEST(GameVersion, TheBuildStamp) {

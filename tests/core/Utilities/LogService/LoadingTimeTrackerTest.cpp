@@ -47,13 +47,13 @@ TEST_F(LoadingTimeTrackerTest, RecordedPausesAreTakenOutOfThePhase) {
     struct Case {
         std::vector<float> starts, ends;
         std::int32_t milliseconds;
-        bool errorLine;
+        std::string errorLine;  // with the lists as JSON, the phase starting at 20 s
     };
     const std::vector<Case> cases{
-        {{1, 3}, {2, 5}, 7000, false},  // both pauses
-        {{1, 3}, {2}, 9000, false},     // the second pause has not ended
-        {{1}, {2, 5}, 9000, true},      // a resume without its pause stops the walk
-        {{}, {}, 10000, false},
+        {{1, 3}, {2, 5}, 7000, ""},                               // both pauses
+        {{1, 3}, {2}, 9000, ""},                                  // the second pause has not ended
+        {{1}, {2, 5}, 9000, "Error here: 1 [21.0] [22.0,25.0]"},  // a resume without its pause
+        {{}, {}, 10000, ""},
     };
     for (const Case& c : cases) {
         LoadingTimeTracker::Clear();
@@ -66,7 +66,11 @@ TEST_F(LoadingTimeTrackerTest, RecordedPausesAreTakenOutOfThePhase) {
         Wait(10.0);
         LoadingTimeTracker::EndTrack(LoadTime::LoadBlueprint);
         EXPECT_EQ(LoadingTimeTracker::GenReport().At("loadblueprint"), c.milliseconds);
-        EXPECT_EQ(engine.Console().Contains("Error here: 1 ["), c.errorLine);
+        const auto errors = engine.Console().Messages(Engine::ConsoleLevel::Error);
+        EXPECT_EQ(errors.size(), c.errorLine.empty() ? 1u : 2u);
+        if (!c.errorLine.empty()) {
+            EXPECT_EQ(errors.front(), c.errorLine);
+        }
     }
 }
 

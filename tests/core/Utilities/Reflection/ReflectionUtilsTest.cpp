@@ -7,7 +7,12 @@
 #include "core/Scripts/Utilities/Reflection/ContainerBindingUtils.hpp"
 #include "core/Scripts/Utilities/Reflection/ReflectionUtils.hpp"
 #include "core/Scripts/Utilities/Reflection/TypeExtension.hpp"
+#include "engine/DI/Context.hpp"
+#include "engine/EngineTypes.hpp"
 #include "engine/Reflection/Registration.hpp"
+#include "engine/Scene/GameObject.hpp"
+#include "engine/Scene/SceneManager.hpp"
+#include "engine/Testing/HeadlessEngine.hpp"
 
 namespace {
 
@@ -166,6 +171,35 @@ TEST_F(ReflectionUtilsTest, LazyFamiliesWaitForTheirFirstInjection) {
     EXPECT_EQ(LevelRecord::Made, 2);
     EXPECT_EQ(CoinRecord::Made, 1);
     eager->End();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContainerBindingUtils, TheCurrentContainerFollowsTheSceneChange) {
+    Engine::Reflection::TypeRegistry registry;  // outlives the engine's objects
+    Engine::Testing::HeadlessEngine engine;
+    Engine::RegisterTypes(registry);
+    for (const char* scene : {"Loading", "1.MainScene"})
+        Engine::SceneManager::RegisterScene(scene, [](Engine::Scene) {
+            Engine::GameObject::Create("SceneContext")->AddComponent<Engine::DI::SceneContext>();
+        });
+    Engine::DI::ProjectContext::Create({}, &registry);
+    EXPECT_EQ(Utilities::ContainerBindingUtils::GetCurrentContainer(), nullptr);
+
+    Engine::SceneManager::LoadSceneAsync("Loading");
+    engine.Step(2);
+    Engine::DI::DiContainer* loading = Utilities::ContainerBindingUtils::GetCurrentContainer();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading, Engine::DI::SceneContext::Current()->Container());
+
+    Engine::SceneManager::LoadSceneAsync("1.MainScene");
+    engine.Step(2);
+    Engine::DI::DiContainer* main = Utilities::ContainerBindingUtils::GetCurrentContainer();
+    ASSERT_NE(main, nullptr);
+    EXPECT_NE(main, loading);
+    EXPECT_EQ(main->Parent(), Engine::DI::ProjectContext::ProjectContainer());
 }
 
 }  // namespace
