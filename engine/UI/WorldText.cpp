@@ -3,35 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Render/Camera.hpp"
 #include "engine/UI/UISystem.hpp"
 
 namespace Engine::UI {
-
-namespace {
-struct Projection {
-    std::function<Vector2(Vector3)> WorldToScreen;
-    std::function<float()> PixelsPerUnit;
-};
-
-Projection& CurrentProjection() {
-    static Projection projection;
-    return projection;
-}
-}  // namespace
-
-void WorldText::SetProjection(std::function<Vector2(Vector3)> worldToScreen,
-                              std::function<float()> pixelsPerUnit) {
-    CurrentProjection() = {std::move(worldToScreen), std::move(pixelsPerUnit)};
-}
-
-void WorldText::ClearProjection() {
-    CurrentProjection() = {};
-}
-
-bool WorldText::HasProjection() {
-    const Projection& p = CurrentProjection();
-    return p.WorldToScreen && p.PixelsPerUnit;
-}
 
 WorldText::~WorldText() {
     UISystem::Main().RemoveWorldText(this);
@@ -66,12 +41,13 @@ float WorldText::PreferredHeight() const {
 }
 
 void WorldText::Draw(Render::Renderer& renderer) const {
-    if (text_.empty() || !HasProjection() || !IsActiveAndEnabled()) return;
-    const Projection& projection = CurrentProjection();
-    const float pixels = static_cast<float>(fontSize_) * WorldUnitsPerPixel() * projection.PixelsPerUnit();
+    const Camera* camera = Camera::Main();
+    if (text_.empty() || camera == nullptr || !IsActiveAndEnabled()) return;
+    const float pixels = static_cast<float>(fontSize_) * WorldUnitsPerPixel() * camera->PixelsPerUnit();
     const int fontSize = static_cast<int>(std::lround(pixels));
     if (fontSize < 1 || !std::isfinite(pixels)) return;
-    const Vector2 at = projection.WorldToScreen(GetTransform()->Position());
+    const Vector3 screen = camera->WorldToScreenPoint(GetTransform()->Position());
+    const Vector2 at{screen.X, screen.Y};
     Render::TextStyle style;
     style.FontSize = fontSize;
     style.Style = fontStyle_;

@@ -10,8 +10,8 @@
 // object's vertical scale), so at 100 pixels per unit a FontSize of 36 is 36
 // pixels high.
 //
-// World positions reach the screen through the projection that the camera
-// module installs (SetProjection); without one, world texts are not drawn.
+// World positions reach the screen through the main camera; with no camera,
+// world texts are not drawn.
 #include <functional>
 #include <string>
 
@@ -24,13 +24,6 @@ namespace Engine::UI {
 
 class WorldText : public Component {
 public:
-    // worldToScreen answers screen pixels with y up; pixelsPerUnit the
-    // screen pixels one world unit covers.
-    static void SetProjection(std::function<Vector2(Vector3)> worldToScreen,
-                              std::function<float()> pixelsPerUnit);
-    static void ClearProjection();
-    static bool HasProjection();
-
     WorldText() = default;
     WorldText(const WorldText& other) = default;
     ~WorldText() override;

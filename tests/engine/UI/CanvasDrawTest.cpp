@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Render/Camera.hpp"
+
 #include "engine/UI/CanvasGroup.hpp"
 #include "engine/UI/GUI.hpp"
 #include "engine/UI/RectMask2D.hpp"
@@ -161,21 +163,22 @@ TEST_F(CanvasDrawTest, ImmediateLabelsDrawOnTopInTheUpperLeftCorner) {
     EXPECT_TRUE(RenderTest::InkBounds(backend.Frame(), blue).Empty());
 }
 
-TEST_F(CanvasDrawTest, WorldTextsDrawThroughTheInstalledProjection) {
+TEST_F(CanvasDrawTest, WorldTextsDrawThroughTheMainCamera) {
     auto* text = GameObject::Create("Score")->AddComponent<WorldText>();
     text->SetText("42");
     text->SetFontSize(20);
     text->GetTransform()->SetPosition({1.0f, 0.5f, 0.0f});
     engine.Step();
-    EXPECT_TRUE(RenderTest::InkBounds(backend.Frame(), Background).Empty());  // no projection yet
-    WorldText::SetProjection([](Vector3 p) { return Vector2(p.X * 100.0f, p.Y * 100.0f); },
-                             [] { return 100.0f; });
+    EXPECT_TRUE(RenderTest::InkBounds(backend.Frame(), Background).Empty());  // no camera yet
+    auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::Nothing);
+    camera->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
     engine.Step();
-    WorldText::ClearProjection();
+    const Vector3 at = camera->WorldToScreenPoint(text->GetTransform()->Position());
     const Render::RectInt ink = RenderTest::InkBounds(backend.Frame(), Background);
     ASSERT_FALSE(ink.Empty());
-    EXPECT_NEAR(ink.X + ink.W * 0.5f, 100.0f, 3.0f);
-    EXPECT_NEAR(ink.Y + ink.H * 0.5f, 50.0f, 5.0f);
+    EXPECT_NEAR(ink.X + ink.W * 0.5f, at.X, 3.0f);
+    EXPECT_NEAR(ink.Y + ink.H * 0.5f, static_cast<float>(backend.Frame().Height()) - at.Y, 5.0f);
     EXPECT_NEAR(text->PreferredHeight() * 100.0f, Render::PreferredHeight("42", Render::TextStyle{20}, 0),
                 0.5f);
 }
