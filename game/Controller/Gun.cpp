@@ -37,6 +37,7 @@ void Gun::Init(ObjectPoolManager* objPoolManager, std::shared_ptr<TargetGrid> ne
     column_ = newColumn;
     rows_ = newRows;
     level_ = newLevel;
+    levelAlive_ = newLevel;
     soundServices_ = sound;
     lengthRow_ = targetObjectArray_ ? targetObjectArray_->GetLength(1) : 0;
     lengthColumn_ = targetObjectArray_ ? targetObjectArray_->GetLength(0) : 0;
@@ -56,7 +57,7 @@ Engine::Async::Task<> Gun::Fire() {
     const Ref<Gun> self(this);
     auto shot = std::make_shared<Shot>();
     shot->GunLife = life_;
-    shot->Build = level_ ? level_->BuildGeneration() : 0;
+    shot->Build = BoardIfAlive() != nullptr ? level_->BuildGeneration() : 0;
     shot->Kind = gunType;
     shot->Pools = objectPoolManager_;
 
@@ -113,7 +114,8 @@ Engine::Async::Task<> Gun::Fire() {
 }
 
 bool Gun::IsCurrent(const Shot& shot) const {
-    return shot.GunLife == life_ && level_ && level_->BuildGeneration() == shot.Build;
+    const Level* board = BoardIfAlive();
+    return shot.GunLife == life_ && board != nullptr && board->BuildGeneration() == shot.Build;
 }
 
 void Gun::Paint(Shot& shot) {
@@ -168,7 +170,6 @@ void Gun::VisitReferences(Engine::ReferenceVisitor& visit) {
     Component::VisitReferences(visit);
     visit(posSpawnBullet);
     visit(gunSkeletonAnimation);
-    visit(level_);
 }
 
 }  // namespace Velmora::Tappel::Controller

@@ -96,6 +96,7 @@ protected:
 private:
     struct Shot;
 
+    Level* BoardIfAlive() const { return levelAlive_ ? level_ : nullptr; }
     bool IsCurrent(const Shot& shot) const;
     void Paint(Shot& shot);
     void ActionFire(const std::shared_ptr<Shot>& shot);
@@ -104,7 +105,9 @@ private:
     ObjectPoolManager* objectPoolManager_ = nullptr;
     SkerrinSoundServices* soundServices_ = nullptr;
     std::shared_ptr<TargetGrid> targetObjectArray_;
-    Engine::Ref<Level> level_;
+    // The board, and a handle that tells whether it still lives.
+    Level* level_ = nullptr;
+    Engine::Ref<Engine::Component> levelAlive_;
     int rows_ = 0;
     int column_ = 0;
     int lengthRow_ = 0;
