@@ -129,25 +129,31 @@ AsyncOperationHandle<> GameAssets::InternalLoadAsync(HandleTable& cachedSource, 
         }
         AsyncOperationHandle<> handle = handlerFunc();
         loadingAssets_->Add(assetKey, handle);
-        handle.OnCompleted([this, alive = std::weak_ptr<int>(lifetime_), table = &cachedSource, assetKey,
+        const std::uint64_t ticket = ++nextTicket_;
+        loadTickets_[assetKey] = ticket;
+        handle.OnCompleted([this, alive = std::weak_ptr<int>(lifetime_), table = &cachedSource, assetKey, ticket,
                             isAutoUnload, scene = std::string(targetScene)](AsyncOperationHandle<> done) {
             if (alive.expired()) return;
-            OnLoadCompleted(*table, assetKey, done, isAutoUnload, scene);
+            OnLoadCompleted(*table, assetKey, ticket, done, isAutoUnload, scene);
         });
         return handle;
     } catch (const std::exception& error) {
         Engine::Console::LogError(fmt::format("Unable to load load assets {0}, error: {1}", assetKey, error.what()));
         cachedSource.Remove(assetKey);
         loadingAssets_->Remove(assetKey);
+        loadTickets_.erase(assetKey);
         return {};
     }
 }
 
-void GameAssets::OnLoadCompleted(HandleTable& cachedSource, const std::string& key,
+void GameAssets::OnLoadCompleted(HandleTable& cachedSource, const std::string& key, std::uint64_t ticket,
                                  const AsyncOperationHandle<>& done, bool isAutoUnload,
                                  const std::string& targetScene) {
-    // Only the load the library still holds for the key may enter the tables: one
-    // released while loading (and perhaps loaded anew since) is no longer its own.
+    // Only the request the library still holds for the key may enter the tables:
+    // one released while loading (and perhaps requested anew since) is no longer its own.
+    const auto found = loadTickets_.find(key);
+    if (found == loadTickets_.end() || found->second != ticket) return;
+    loadTickets_.erase(found);
     const auto* loading = loadingAssets_->Find(key);
     if (loading == nullptr || !(*loading == done)) return;
     if (done.Status() == AsyncOperationStatus::Failed) {
@@ -173,6 +179,7 @@ bool GameAssets::TryRemoveAsyncOperationHandleAsset(const std::string& key, Asyn
         if (const auto* handle = table->Find(key)) {
             removed = *handle;
             table->Remove(key);
+            loadTickets_.erase(key);
             return true;
         }
     }

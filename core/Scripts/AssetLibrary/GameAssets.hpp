@@ -8,10 +8,12 @@
 // finishes, so the next request tries again; a load whose key was released
 // while it was still loading is no longer the library's, and its completion
 // changes nothing.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Scripts/AssetLibrary/IGameAssets.hpp"
@@ -69,7 +71,7 @@ private:
                                                              const LoadStart& handlerFunc, std::string_view key,
                                                              bool isAutoUnload = true,
                                                              std::string_view targetScene = "");
-    void OnLoadCompleted(HandleTable& cachedSource, const std::string& key,
+    void OnLoadCompleted(HandleTable& cachedSource, const std::string& key, std::uint64_t ticket,
                          const Engine::Assets::AsyncOperationHandle<>& done, bool isAutoUnload,
                          const std::string& targetScene);
     void TrackingAssetByScene(const std::string& key, std::string_view targetScene = "");
@@ -81,6 +83,11 @@ private:
     std::shared_ptr<HandleTable> loadedAssets_;
     HandleTable loadedScenes_;
     Engine::OrderedMap<std::string, std::vector<std::string>> assetsAutoUnloadByScene_;
+    // The request that started each load in flight: a load released while
+    // loading, and requested anew, may come back as the same platform
+    // operation, and only the newest request may enter it into the tables.
+    std::unordered_map<std::string, std::uint64_t> loadTickets_;
+    std::uint64_t nextTicket_ = 0;
     // Completion callbacks hold a weak reference: they do nothing once the library is gone.
     std::shared_ptr<int> lifetime_;
 };
