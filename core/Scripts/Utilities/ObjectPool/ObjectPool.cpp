@@ -21,15 +21,13 @@ void ObjectPool::Setup(GameObject* templateObject, std::vector<Ref<GameObject>> 
 }
 
 GameObject* ObjectPool::Spawn(Engine::Transform* parent, Engine::Vector3 position, Engine::Quaternion rotation) {
-    GameObject* copy = nullptr;
-    while (!pooledObjects_.empty() && copy == nullptr) {
-        // Copies the engine destroyed (or is about to) are dropped.
-        copy = pooledObjects_.back().Get();
-        pooledObjects_.pop_back();
-        if (copy != nullptr && copy->IsDestroyPending()) copy = nullptr;
-    }
     Engine::Transform* target = parent != nullptr && !parent->IsDestroyed() ? parent : GetTransform();
-    if (copy != nullptr) {
+    while (!pooledObjects_.empty()) {
+        // Copies the engine destroyed (or is about to) are dropped.
+        Ref<GameObject> pooled = std::move(pooledObjects_.back());
+        pooledObjects_.pop_back();
+        GameObject* copy = pooled.Get();
+        if (copy == nullptr || copy->IsDestroyPending()) continue;
         Engine::Transform* transform = copy->GetTransform();
         transform->SetLocalPosition(position);
         transform->SetLocalRotation(rotation);
@@ -37,25 +35,30 @@ GameObject* ObjectPool::Spawn(Engine::Transform* parent, Engine::Vector3 positio
             transform->SetLocalScale(templateObject->GetTransform()->LocalScale());
         copy->SetActive(true);
         if (transform->Parent() != target) transform->SetParent(target, true);
-    } else {
-        GameObject* templateObject = template_.Get();
-        if (templateObject == nullptr) return nullptr;
-        copy = Engine::Object::Instantiate(templateObject, position, rotation, target);
+        spawnedObjects_.push_back(std::move(pooled));
+        return copy;
     }
+    GameObject* templateObject = template_.Get();
+    if (templateObject == nullptr) return nullptr;
+    GameObject* copy = Engine::Object::Instantiate(templateObject, position, rotation, target);
     spawnedObjects_.emplace_back(copy);
     return copy;
 }
 
 void ObjectPool::Recycle(const Ref<GameObject>& obj) {
-    auto spawned = std::find(spawnedObjects_.begin(), spawnedObjects_.end(), obj);
+    const auto spawned = std::find(spawnedObjects_.begin(), spawnedObjects_.end(), obj);
     GameObject* copy = obj.Get();
     if (copy == nullptr) {
         // Destroyed by the engine: nothing to park, but it is no longer handed out either.
         if (spawned != spawnedObjects_.end()) spawnedObjects_.erase(spawned);
         return;
     }
-    pooledObjects_.push_back(obj);
-    if (spawned != spawnedObjects_.end()) spawnedObjects_.erase(spawned);
+    if (spawned != spawnedObjects_.end()) {
+        pooledObjects_.push_back(std::move(*spawned));
+        spawnedObjects_.erase(spawned);
+    } else {
+        pooledObjects_.push_back(obj);
+    }
     copy->SetActive(false);
     if (!isDestroying_ && copy->GetTransform()->Parent() != GetTransform())
         copy->GetTransform()->SetParent(GetTransform(), true);

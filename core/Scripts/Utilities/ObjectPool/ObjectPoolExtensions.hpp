@@ -21,10 +21,10 @@ ObjectPoolManager& Manager();
 
 // ---- pools
 
-inline ObjectPool* CreatePool(const TemplateRef& templateObject, Engine::Transform* root = nullptr) {
+inline ObjectPool* CreatePool(Engine::GameObject* templateObject, Engine::Transform* root = nullptr) {
     return Manager().CreatePool(templateObject, 0, root);
 }
-inline ObjectPool* CreatePool(const TemplateRef& templateObject, int initialPoolSize,
+inline ObjectPool* CreatePool(Engine::GameObject* templateObject, int initialPoolSize,
                               Engine::Transform* root = nullptr) {
     return Manager().CreatePool(templateObject, initialPoolSize, root);
 }
@@ -37,36 +37,35 @@ ObjectPool* CreatePool(T* templateComponent, int initialPoolSize, Engine::Transf
     return Manager().CreatePool(templateComponent, initialPoolSize, root);
 }
 
-inline void DestroyPool(const TemplateRef& templateObject) {
+inline void DestroyPool(Engine::GameObject* templateObject) {
     Manager().DestroyPool(templateObject);
 }
 template <PoolComponent T>
 void DestroyPool(T* templateComponent) {
-    Manager().DestroyPool(templateComponent != nullptr ? TemplateRef(templateComponent->GetGameObject())
-                                                       : TemplateRef());
+    Manager().DestroyPool(templateComponent != nullptr ? templateComponent->GetGameObject() : nullptr);
 }
 
 // ---- spawn (the six forms of the manager: parent, position and rotation filled in)
 
-inline Engine::GameObject* Spawn(const TemplateRef& templateObject, Engine::Transform* parent,
+inline Engine::GameObject* Spawn(Engine::GameObject* templateObject, Engine::Transform* parent,
                                  Engine::Vector3 position, Engine::Quaternion rotation) {
     return Manager().Spawn(templateObject, parent, position, rotation);
 }
-inline Engine::GameObject* Spawn(const TemplateRef& templateObject, Engine::Transform* parent,
+inline Engine::GameObject* Spawn(Engine::GameObject* templateObject, Engine::Transform* parent,
                                  Engine::Vector3 position) {
     return Manager().Spawn(templateObject, parent, position, Engine::Quaternion::Identity());
 }
-inline Engine::GameObject* Spawn(const TemplateRef& templateObject, Engine::Vector3 position,
+inline Engine::GameObject* Spawn(Engine::GameObject* templateObject, Engine::Vector3 position,
                                  Engine::Quaternion rotation) {
     return Manager().Spawn(templateObject, nullptr, position, rotation);
 }
-inline Engine::GameObject* Spawn(const TemplateRef& templateObject, Engine::Transform* parent) {
+inline Engine::GameObject* Spawn(Engine::GameObject* templateObject, Engine::Transform* parent) {
     return Manager().Spawn(templateObject, parent, Engine::Vector3::Zero(), Engine::Quaternion::Identity());
 }
-inline Engine::GameObject* Spawn(const TemplateRef& templateObject, Engine::Vector3 position) {
+inline Engine::GameObject* Spawn(Engine::GameObject* templateObject, Engine::Vector3 position) {
     return Manager().Spawn(templateObject, nullptr, position, Engine::Quaternion::Identity());
 }
-inline Engine::GameObject* Spawn(const TemplateRef& templateObject) {
+inline Engine::GameObject* Spawn(Engine::GameObject* templateObject) {
     return Manager().Spawn(templateObject, nullptr, Engine::Vector3::Zero(), Engine::Quaternion::Identity());
 }
 template <PoolComponent T>
@@ -96,10 +95,13 @@ T* Spawn(T* templateComponent) {
 
 // ---- recycle
 
-inline void Recycle(const TemplateRef& obj) {
+inline void Recycle(Engine::GameObject* obj) {
     Manager().Recycle(obj, nullptr);
 }
-inline void Recycle(const TemplateRef& obj, Engine::Transform* parent) {
+inline void Recycle(Engine::GameObject* obj, Engine::Transform* parent) {
+    Manager().Recycle(obj, parent);
+}
+inline void Recycle(const TemplateRef& obj, Engine::Transform* parent = nullptr) {
     Manager().Recycle(obj, parent);
 }
 template <PoolComponent T>
@@ -111,7 +113,7 @@ void Recycle(T* component, Engine::Transform* parent) {
     Manager().Recycle(component, parent);
 }
 
-inline void RecycleAll(const TemplateRef& templateObject) {
+inline void RecycleAll(Engine::GameObject* templateObject) {
     Manager().RecycleAll(templateObject);
 }
 template <PoolComponent T>
@@ -121,10 +123,10 @@ void RecycleAll(T* templateComponent) {
 
 // ---- counts and lists
 
-inline int CountPooled(const TemplateRef& templateObject) {
+inline int CountPooled(Engine::GameObject* templateObject) {
     return Manager().CountPooled(templateObject);
 }
-inline int CountSpawned(const TemplateRef& templateObject) {
+inline int CountSpawned(Engine::GameObject* templateObject) {
     return Manager().CountSpawned(templateObject);
 }
 template <PoolComponent T>
@@ -136,26 +138,26 @@ int CountSpawned(T* templateComponent) {
     return Manager().CountSpawned(templateComponent);
 }
 
-inline std::vector<Engine::GameObject*>& GetSpawned(const TemplateRef& templateObject,
+inline std::vector<Engine::GameObject*>& GetSpawned(Engine::GameObject* templateObject,
                                                     std::vector<Engine::GameObject*>& list, bool appendList) {
     return Manager().GetSpawned(templateObject, list, appendList);
 }
-inline std::vector<Engine::GameObject*>& GetSpawned(const TemplateRef& templateObject,
+inline std::vector<Engine::GameObject*>& GetSpawned(Engine::GameObject* templateObject,
                                                     std::vector<Engine::GameObject*>& list) {
     return Manager().GetSpawned(templateObject, list, false);
 }
-inline std::vector<Engine::GameObject*> GetSpawned(const TemplateRef& templateObject) {
+inline std::vector<Engine::GameObject*> GetSpawned(Engine::GameObject* templateObject) {
     return Manager().GetSpawned(templateObject);
 }
-inline std::vector<Engine::GameObject*>& GetPooled(const TemplateRef& templateObject,
+inline std::vector<Engine::GameObject*>& GetPooled(Engine::GameObject* templateObject,
                                                    std::vector<Engine::GameObject*>& list, bool appendList) {
     return Manager().GetPooled(templateObject, list, appendList);
 }
-inline std::vector<Engine::GameObject*>& GetPooled(const TemplateRef& templateObject,
+inline std::vector<Engine::GameObject*>& GetPooled(Engine::GameObject* templateObject,
                                                    std::vector<Engine::GameObject*>& list) {
     return Manager().GetPooled(templateObject, list, false);
 }
-inline std::vector<Engine::GameObject*> GetPooled(const TemplateRef& templateObject) {
+inline std::vector<Engine::GameObject*> GetPooled(Engine::GameObject* templateObject) {
     return Manager().GetPooled(templateObject);
 }
 template <PoolComponent T>
@@ -177,7 +179,7 @@ std::vector<T*> GetPooled(T* templateComponent) {
 
 // ---- clean-up
 
-inline void CleanUpPooled(const TemplateRef& templateObject) {
+inline void CleanUpPooled(Engine::GameObject* templateObject) {
     Manager().CleanUpPooled(templateObject);
 }
 template <PoolComponent T>

@@ -1,5 +1,6 @@
 #include "core/Scripts/Utilities/ObjectPool/ObjectPoolManager.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -42,9 +43,15 @@ ObjectPoolManager::~ObjectPoolManager() {
 
 // ---------------------------------------------------------------- pools
 
+ObjectPool* ObjectPoolManager::FindPool(const GameObject* templateObject) const {
+    if (templateObject == nullptr) return nullptr;
+    const auto found = templateToObjectPool_.find(templateObject);
+    return found != templateToObjectPool_.end() ? found->second.Get() : nullptr;
+}
+
 ObjectPool* ObjectPoolManager::FindPool(const TemplateRef& templateObject) const {
-    const auto* pool = templateToObjectPool_.Find(templateObject);
-    return pool != nullptr ? pool->Get() : nullptr;
+    const auto found = templateToObjectPool_.find(templateObject);
+    return found != templateToObjectPool_.end() ? found->second.Get() : nullptr;
 }
 
 Transform* ObjectPoolManager::ChooseRoot(Transform* root) {
@@ -53,26 +60,25 @@ Transform* ObjectPoolManager::ChooseRoot(Transform* root) {
     return defaultRoot_->GetTransform();
 }
 
-ObjectPool* ObjectPoolManager::CreatePool(const TemplateRef& templateObject, int initialPoolSize,
-                                          Transform* root) {
-    GameObject* source = templateObject.Get();
-    if (source == nullptr) return nullptr;
+ObjectPool* ObjectPoolManager::CreatePool(GameObject* templateObject, int initialPoolSize, Transform* root) {
+    if (templateObject == nullptr || templateObject->IsDestroyed()) return nullptr;
     if (ObjectPool* existing = FindPool(templateObject)) return existing;
     // A pool object destroyed without its clean-up (no manager at the time) leaves a dead entry.
-    templateToObjectPool_.Remove(templateObject);
+    if (auto dead = templateToObjectPool_.find(templateObject); dead != templateToObjectPool_.end())
+        templateToObjectPool_.erase(dead);
 
-    GameObject* poolObject = GameObject::Create(PoolNamePrefix + source->Name(), ChooseRoot(root));
+    GameObject* poolObject = GameObject::Create(PoolNamePrefix + templateObject->Name(), ChooseRoot(root));
     auto* pool = poolObject->AddComponent<ObjectPool>();
-    templateToObjectPool_.Add(templateObject, pool);
+    templateToObjectPool_.emplace(templateObject, pool);
 
     std::vector<Ref<GameObject>> pooled;
     if (initialPoolSize > 0) pooled.reserve(static_cast<std::size_t>(initialPoolSize));
     for (int i = 0; i < initialPoolSize; ++i) {
-        GameObject* copy = Engine::Object::Instantiate(source, poolObject->GetTransform());
+        GameObject* copy = Engine::Object::Instantiate(templateObject, poolObject->GetTransform());
         copy->SetActive(false);
         pooled.emplace_back(copy);
     }
-    pool->Setup(source, std::move(pooled));
+    pool->Setup(templateObject, std::move(pooled));
     return pool;
 }
 
@@ -101,7 +107,7 @@ Engine::Async::Task<GameObject*> ObjectPoolManager::LoadTemplate(std::string tem
     co_return source;
 }
 
-void ObjectPoolManager::DestroyPool(const TemplateRef& templateObject) {
+void ObjectPoolManager::DestroyPool(GameObject* templateObject) {
     if (ObjectPool* pool = FindPool(templateObject)) Engine::Object::Destroy(pool->GetGameObject());
 }
 
@@ -112,15 +118,31 @@ GameObject* ObjectPoolManager::LoadedTemplate(const std::string& templateKey) co
 
 // ---------------------------------------------------------------- spawn
 
-GameObject* ObjectPoolManager::Spawn(const TemplateRef& templateObject, Transform* parent,
-                                     Engine::Vector3 position, Engine::Quaternion rotation) {
-    if (!templateObject) return nullptr;
+GameObject* ObjectPoolManager::Spawn(GameObject* templateObject, Transform* parent, Engine::Vector3 position,
+                                     Engine::Quaternion rotation) {
+    if (templateObject == nullptr || templateObject->IsDestroyed()) return nullptr;
     ObjectPool* pool = FindPool(templateObject);
     if (pool == nullptr) pool = CreatePool(templateObject, 1, nullptr);
     if (pool == nullptr) return nullptr;
     GameObject* copy = pool->Spawn(parent, position, rotation);
-    if (copy != nullptr) spawnedObjToObjectPool_.Set(copy, pool);
+    if (copy != nullptr) AddSpawned(copy, pool);
     return copy;
+}
+
+void ObjectPoolManager::AddSpawned(GameObject* copy, ObjectPool* pool) {
+    if (auto found = spawnedObjToObjectPool_.find(copy); found != spawnedObjToObjectPool_.end()) {
+        found->second = {pool, ++spawnOrder_};
+        return;
+    }
+    if (spareEntries_.empty()) {
+        spawnedObjToObjectPool_.emplace(copy, SpawnedEntry{pool, ++spawnOrder_});
+        return;
+    }
+    SpawnedMap::node_type entry = std::move(spareEntries_.back());
+    spareEntries_.pop_back();
+    entry.key() = copy;
+    entry.mapped() = {pool, ++spawnOrder_};
+    spawnedObjToObjectPool_.insert(std::move(entry));
 }
 
 Engine::Async::Task<GameObject*> ObjectPoolManager::Spawn(std::string templateKey, Transform* parent,
@@ -134,15 +156,31 @@ Engine::Async::Task<GameObject*> ObjectPoolManager::Spawn(std::string templateKe
 
 // ---------------------------------------------------------------- recycle
 
-void ObjectPoolManager::Recycle(const TemplateRef& obj, Transform* parent) {
-    const auto* entry = spawnedObjToObjectPool_.Find(obj);
-    if (entry == nullptr)
+void ObjectPoolManager::Recycle(GameObject* obj, Transform* parent) {
+    const auto entry = obj != nullptr ? spawnedObjToObjectPool_.find(obj) : spawnedObjToObjectPool_.end();
+    if (entry == spawnedObjToObjectPool_.end())
         throw Engine::InvalidOperationException("Can't recycle object " + PathOf(obj) +
                                                 ", maybe you already recycled it!");
-    if (ObjectPool* pool = entry->Get()) pool->Recycle(obj);
+    RecycleEntry(entry, parent);
+}
+
+void ObjectPoolManager::Recycle(const TemplateRef& obj, Transform* parent) {
+    const auto entry = spawnedObjToObjectPool_.find(obj);
+    if (entry == spawnedObjToObjectPool_.end())
+        throw Engine::InvalidOperationException("Can't recycle object " + PathOf(obj) +
+                                                ", maybe you already recycled it!");
+    RecycleEntry(entry, parent);
+}
+
+void ObjectPoolManager::RecycleEntry(SpawnedMap::iterator entry, Transform* parent) {
+    const TemplateRef& obj = entry->first;
+    if (ObjectPool* pool = entry->second.Pool.Get()) pool->Recycle(obj);
     if (GameObject* copy = obj.Get(); copy != nullptr && parent != nullptr && !parent->IsDestroyed())
         copy->GetTransform()->SetParent(parent, true);
-    spawnedObjToObjectPool_.Remove(obj);
+    SpawnedMap::node_type spare = spawnedObjToObjectPool_.extract(entry);
+    spare.key().Reset();  // a spare entry pins no object
+    spare.mapped() = {};
+    if (spareEntries_.size() < MaxSpareEntries) spareEntries_.push_back(std::move(spare));
 }
 
 ObjectPoolManager::Routine ObjectPoolManager::Recycle(const TemplateRef& obj, float delay) {
@@ -154,12 +192,13 @@ ObjectPoolManager::Routine ObjectPoolManager::Recycle(const TemplateRef& obj, fl
 void ObjectPoolManager::RecycleEach(std::vector<TemplateRef>& copies) {
     for (const TemplateRef& copy : copies) {
         // A copy recycled meanwhile (by a handler of an earlier one) is skipped.
-        if (spawnedObjToObjectPool_.ContainsKey(copy)) Recycle(copy, nullptr);
+        if (const auto entry = spawnedObjToObjectPool_.find(copy); entry != spawnedObjToObjectPool_.end())
+            RecycleEntry(entry, nullptr);
     }
     copies.clear();
 }
 
-void ObjectPoolManager::RecycleAll(const TemplateRef& templateObject) {
+void ObjectPoolManager::RecycleAll(GameObject* templateObject) {
     ObjectPool* pool = FindPool(templateObject);
     if (pool == nullptr || pool->SpawnedObjects().empty()) return;
     // The scratch list is taken while in use, so a nested recycle-all gets its own.
@@ -170,21 +209,27 @@ void ObjectPoolManager::RecycleAll(const TemplateRef& templateObject) {
 }
 
 void ObjectPoolManager::RecycleAll() {
+    // In hand-out order.
+    std::vector<std::pair<std::uint64_t, TemplateRef>> ordered;
+    ordered.reserve(spawnedObjToObjectPool_.size());
+    for (const auto& [copy, entry] : spawnedObjToObjectPool_) ordered.emplace_back(entry.Order, copy);
+    std::sort(ordered.begin(), ordered.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<TemplateRef> list = std::move(tempList_);
     list.clear();
-    for (const auto& entry : spawnedObjToObjectPool_) list.push_back(entry.first);
+    for (auto& [order, copy] : ordered) list.push_back(std::move(copy));
     RecycleEach(list);
     tempList_ = std::move(list);
 }
 
 // ---------------------------------------------------------------- counts and lists
 
-int ObjectPoolManager::CountPooled(const TemplateRef& templateObject) const {
+int ObjectPoolManager::CountPooled(GameObject* templateObject) const {
     const ObjectPool* pool = FindPool(templateObject);
     return pool != nullptr ? static_cast<int>(pool->PooledObjects().size()) : 0;
 }
 
-int ObjectPoolManager::CountSpawned(const TemplateRef& templateObject) const {
+int ObjectPoolManager::CountSpawned(GameObject* templateObject) const {
     const ObjectPool* pool = FindPool(templateObject);
     return pool != nullptr ? static_cast<int>(pool->SpawnedObjects().size()) : 0;
 }
@@ -201,27 +246,27 @@ void ObjectPoolManager::AppendLive(const std::vector<TemplateRef>& copies, std::
         if (GameObject* object = copy.Get()) list.push_back(object);
 }
 
-std::vector<GameObject*>& ObjectPoolManager::GetSpawned(const TemplateRef& templateObject,
+std::vector<GameObject*>& ObjectPoolManager::GetSpawned(GameObject* templateObject,
                                                         std::vector<GameObject*>& list, bool appendList) const {
     if (!appendList) list.clear();
     if (const ObjectPool* pool = FindPool(templateObject)) AppendLive(pool->SpawnedObjects(), list);
     return list;
 }
 
-std::vector<GameObject*> ObjectPoolManager::GetSpawned(const TemplateRef& templateObject) const {
+std::vector<GameObject*> ObjectPoolManager::GetSpawned(GameObject* templateObject) const {
     std::vector<GameObject*> list;
     GetSpawned(templateObject, list, false);
     return list;
 }
 
-std::vector<GameObject*>& ObjectPoolManager::GetPooled(const TemplateRef& templateObject,
+std::vector<GameObject*>& ObjectPoolManager::GetPooled(GameObject* templateObject,
                                                        std::vector<GameObject*>& list, bool appendList) const {
     if (!appendList) list.clear();
     if (const ObjectPool* pool = FindPool(templateObject)) AppendLive(pool->PooledObjects(), list);
     return list;
 }
 
-std::vector<GameObject*> ObjectPoolManager::GetPooled(const TemplateRef& templateObject) const {
+std::vector<GameObject*> ObjectPoolManager::GetPooled(GameObject* templateObject) const {
     std::vector<GameObject*> list;
     GetPooled(templateObject, list, false);
     return list;
@@ -229,20 +274,27 @@ std::vector<GameObject*> ObjectPoolManager::GetPooled(const TemplateRef& templat
 
 // ---------------------------------------------------------------- clean-up
 
-void ObjectPoolManager::CleanUpPooled(const TemplateRef& templateObject) {
+void ObjectPoolManager::CleanUpPooled(GameObject* templateObject) {
     if (ObjectPool* pool = FindPool(templateObject)) pool->CleanUpPooled();
 }
 
 void ObjectPoolManager::CleanUpAll(const TemplateRef& templateObject) {
-    RecycleAll(templateObject);
-    CleanUpPooled(templateObject);
+    // By handle throughout: the template may be gone (its pool is being destroyed).
+    if (ObjectPool* pool = FindPool(templateObject)) {
+        if (!pool->SpawnedObjects().empty()) {
+            std::vector<TemplateRef> list(pool->SpawnedObjects().begin(), pool->SpawnedObjects().end());
+            RecycleEach(list);
+        }
+        pool->CleanUpPooled();
+    }
     if (const auto* key = mapTemplateToKey_.Find(templateObject)) {
         const std::string templateKey = *key;
         mapTemplateToKey_.Remove(templateObject);
         gameAssets_.ReleaseAsset(templateKey);
         cachedLoadedTemplate_.Remove(templateKey);
     }
-    templateToObjectPool_.Remove(templateObject);
+    if (auto entry = templateToObjectPool_.find(templateObject); entry != templateToObjectPool_.end())
+        templateToObjectPool_.erase(entry);
 }
 
 }  // namespace Tarnwell::Scripts::Utilities

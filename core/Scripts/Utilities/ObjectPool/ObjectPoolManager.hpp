@@ -21,9 +21,11 @@
 // Bound once and created eagerly in the project container; the manager also
 // publishes itself as ObjectPoolManager::Instance() while it lives. Main thread
 // only; the key forms resume on the main thread.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Scripts/AssetLibrary/IGameAssets.hpp"
@@ -68,7 +70,7 @@ public:
     // live), else under the default root, with initialPoolSize inactive copies.
     // An existing pool is answered unchanged (neither grown nor moved). Null for
     // an absent or destroyed template.
-    ObjectPool* CreatePool(const TemplateRef& templateObject, int initialPoolSize = 0,
+    ObjectPool* CreatePool(Engine::GameObject* templateObject, int initialPoolSize = 0,
                            Engine::Transform* root = nullptr);
     template <PoolComponent T>
     ObjectPool* CreatePool(T* templateComponent, int initialPoolSize = 0, Engine::Transform* root = nullptr) {
@@ -79,16 +81,16 @@ public:
                                                 Engine::Transform* root = nullptr);
 
     // Destroys the pool's object (its clean-up follows, see ObjectPool.hpp).
-    void DestroyPool(const TemplateRef& templateObject);
+    void DestroyPool(Engine::GameObject* templateObject);
 
     // ---- spawn
 
     // A copy of the template at the local pose under parent (under its pool when
     // none). Null for an absent or destroyed template.
-    Engine::GameObject* Spawn(const TemplateRef& templateObject, Engine::Transform* parent = nullptr,
+    Engine::GameObject* Spawn(Engine::GameObject* templateObject, Engine::Transform* parent = nullptr,
                               Engine::Vector3 position = Engine::Vector3::Zero(),
                               Engine::Quaternion rotation = Engine::Quaternion::Identity());
-    Engine::GameObject* Spawn(const TemplateRef& templateObject, Engine::Vector3 position,
+    Engine::GameObject* Spawn(Engine::GameObject* templateObject, Engine::Vector3 position,
                               Engine::Quaternion rotation = Engine::Quaternion::Identity()) {
         return Spawn(templateObject, nullptr, position, rotation);
     }
@@ -127,6 +129,9 @@ public:
     // given. Throws InvalidOperationException("Can't recycle object <path>,
     // maybe you already recycled it!") for an object no pool handed out (or one
     // recycled already); nothing changes then.
+    void Recycle(Engine::GameObject* obj, Engine::Transform* parent = nullptr);
+    // The same for a handle, whose object may have been destroyed meanwhile (its
+    // entry is then just forgotten).
     void Recycle(const TemplateRef& obj, Engine::Transform* parent = nullptr);
     template <PoolComponent T>
     void Recycle(T* component, Engine::Transform* parent = nullptr) {
@@ -136,7 +141,7 @@ public:
     Routine Recycle(const TemplateRef& obj, float delay);
 
     // Recycles every spawned copy of the template / of every pool.
-    void RecycleAll(const TemplateRef& templateObject);
+    void RecycleAll(Engine::GameObject* templateObject);
     template <PoolComponent T>
     void RecycleAll(T* templateComponent) {
         RecycleAll(ObjectOf(templateComponent));
@@ -145,8 +150,8 @@ public:
 
     // ---- counts and lists (0 and nothing for a template without a pool)
 
-    int CountPooled(const TemplateRef& templateObject) const;
-    int CountSpawned(const TemplateRef& templateObject) const;
+    int CountPooled(Engine::GameObject* templateObject) const;
+    int CountSpawned(Engine::GameObject* templateObject) const;
     template <PoolComponent T>
     int CountPooled(T* templateComponent) const {
         return CountPooled(ObjectOf(templateComponent));
@@ -159,12 +164,12 @@ public:
 
     // Appends the live spawned / pooled copies in list order to list (emptied
     // first unless appendList) and answers it; without a list, a new one.
-    std::vector<Engine::GameObject*>& GetSpawned(const TemplateRef& templateObject,
+    std::vector<Engine::GameObject*>& GetSpawned(Engine::GameObject* templateObject,
                                                  std::vector<Engine::GameObject*>& list, bool appendList = false) const;
-    std::vector<Engine::GameObject*> GetSpawned(const TemplateRef& templateObject) const;
-    std::vector<Engine::GameObject*>& GetPooled(const TemplateRef& templateObject,
+    std::vector<Engine::GameObject*> GetSpawned(Engine::GameObject* templateObject) const;
+    std::vector<Engine::GameObject*>& GetPooled(Engine::GameObject* templateObject,
                                                 std::vector<Engine::GameObject*>& list, bool appendList = false) const;
-    std::vector<Engine::GameObject*> GetPooled(const TemplateRef& templateObject) const;
+    std::vector<Engine::GameObject*> GetPooled(Engine::GameObject* templateObject) const;
     // Component forms: each copy's T (null for a copy without one).
     template <PoolComponent T>
     std::vector<T*>& GetSpawned(T* templateComponent, std::vector<T*>& list, bool appendList = false) const {
@@ -188,13 +193,14 @@ public:
     // ---- clean-up
 
     // Destroys every pooled copy of the template's pool.
-    void CleanUpPooled(const TemplateRef& templateObject);
+    void CleanUpPooled(Engine::GameObject* templateObject);
     template <PoolComponent T>
     void CleanUpPooled(T* templateComponent) {
         CleanUpPooled(ObjectOf(templateComponent));
     }
     // Recycles and destroys every copy, releases a template loaded by key and
     // forgets the pool (its object stays, empty; a later spawn makes a new pool).
+    // The handle form serves a template that has been destroyed meanwhile.
     void CleanUpAll(const TemplateRef& templateObject);
     template <PoolComponent T>
     void CleanUpAll(T* templateComponent) {
@@ -208,8 +214,8 @@ public:
 
 private:
     template <PoolComponent T>
-    static TemplateRef ObjectOf(T* component) {
-        return component != nullptr ? TemplateRef(component->GetGameObject()) : TemplateRef();
+    static Engine::GameObject* ObjectOf(T* component) {
+        return component != nullptr ? component->GetGameObject() : nullptr;
     }
     template <PoolComponent T>
     static T* ComponentOf(Engine::GameObject* copy) {
@@ -223,19 +229,49 @@ private:
         return list;
     }
 
+    // Maps keyed by object handles that are also searched by a live object's
+    // pointer, so that the hot paths copy no handle.
+    struct HandleHash {
+        using is_transparent = void;
+        std::size_t operator()(const TemplateRef& ref) const { return ref.Hash(); }
+        std::size_t operator()(const Engine::GameObject* object) const {
+            return std::hash<const void*>{}(object->Anchor().get());
+        }
+    };
+    struct HandleEqual {
+        using is_transparent = void;
+        bool operator()(const TemplateRef& a, const TemplateRef& b) const { return a == b; }
+        bool operator()(const TemplateRef& a, const Engine::GameObject* b) const { return a == b; }
+        bool operator()(const Engine::GameObject* a, const TemplateRef& b) const { return b == a; }
+    };
+    struct SpawnedEntry {
+        Engine::Ref<ObjectPool> Pool;
+        std::uint64_t Order = 0;  // hand-out order, for RecycleAll()
+    };
+    using SpawnedMap = std::unordered_map<TemplateRef, SpawnedEntry, HandleHash, HandleEqual>;
+    using PoolMap = std::unordered_map<TemplateRef, Engine::Ref<ObjectPool>, HandleHash, HandleEqual>;
+
+    ObjectPool* FindPool(const Engine::GameObject* templateObject) const;
     ObjectPool* FindPool(const TemplateRef& templateObject) const;
     Engine::Transform* ChooseRoot(Engine::Transform* root);
     Engine::Async::Task<Engine::GameObject*> LoadTemplate(std::string templateKey);
+    void AddSpawned(Engine::GameObject* copy, ObjectPool* pool);
+    void RecycleEntry(SpawnedMap::iterator entry, Engine::Transform* parent);
     void RecycleEach(std::vector<TemplateRef>& copies);
     static void AppendLive(const std::vector<TemplateRef>& copies, std::vector<Engine::GameObject*>& list);
 
+    static constexpr std::size_t MaxSpareEntries = 256;
     static ObjectPoolManager* instance_;
 
     AssetLibrary::IGameAssets& gameAssets_;
     Engine::DI::DiContainer& diContainer_;
     std::vector<TemplateRef> tempList_;
-    Engine::OrderedMap<TemplateRef, Engine::Ref<ObjectPool>> templateToObjectPool_;
-    Engine::OrderedMap<TemplateRef, Engine::Ref<ObjectPool>> spawnedObjToObjectPool_;
+    PoolMap templateToObjectPool_;
+    SpawnedMap spawnedObjToObjectPool_;
+    // Entries of recycled copies, kept for the next spawns so that a spawn and
+    // recycle cycle allocates nothing.
+    std::vector<SpawnedMap::node_type> spareEntries_;
+    std::uint64_t spawnOrder_ = 0;
     Engine::OrderedMap<std::string, TemplateRef> cachedLoadedTemplate_;
     Engine::OrderedMap<TemplateRef, std::string> mapTemplateToKey_;
     Engine::Ref<Engine::GameObject> defaultRoot_;

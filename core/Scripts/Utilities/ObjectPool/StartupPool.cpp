@@ -16,7 +16,7 @@ void StartupPool::CreateStartupPools() {
     if (startupPoolsCreated_) return;
     startupPoolsCreated_ = true;
     for (const StartupPoolModel& entry : startupPools_)
-        ObjectPoolExtensions::CreatePool(entry.Template, entry.Size, nullptr);
+        ObjectPoolExtensions::CreatePool(entry.Template.Get(), entry.Size, nullptr);
 }
 
 void StartupPool::VisitReferences(Engine::ReferenceVisitor& visit) {
