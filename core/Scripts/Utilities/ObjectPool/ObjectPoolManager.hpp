@@ -18,6 +18,9 @@
 // scene changes). A copy is at any moment pooled (inactive, under its pool),
 // spawned (active, under its parent) or destroyed.
 //
+// Templates and copies are passed as live objects (a handle's Get()); Recycle
+// and CleanUpAll also take handles, whose objects may have been destroyed.
+//
 // Bound once and created eagerly in the project container; the manager also
 // publishes itself as ObjectPoolManager::Instance() while it lives. Main thread
 // only; the key forms resume on the main thread.
