@@ -1,6 +1,5 @@
 #pragma once
-// Fired once every persisted record is loaded and shared through the container.
-// Declared here until the user-data store brings its own declaration.
+// Fired once, after every record is loaded and shared through the container.
 namespace Tarnwell::Scripts::Utilities {
 
 struct UserDataLoadedSignal {};
