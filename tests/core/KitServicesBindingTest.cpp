@@ -4,9 +4,10 @@
 
 #include <memory>
 
-#include "core/KitServiceTypes.hpp"
+#include "core/CoreTypes.hpp"
 #include "core/Scripts/AssetLibrary/GameAssets.hpp"
 #include "core/Scripts/Utilities/AudioService/AudioService.hpp"
+#include "core/Scripts/Utilities/LogService/LogService.hpp"
 #include "core/Scripts/Utilities/UserData/UserDataLoadedSignal.hpp"
 #include "engine/Audio/SoundManager.hpp"
 #include "engine/DI/DiContainer.hpp"
@@ -19,22 +20,11 @@ namespace {
 using namespace Tarnwell::Scripts;
 using namespace Tarnwell::Scripts::Utilities;
 
-class SilentLog : public ILogService {
-public:
-    void Log(std::string_view, LogLevel) override {}
-    void LogWithColor(std::string_view, std::optional<Engine::Color>) override {}
-    void Warning(std::string_view) override {}
-    void Error(std::string_view) override {}
-    void Exception(const std::exception&) override {}
-    void Exception(const std::exception&, std::string_view) override {}
-};
-
 TEST(KitServicesBinding, EagerPoolAndAudioTheAudioServiceOnlyThroughItsInterfaces) {
     Engine::Reflection::TypeRegistry registry;  // outlives the container
     Engine::Testing::HeadlessEngine engine;
     Engine::RegisterTypes(registry);
-    Engine::Reflection::ModuleBuilder module(registry, "Tarnwell");
-    RegisterKitServiceTypes(module);
+    Tarnwell::Scripts::RegisterTypes(registry);
 
     auto setting = std::make_shared<Models::SoundSetting>();
     auto container = Engine::DI::DiContainer::Create(registry);
@@ -42,7 +32,7 @@ TEST(KitServicesBinding, EagerPoolAndAudioTheAudioServiceOnlyThroughItsInterface
     container->Bind<AssetLibrary::IGameAssets>().To<AssetLibrary::GameAssets>().AsCached();
     container->Bind<ObjectPoolManager>().AsCached().NonLazy();
     container->BindInterfacesTo<AudioService>().AsCached().NonLazy();
-    container->Bind<ILogService>().FromInstance(std::make_shared<SilentLog>()).AsSingle();
+    container->Bind<ILogService>().To<LogService>().AsSingle().NonLazy();
     container->Bind<Models::SoundSetting>().FromInstance(setting).AsSingle();
     container->DeclareSignal<UserDataLoadedSignal>();
     container->Start();

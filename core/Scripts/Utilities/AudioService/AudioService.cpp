@@ -33,6 +33,9 @@ AudioService::AudioService(Engine::DI::SignalBus& signalBus, Models::SoundSettin
 }
 
 AudioService::~AudioService() {
+    // Without a tear-down call (a service made outside a container), the bus,
+    // made before this service, must not keep a handler that reaches it.
+    if (userDataLoaded_.Valid()) signalBus_.TryUnsubscribe(userDataLoaded_);
     if (instance_ == this) instance_ = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/Scripts/Utilities/ExtensionMethod.hpp"
 #include "engine/Async/FrameAwaiters.hpp"
 #include "engine/Core/Errors.hpp"
 
@@ -19,7 +20,7 @@ namespace {
 
 std::string PathOf(const Ref<GameObject>& obj) {
     GameObject* object = obj.Get();
-    return object != nullptr ? object->GetTransform()->HierarchyPath() : std::string();
+    return object != nullptr ? ExtensionMethod::Path(*object) : std::string();
 }
 
 Engine::Async::Task<> RecycleLater(std::weak_ptr<int> alive, ObjectPoolManager* manager, Ref<GameObject> obj,
