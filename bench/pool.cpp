@@ -54,7 +54,8 @@ struct PoolSetup {
     Tarnwell::Scripts::Utilities::ObjectPoolManager Pools{Assets, *Container};
 };
 
-void PoolCycles(Tarnwell::Scripts::Utilities::ObjectPoolManager& pools, Engine::GameObject* piece, int count) {
+void PoolCycles(Tarnwell::Scripts::Utilities::ObjectPoolManager& pools, Engine::GameObject* piece,
+                int count) {
     for (int i = 0; i < count; ++i) {
         Engine::GameObject* copy = pools.Spawn(piece, Engine::Vector3(1, 2, 0));
         benchmark::DoNotOptimize(copy);

@@ -8,9 +8,9 @@
 namespace Tarnwell::Scripts {
 
 void RegisterCoreAssets() {
-    Engine::Assets::AssetCatalog::AddPrefab(Utilities::AudioService::AudioSourceKey, [](Engine::GameObject& root) {
-        root.AddComponent<Engine::Audio::AudioSource>();
-    });
+    Engine::Assets::AssetCatalog::AddPrefab(
+        Utilities::AudioService::AudioSourceKey,
+        [](Engine::GameObject& root) { root.AddComponent<Engine::Audio::AudioSource>(); });
 }
 
 }  // namespace Tarnwell::Scripts

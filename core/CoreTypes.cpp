@@ -70,7 +70,8 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
 
     constexpr const char* AssetLibraryNs = "Tarnwell.Scripts.AssetLibrary";
     module.Interface<AssetLibrary::IGameAssets>("IGameAssets", AssetLibraryNs);
-    module.Class<AssetLibrary::GameAssets>("GameAssets", AssetLibraryNs).Interfaces<AssetLibrary::IGameAssets>();
+    module.Class<AssetLibrary::GameAssets>("GameAssets", AssetLibraryNs)
+        .Interfaces<AssetLibrary::IGameAssets>();
 
     module.Class<ObjectPool>("ObjectPool", UtilitiesNs);
     module.Class<ObjectPoolManager>("ObjectPoolManager", UtilitiesNs);

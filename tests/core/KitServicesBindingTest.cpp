@@ -39,7 +39,8 @@ TEST(KitServicesBinding, EagerPoolAndAudioTheAudioServiceOnlyThroughItsInterface
 
     ASSERT_NE(ObjectPoolManager::Instance(), nullptr);
     ASSERT_NE(AudioService::Instance(), nullptr);
-    EXPECT_EQ(container->Resolve<IAudioService>().get(), static_cast<IAudioService*>(AudioService::Instance()));
+    EXPECT_EQ(container->Resolve<IAudioService>().get(),
+              static_cast<IAudioService*>(AudioService::Instance()));
     EXPECT_EQ(container->TryResolve<AudioService>(), nullptr);
     EXPECT_EQ(container->Resolve<ObjectPoolManager>().get(), ObjectPoolManager::Instance());
 

@@ -19,7 +19,8 @@ namespace Tarnwell::Scripts::AssetLibrary {
 
 template <class TComponent>
 class ComponentReference : public Engine::Assets::AssetReference {
-    static_assert(std::is_base_of_v<Engine::Component, TComponent>, "ComponentReference names a component type");
+    static_assert(std::is_base_of_v<Engine::Component, TComponent>,
+                  "ComponentReference names a component type");
 
 public:
     using Handle = Engine::Assets::AsyncOperationHandle<TComponent>;
@@ -30,7 +31,8 @@ public:
     // TComponent (null when it has none) once the instance is ready.
     Handle InstantiateAsync(Engine::Vector3 position, Engine::Quaternion rotation,
                             Engine::Transform* parent = nullptr) const {
-        return ToComponent(Engine::Assets::AssetSystem::InstantiateAsync(RuntimeKey(), position, rotation, parent));
+        return ToComponent(
+            Engine::Assets::AssetSystem::InstantiateAsync(RuntimeKey(), position, rotation, parent));
     }
     // An instance under parent, keeping the template's local pose (its pose as a
     // world pose with instantiateInWorldSpace).

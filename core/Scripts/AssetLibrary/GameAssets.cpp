@@ -17,7 +17,8 @@ using Engine::Assets::SceneInstance;
 
 namespace {
 
-constexpr const char* NotHeldFormat = "[GameAssets] Cannot {0} RuntimeKey '{1}': It is not loading or loaded.";
+constexpr const char* NotHeldFormat =
+    "[GameAssets] Cannot {0} RuntimeKey '{1}': It is not loading or loaded.";
 
 }  // namespace
 
@@ -80,7 +81,8 @@ AsyncOperationHandle<SceneInstance> GameAssets::UnloadSceneAsync(std::string_vie
     }
 }
 
-AsyncOperationHandle<SceneInstance> GameAssets::UnloadSceneAsync(const Engine::Assets::AssetReference& sceneRef) {
+AsyncOperationHandle<SceneInstance> GameAssets::UnloadSceneAsync(
+    const Engine::Assets::AssetReference& sceneRef) {
     return UnloadSceneAsync(sceneRef.RuntimeKey());
 }
 
@@ -110,7 +112,8 @@ AsyncOperationHandle<> GameAssets::LoadAssetAsync(std::string_view key, AssetLoa
                                                   bool isAutoUnload, std::string_view targetScene) {
     const std::string assetKey(key);
     return InternalLoadAsync(
-        *loadedAssets_, [&assetKey, start]() { return start(assetKey); }, assetKey, isAutoUnload, targetScene);
+        *loadedAssets_, [&assetKey, start]() { return start(assetKey); }, assetKey, isAutoUnload,
+        targetScene);
 }
 
 AsyncOperationHandle<> GameAssets::InternalLoadAsync(HandleTable& cachedSource, const LoadStart& handlerFunc,
@@ -131,14 +134,16 @@ AsyncOperationHandle<> GameAssets::InternalLoadAsync(HandleTable& cachedSource, 
         loadingAssets_->Add(assetKey, handle);
         const std::uint64_t ticket = ++nextTicket_;
         loadTickets_[assetKey] = ticket;
-        handle.OnCompleted([this, alive = std::weak_ptr<int>(lifetime_), table = &cachedSource, assetKey, ticket,
-                            isAutoUnload, scene = std::string(targetScene)](AsyncOperationHandle<> done) {
+        handle.OnCompleted([this, alive = std::weak_ptr<int>(lifetime_), table = &cachedSource, assetKey,
+                            ticket, isAutoUnload,
+                            scene = std::string(targetScene)](AsyncOperationHandle<> done) {
             if (alive.expired()) return;
             OnLoadCompleted(*table, assetKey, ticket, done, isAutoUnload, scene);
         });
         return handle;
     } catch (const std::exception& error) {
-        Engine::Console::LogError(fmt::format("Unable to load load assets {0}, error: {1}", assetKey, error.what()));
+        Engine::Console::LogError(
+            fmt::format("Unable to load load assets {0}, error: {1}", assetKey, error.what()));
         cachedSource.Remove(assetKey);
         loadingAssets_->Remove(assetKey);
         loadTickets_.erase(assetKey);
@@ -205,7 +210,8 @@ void GameAssets::ReleaseAsset(const Engine::Assets::AssetReference& assetReferen
 Engine::Async::Task<Engine::GameObject*> GameAssets::InstantiateAsync(std::string_view key,
                                                                       Engine::Vector3 position,
                                                                       Engine::Quaternion rotation,
-                                                                      Engine::Transform* parent, bool trackHandle) {
+                                                                      Engine::Transform* parent,
+                                                                      bool trackHandle) {
     auto handle = AssetSystem::InstantiateAsync(key, position, rotation, parent, trackHandle);
     co_return co_await handle;
 }

@@ -44,7 +44,8 @@ public:
     Engine::Assets::AsyncOperationHandle<Engine::Assets::SceneInstance> UnloadSceneAsync(
         const Engine::Assets::AssetReference& sceneRef) override;
     void UnloadUnusedAssets(std::string_view sceneName) override;
-    Engine::Assets::AsyncOperationHandle<LabelLoadResult> LoadAssetsByLabelAsync(std::string_view label) override;
+    Engine::Assets::AsyncOperationHandle<LabelLoadResult> LoadAssetsByLabelAsync(
+        std::string_view label) override;
     Engine::Assets::AsyncOperationHandle<> LoadAssetAsync(std::string_view key, AssetLoadStarter start,
                                                           bool isAutoUnload,
                                                           std::string_view targetScene) override;
@@ -68,8 +69,8 @@ private:
     using LoadStart = std::function<Engine::Assets::AsyncOperationHandle<>()>;
 
     Engine::Assets::AsyncOperationHandle<> InternalLoadAsync(HandleTable& cachedSource,
-                                                             const LoadStart& handlerFunc, std::string_view key,
-                                                             bool isAutoUnload = true,
+                                                             const LoadStart& handlerFunc,
+                                                             std::string_view key, bool isAutoUnload = true,
                                                              std::string_view targetScene = "");
     void OnLoadCompleted(HandleTable& cachedSource, const std::string& key, std::uint64_t ticket,
                          const Engine::Assets::AsyncOperationHandle<>& done, bool isAutoUnload,

@@ -55,19 +55,22 @@ LoadAssetsByLabelOperation::LoadAssetsByLabelOperation(std::string label,
     : AsyncOperationBase("LoadAssetsByLabel '" + label + "'"),
       label_(std::move(label)),
       loadedDictionary_(loadedDictionary ? std::move(loadedDictionary) : std::make_shared<HandleTable>()),
-      loadingDictionary_(loadingDictionary ? std::move(loadingDictionary) : std::make_shared<HandleTable>()) {}
+      loadingDictionary_(loadingDictionary ? std::move(loadingDictionary) : std::make_shared<HandleTable>()) {
+}
 
 void LoadAssetsByLabelOperation::Execute() {
     DoTask(shared_from_this()).Forget();
 }
 
-Engine::Async::Task<> LoadAssetsByLabelOperation::DoTask(std::shared_ptr<Engine::Assets::AsyncOperation> keepAlive) {
+Engine::Async::Task<> LoadAssetsByLabelOperation::DoTask(
+    std::shared_ptr<Engine::Assets::AsyncOperation> keepAlive) {
     (void)keepAlive;  // the operation lives until this routine ends
     LabelLoadResult handles;
     std::vector<std::string> entered;  // keys this load put into the loading table
     std::exception_ptr failure;
     try {
-        const std::vector<ResourceLocation> locations = co_await AssetSystem::LoadResourceLocationsAsync(label_);
+        const std::vector<ResourceLocation> locations =
+            co_await AssetSystem::LoadResourceLocationsAsync(label_);
 
         auto started = std::make_shared<HandleTable>();
         auto finished = std::make_shared<HandleTable>();
@@ -95,7 +98,8 @@ Engine::Async::Task<> LoadAssetsByLabelOperation::DoTask(std::shared_ptr<Engine:
         ForEachGuidKey([&](const std::string& key, const std::string& internalId) {
             const auto* handle = finished->Find(internalId);
             if (handle == nullptr) return;
-            if (const auto* loading = loadingDictionary_->Find(key); loading != nullptr && *loading == *handle)
+            if (const auto* loading = loadingDictionary_->Find(key);
+                loading != nullptr && *loading == *handle)
                 loadingDictionary_->Remove(key);
             loadedDictionary_->TryAdd(key, *handle);
         });

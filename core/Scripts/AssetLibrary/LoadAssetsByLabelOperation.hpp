@@ -26,7 +26,8 @@ namespace Tarnwell::Scripts::AssetLibrary {
 class LoadAssetsByLabelOperation : public Engine::Assets::AsyncOperationBase<LabelLoadResult> {
 public:
     // Tables that are not given are new, empty ones.
-    explicit LoadAssetsByLabelOperation(std::string label, std::shared_ptr<HandleTable> loadedDictionary = nullptr,
+    explicit LoadAssetsByLabelOperation(std::string label,
+                                        std::shared_ptr<HandleTable> loadedDictionary = nullptr,
                                         std::shared_ptr<HandleTable> loadingDictionary = nullptr);
 
     const HandleTable& LoadedDictionary() const { return *loadedDictionary_; }

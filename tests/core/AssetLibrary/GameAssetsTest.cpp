@@ -27,7 +27,8 @@ class Marker : public Component {};
 class GameAssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* key : {"Gun", "Icon", "View", "Cell"}) AssetCatalog::AddPrefab(key, [](GameObject&) {});
+        for (const char* key : {"Gun", "Icon", "View", "Cell"})
+            AssetCatalog::AddPrefab(key, [](GameObject&) {});
         AssetCatalog::AddPrefab("Hint", [](GameObject& root) { root.AddComponent<Marker>(); });
         AssetCatalog::AddAlias("Hint", "0f8fad5bd9cb469fa16570867728950e");
         for (const char* scene : {"Loading", "1.MainScene", "Home", "Popup"}) {
@@ -94,8 +95,9 @@ TEST_F(GameAssetsTest, OneSharedHandlePerKeyAndOneReleaseListPerScene) {
     engine.Console().Clear();
     Assets().UnloadUnusedAssets("Home");
     EXPECT_FALSE(again.IsValid());
-    EXPECT_EQ(Warnings(), (std::vector<std::string>{
-                              "[GameAssets] Cannot ReleaseAsset RuntimeKey 'Gun': It is not loading or loaded."}));
+    EXPECT_EQ(Warnings(),
+              (std::vector<std::string>{
+                  "[GameAssets] Cannot ReleaseAsset RuntimeKey 'Gun': It is not loading or loaded."}));
     EXPECT_TRUE(Errors().empty());
 }
 
@@ -156,7 +158,8 @@ TEST_F(GameAssetsTest, AnAdditiveSceneUnloadsWithItsListAndUnknownKeysOnlyWarn) 
 
     Assets().ReleaseAsset("Never");
     EXPECT_FALSE(Assets().UnloadSceneAsync("Never").IsValid());
-    const std::string warning = "[GameAssets] Cannot ReleaseAsset RuntimeKey 'Never': It is not loading or loaded.";
+    const std::string warning =
+        "[GameAssets] Cannot ReleaseAsset RuntimeKey 'Never': It is not loading or loaded.";
     EXPECT_EQ(Warnings(), (std::vector<std::string>{warning, warning}));
 }
 

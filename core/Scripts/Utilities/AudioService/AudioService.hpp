@@ -77,8 +77,8 @@ public:
     // The source of the music playing now, or null.
     Engine::Audio::AudioSource* MusicAudioSource() const { return musicAudioSource_.Get(); }
     // Looping sounds playing now, by name.
-    const Engine::OrderedMap<std::string, Engine::Ref<Engine::Audio::AudioSource>>& LoopingSoundNameToSources()
-        const {
+    const Engine::OrderedMap<std::string, Engine::Ref<Engine::Audio::AudioSource>>&
+    LoopingSoundNameToSources() const {
         return loopingSoundNameToSources_;
     }
 

@@ -20,7 +20,8 @@ void ObjectPool::Setup(GameObject* templateObject, std::vector<Ref<GameObject>> 
     AddDestroyCallback([this] { OnPoolDestroyed(); });
 }
 
-GameObject* ObjectPool::Spawn(Engine::Transform* parent, Engine::Vector3 position, Engine::Quaternion rotation) {
+GameObject* ObjectPool::Spawn(Engine::Transform* parent, Engine::Vector3 position,
+                              Engine::Quaternion rotation) {
     Engine::Transform* target = parent != nullptr && !parent->IsDestroyed() ? parent : GetTransform();
     while (!pooledObjects_.empty()) {
         // Copies the engine destroyed (or is about to) are dropped.

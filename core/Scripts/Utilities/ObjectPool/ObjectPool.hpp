@@ -34,12 +34,14 @@ public:
 
     // Sets the template and the first pooled copies, and hooks the clean-up to
     // the pool object's destruction.
-    void Setup(Engine::GameObject* templateObject, std::vector<Engine::Ref<Engine::GameObject>> pooledObjects);
+    void Setup(Engine::GameObject* templateObject,
+               std::vector<Engine::Ref<Engine::GameObject>> pooledObjects);
     // A pooled copy switched on at the local pose (or a new copy at that world
     // pose when none is left), moved under parent (the pool object when none)
     // keeping its world pose. Null only when a copy is needed and the template
     // is gone.
-    Engine::GameObject* Spawn(Engine::Transform* parent, Engine::Vector3 position, Engine::Quaternion rotation);
+    Engine::GameObject* Spawn(Engine::Transform* parent, Engine::Vector3 position,
+                              Engine::Quaternion rotation);
     // Switches the copy off and parks it under the pool (not while the pool is
     // being destroyed). A copy the engine destroyed is just forgotten.
     void Recycle(const Engine::Ref<Engine::GameObject>& obj);

@@ -69,7 +69,8 @@ inline Engine::GameObject* Spawn(Engine::GameObject* templateObject) {
     return Manager().Spawn(templateObject, nullptr, Engine::Vector3::Zero(), Engine::Quaternion::Identity());
 }
 template <PoolComponent T>
-T* Spawn(T* templateComponent, Engine::Transform* parent, Engine::Vector3 position, Engine::Quaternion rotation) {
+T* Spawn(T* templateComponent, Engine::Transform* parent, Engine::Vector3 position,
+         Engine::Quaternion rotation) {
     return Manager().Spawn(templateComponent, parent, position, rotation);
 }
 template <PoolComponent T>
@@ -82,7 +83,8 @@ T* Spawn(T* templateComponent, Engine::Vector3 position, Engine::Quaternion rota
 }
 template <PoolComponent T>
 T* Spawn(T* templateComponent, Engine::Transform* parent) {
-    return Manager().Spawn(templateComponent, parent, Engine::Vector3::Zero(), Engine::Quaternion::Identity());
+    return Manager().Spawn(templateComponent, parent, Engine::Vector3::Zero(),
+                           Engine::Quaternion::Identity());
 }
 template <PoolComponent T>
 T* Spawn(T* templateComponent, Engine::Vector3 position) {
@@ -90,7 +92,8 @@ T* Spawn(T* templateComponent, Engine::Vector3 position) {
 }
 template <PoolComponent T>
 T* Spawn(T* templateComponent) {
-    return Manager().Spawn(templateComponent, nullptr, Engine::Vector3::Zero(), Engine::Quaternion::Identity());
+    return Manager().Spawn(templateComponent, nullptr, Engine::Vector3::Zero(),
+                           Engine::Quaternion::Identity());
 }
 
 // ---- recycle

@@ -32,7 +32,8 @@ Engine::Async::Task<> RecycleLater(std::weak_ptr<int> alive, ObjectPoolManager* 
 
 }  // namespace
 
-ObjectPoolManager::ObjectPoolManager(AssetLibrary::IGameAssets& gameAssets, Engine::DI::DiContainer& diContainer)
+ObjectPoolManager::ObjectPoolManager(AssetLibrary::IGameAssets& gameAssets,
+                                     Engine::DI::DiContainer& diContainer)
     : gameAssets_(gameAssets), diContainer_(diContainer), lifetime_(std::make_shared<int>(0)) {
     (void)diContainer_;  // received from the container; no operation needs it
     instance_ = this;
@@ -147,7 +148,8 @@ void ObjectPoolManager::AddSpawned(GameObject* copy, ObjectPool* pool) {
 }
 
 Engine::Async::Task<GameObject*> ObjectPoolManager::Spawn(std::string templateKey, Transform* parent,
-                                                          Engine::Vector3 position, Engine::Quaternion rotation) {
+                                                          Engine::Vector3 position,
+                                                          Engine::Quaternion rotation) {
     const std::weak_ptr<int> alive = lifetime_;
     const Ref<Transform> parentRef = parent;
     GameObject* source = co_await LoadTemplate(std::move(templateKey));
@@ -214,8 +216,7 @@ void ObjectPoolManager::RecycleAll() {
     std::vector<std::pair<std::uint64_t, TemplateRef>> ordered;
     ordered.reserve(spawnedObjToObjectPool_.size());
     for (const auto& [copy, entry] : spawnedObjToObjectPool_) ordered.emplace_back(entry.Order, copy);
-    std::sort(ordered.begin(), ordered.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<TemplateRef> list = std::move(tempList_);
     list.clear();
     for (auto& [order, copy] : ordered) list.push_back(std::move(copy));
@@ -238,7 +239,8 @@ int ObjectPoolManager::CountSpawned(GameObject* templateObject) const {
 int ObjectPoolManager::CountAllPooled() const {
     int count = 0;
     for (const auto& entry : templateToObjectPool_)
-        if (const ObjectPool* pool = entry.second.Get()) count += static_cast<int>(pool->PooledObjects().size());
+        if (const ObjectPool* pool = entry.second.Get())
+            count += static_cast<int>(pool->PooledObjects().size());
     return count;
 }
 
@@ -248,7 +250,8 @@ void ObjectPoolManager::AppendLive(const std::vector<TemplateRef>& copies, std::
 }
 
 std::vector<GameObject*>& ObjectPoolManager::GetSpawned(GameObject* templateObject,
-                                                        std::vector<GameObject*>& list, bool appendList) const {
+                                                        std::vector<GameObject*>& list,
+                                                        bool appendList) const {
     if (!appendList) list.clear();
     if (const ObjectPool* pool = FindPool(templateObject)) AppendLive(pool->SpawnedObjects(), list);
     return list;
@@ -261,7 +264,8 @@ std::vector<GameObject*> ObjectPoolManager::GetSpawned(GameObject* templateObjec
 }
 
 std::vector<GameObject*>& ObjectPoolManager::GetPooled(GameObject* templateObject,
-                                                       std::vector<GameObject*>& list, bool appendList) const {
+                                                       std::vector<GameObject*>& list,
+                                                       bool appendList) const {
     if (!appendList) list.clear();
     if (const ObjectPool* pool = FindPool(templateObject)) AppendLive(pool->PooledObjects(), list);
     return list;

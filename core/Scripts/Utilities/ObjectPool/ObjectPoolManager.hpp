@@ -111,11 +111,13 @@ public:
 
     // By asset key: the template is loaded (once, shared) and remembered, then
     // spawned. A failed load faults the task.
-    Engine::Async::Task<Engine::GameObject*> Spawn(std::string templateKey, Engine::Transform* parent = nullptr,
-                                                   Engine::Vector3 position = Engine::Vector3::Zero(),
-                                                   Engine::Quaternion rotation = Engine::Quaternion::Identity());
-    Engine::Async::Task<Engine::GameObject*> Spawn(std::string templateKey, Engine::Vector3 position,
-                                                   Engine::Quaternion rotation = Engine::Quaternion::Identity()) {
+    Engine::Async::Task<Engine::GameObject*> Spawn(
+        std::string templateKey, Engine::Transform* parent = nullptr,
+        Engine::Vector3 position = Engine::Vector3::Zero(),
+        Engine::Quaternion rotation = Engine::Quaternion::Identity());
+    Engine::Async::Task<Engine::GameObject*> Spawn(
+        std::string templateKey, Engine::Vector3 position,
+        Engine::Quaternion rotation = Engine::Quaternion::Identity()) {
         return Spawn(std::move(templateKey), nullptr, position, rotation);
     }
     template <PoolComponent T>
@@ -168,10 +170,12 @@ public:
     // Appends the live spawned / pooled copies in list order to list (emptied
     // first unless appendList) and answers it; without a list, a new one.
     std::vector<Engine::GameObject*>& GetSpawned(Engine::GameObject* templateObject,
-                                                 std::vector<Engine::GameObject*>& list, bool appendList = false) const;
+                                                 std::vector<Engine::GameObject*>& list,
+                                                 bool appendList = false) const;
     std::vector<Engine::GameObject*> GetSpawned(Engine::GameObject* templateObject) const;
     std::vector<Engine::GameObject*>& GetPooled(Engine::GameObject* templateObject,
-                                                std::vector<Engine::GameObject*>& list, bool appendList = false) const;
+                                                std::vector<Engine::GameObject*>& list,
+                                                bool appendList = false) const;
     std::vector<Engine::GameObject*> GetPooled(Engine::GameObject* templateObject) const;
     // Component forms: each copy's T (null for a copy without one).
     template <PoolComponent T>
@@ -225,8 +229,8 @@ private:
         return copy != nullptr ? copy->GetComponent<T>() : nullptr;
     }
     template <PoolComponent T>
-    static std::vector<T*>& ComponentsOf(const std::vector<Engine::GameObject*>& copies, std::vector<T*>& list,
-                                         bool appendList) {
+    static std::vector<T*>& ComponentsOf(const std::vector<Engine::GameObject*>& copies,
+                                         std::vector<T*>& list, bool appendList) {
         if (!appendList) list.clear();
         for (Engine::GameObject* copy : copies) list.push_back(copy->GetComponent<T>());
         return list;

@@ -91,7 +91,8 @@ protected:
     RecordingLog log;
     GameAssets gameAssets;
     ObjectPoolManager pools{gameAssets, *container};
-    std::unique_ptr<AudioService> audio = std::make_unique<AudioService>(bus, setting, gameAssets, pools, log);
+    std::unique_ptr<AudioService> audio =
+        std::make_unique<AudioService>(bus, setting, gameAssets, pools, log);
 };
 
 TEST_F(AudioServiceTest, OneShotsPlayOnTheirOwnSourcesAndReturnThemAfterTheClipLength) {
@@ -129,9 +130,10 @@ TEST_F(AudioServiceTest, ASecondLoopOfOneNameWarnsAndGivesItsSourceBack) {
     ASSERT_TRUE(recording->FindVoice("rain")->Loop);
     EXPECT_EQ(Spawned(), 1);
     EXPECT_EQ(Pooled(), 1);
-    EXPECT_EQ(log.Lines, (std::vector<std::pair<std::string, LogLevel>>{
-                             {"You already played  looping - rain!!!!, do you want to play it again?",
-                              LogLevel::WARNING}}));
+    EXPECT_EQ(
+        log.Lines,
+        (std::vector<std::pair<std::string, LogLevel>>{
+            {"You already played  looping - rain!!!!, do you want to play it again?", LogLevel::WARNING}}));
     ASSERT_TRUE(audio->LoopingSoundNameToSources().ContainsKey("rain"));
 
     // A repeat once it plays: the same.
