@@ -13,7 +13,8 @@ void RegisterGameAssets() {
     GamePrefabs::Register();
     Data::RegisterLevelAssets();
     using Engine::Assets::AssetCatalog;
-    for (const char* sound : {StringDefine::SoundGunshot, StringDefine::SoundGameWin, StringDefine::SoundBackgroundHome})
+    for (const char* sound :
+         {StringDefine::SoundGunshot, StringDefine::SoundGameWin, StringDefine::SoundBackgroundHome})
         AssetCatalog::AddAudioClip(sound, "Sounds");
 }
 

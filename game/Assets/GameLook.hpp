@@ -31,13 +31,14 @@ inline constexpr Color32 CellShadow{12, 14, 30, 150};
 inline constexpr float CellSize = 0.84f;
 inline constexpr float CellCornerRadius = 0.16f;
 inline constexpr float SlotSize = 1.04f;
-inline constexpr float SlotCornerRadius = 0.06f;
+inline constexpr float SlotCornerRadius = 0.03f;
 inline constexpr float ShadowDrop = 0.06f;
 
 // Guns: a base plate, a turret in the gun's colour and a barrel pointing
 // along the gun's local up, at the board (the red gun is turned a quarter
 // turn by the board, so its barrel points left).
-inline constexpr Color32 GunPlate{22, 25, 48, 255};
+inline constexpr Color32 GunPlate{20, 23, 44, 255};
+inline constexpr Color32 GunMount{66, 74, 120, 255};
 inline constexpr Color32 GunMetal{58, 64, 104, 255};
 inline constexpr Color32 GunYellowBody{255, 186, 38, 255};
 inline constexpr Color32 GunYellowDark{196, 128, 18, 255};
@@ -75,8 +76,8 @@ inline constexpr int OrderHintRing = 9;
 inline constexpr int OrderHand = 10;
 
 // The board template's anchors (world positions with the board at the origin).
-inline constexpr Engine::Vector3 PreviewAnchor{1.9f, 4.2f, 0.0f};
-inline constexpr Engine::Vector3 GridAnchor{-0.5f, -3.0f, 0.0f};
+inline constexpr Engine::Vector3 PreviewAnchor{1.8f, 4.35f, 0.0f};
+inline constexpr Engine::Vector3 GridAnchor{-0.5f, -2.6f, 0.0f};
 
 // Shape sprites are drawn at this many native pixels per world unit.
 inline constexpr float PixelsPerUnit = 100.0f;

@@ -34,7 +34,8 @@ GameObject* Child(Transform* parent, const char* name, Vector3 position = Vector
 GameObject* Picture(Transform* parent, const char* name, const char* sprite, int order,
                     Vector3 position = Vector3::Zero(), float degrees = 0.0f) {
     GameObject* picture = Child(parent, name, position);
-    if (degrees != 0.0f) picture->GetTransform()->SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, degrees));
+    if (degrees != 0.0f)
+        picture->GetTransform()->SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, degrees));
     auto* renderer = picture->AddComponent<Engine::SpriteRenderer>();
     renderer->SetSprite(GameSprites::Load(sprite));
     renderer->SetSortingOrder(order);
@@ -66,13 +67,13 @@ void BuildGun(GameObject& root, EGunType type) {
     // The body recoils when it fires; the collider and the muzzle stay put.
     GameObject* body = Child(at, "Body");
     Transform* bodyAt = body->GetTransform();
-    Picture(bodyAt, "Plate", GameSprites::GunPlate, Look::OrderGunPlate, {0.0f, -0.3f, 0.0f});
-    Picture(bodyAt, "Barrel", GameSprites::GunBarrel, Look::OrderGunBarrel, {0.0f, 0.14f, 0.0f});
-    Picture(bodyAt, "Mouth", yellow ? GameSprites::GunYellowMuzzle : GameSprites::GunRedMuzzle, Look::OrderGunBarrel,
-            {0.0f, 0.42f, 0.0f});
+    Picture(bodyAt, "Mount", GameSprites::GunPlate, Look::OrderGunPlate, {0.0f, -0.3f, 0.0f});
+    Picture(bodyAt, "Barrel", GameSprites::GunBarrel, Look::OrderGunBarrel, {0.0f, 0.17f, 0.0f});
+    Picture(bodyAt, "Mouth", yellow ? GameSprites::GunYellowMuzzle : GameSprites::GunRedMuzzle,
+            Look::OrderGunBarrel, {0.0f, 0.41f, 0.0f});
     Picture(bodyAt, "Turret", yellow ? GameSprites::GunYellowTurret : GameSprites::GunRedTurret,
-            Look::OrderGunTurret, {0.0f, -0.08f, 0.0f});
-    Picture(bodyAt, "Shine", GameSprites::GunHighlight, Look::OrderGunTurret, {-0.11f, 0.02f, 0.0f});
+            Look::OrderGunTurret, {0.0f, -0.1f, 0.0f});
+    Picture(bodyAt, "Shine", GameSprites::GunHighlight, Look::OrderGunTurret, {-0.12f, 0.0f, 0.0f});
     auto* animation = body->AddComponent<Engine::SkeletonAnimation>();
 
     GameObject* muzzle = Child(at, "SpawnBullet", {0.0f, Look::MuzzleOffset, 0.0f});
@@ -84,8 +85,10 @@ void BuildGun(GameObject& root, EGunType type) {
 
 void BuildBullet(GameObject& root, bool yellow) {
     Transform* at = root.GetTransform();
-    Picture(at, "Glow", yellow ? GameSprites::BulletYellowGlow : GameSprites::BulletRedGlow, Look::OrderBulletGlow);
-    Picture(at, "Core", yellow ? GameSprites::BulletYellowCore : GameSprites::BulletRedCore, Look::OrderBullet);
+    Picture(at, "Glow", yellow ? GameSprites::BulletYellowGlow : GameSprites::BulletRedGlow,
+            Look::OrderBulletGlow);
+    Picture(at, "Core", yellow ? GameSprites::BulletYellowCore : GameSprites::BulletRedCore,
+            Look::OrderBullet);
 }
 
 // A halo behind the gun, a ring round it and a hand whose fingertip rests on
@@ -96,10 +99,12 @@ void BuildHint(GameObject& root) {
     Picture(at, "Ring", GameSprites::HintRing, Look::OrderHintRing);
     GameObject* hand = Child(at, "Hand");
     hand->GetTransform()->SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, 24.0f));
+    hand->GetTransform()->SetLocalScale({1.35f, 1.35f, 1.0f});
     Transform* handAt = hand->GetTransform();
+    // Drawn in this order: the palm covers the finger's root, the thumb lies over the palm.
     Picture(handAt, "Finger", GameSprites::HandFinger, Look::OrderHand, {0.0f, -0.24f, 0.0f});
-    Picture(handAt, "Thumb", GameSprites::HandThumb, Look::OrderHand, {-0.24f, -0.58f, 0.0f}, 38.0f);
     Picture(handAt, "Palm", GameSprites::HandPalm, Look::OrderHand, {0.05f, -0.66f, 0.0f});
+    Picture(handAt, "Thumb", GameSprites::HandThumb, Look::OrderHand, {-0.16f, -0.6f, 0.0f}, 40.0f);
     root.AddComponent<Controller::Tutorial>()->hand = handAt;
 }
 
@@ -129,10 +134,13 @@ void Register() {
     AssetCatalog::AddPrefab(StringDefine::ObjectBlock, BuildBlock);
     AssetCatalog::AddPrefab(StringDefine::ObjectGunBottom,
                             [](GameObject& root) { BuildGun(root, EGunType::GunYellow); });
-    AssetCatalog::AddPrefab(StringDefine::ObjectGunRight, [](GameObject& root) { BuildGun(root, EGunType::GunRed); });
+    AssetCatalog::AddPrefab(StringDefine::ObjectGunRight,
+                            [](GameObject& root) { BuildGun(root, EGunType::GunRed); });
     AssetCatalog::AddPrefab(StringDefine::ObjectHint, BuildHint);
-    AssetCatalog::AddPrefab(StringDefine::AssetPathBulletYellow, [](GameObject& root) { BuildBullet(root, true); });
-    AssetCatalog::AddPrefab(StringDefine::AssetPathBulletRed, [](GameObject& root) { BuildBullet(root, false); });
+    AssetCatalog::AddPrefab(StringDefine::AssetPathBulletYellow,
+                            [](GameObject& root) { BuildBullet(root, true); });
+    AssetCatalog::AddPrefab(StringDefine::AssetPathBulletRed,
+                            [](GameObject& root) { BuildBullet(root, false); });
 }
 
 }  // namespace Velmora::Tappel::GamePrefabs

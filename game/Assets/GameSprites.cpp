@@ -23,8 +23,8 @@ void Add(const char* key, ShapeKind kind, Color32 fill, float width, float heigh
     Engine::Assets::SpriteAssets::AddShape(key, style, width * ppu, height * ppu);
 }
 
-void AddRounded(const char* key, Color32 fill, float width, float height, float radius, float outlineWidth = 0.0f,
-                Color32 outline = Color32::Black()) {
+void AddRounded(const char* key, Color32 fill, float width, float height, float radius,
+                float outlineWidth = 0.0f, Color32 outline = Color32::Black()) {
     Add(key, ShapeKind::RoundedRectangle, fill, width, height, radius, outlineWidth, outline);
 }
 
@@ -44,13 +44,13 @@ void Register() {
     AddRounded(CellYellow, Look::CellYellow, cell, cell, radius, 0.04f, Color32{230, 152, 24, 255});
     AddRounded(CellRed, Look::CellRed, cell, cell, radius, 0.04f, Color32{196, 42, 62, 255});
 
-    AddRounded(GunPlate, Look::GunPlate, 0.86f, 0.34f, 0.12f);
-    AddRounded(GunBarrel, Look::GunMetal, 0.24f, 0.6f, 0.07f, 0.035f, Look::GunPlate);
-    AddCircle(GunHighlight, Color32{255, 255, 255, 110}, 0.16f);
-    AddCircle(GunYellowTurret, Look::GunYellowBody, 0.6f, 0.05f, Look::GunYellowDark);
-    AddRounded(GunYellowMuzzle, Look::GunYellowDark, 0.34f, 0.13f, 0.05f);
-    AddCircle(GunRedTurret, Look::GunRedBody, 0.6f, 0.05f, Look::GunRedDark);
-    AddRounded(GunRedMuzzle, Look::GunRedDark, 0.34f, 0.13f, 0.05f);
+    AddRounded(GunPlate, Look::GunMount, 0.84f, 0.3f, 0.12f, 0.04f, Look::GunPlate);
+    AddRounded(GunBarrel, Look::GunMetal, 0.3f, 0.52f, 0.06f, 0.04f, Look::GunPlate);
+    AddCircle(GunHighlight, Color32{255, 255, 255, 120}, 0.15f);
+    AddCircle(GunYellowTurret, Look::GunYellowBody, 0.62f, 0.05f, Look::GunYellowDark);
+    AddRounded(GunYellowMuzzle, Look::GunYellowBody, 0.4f, 0.14f, 0.06f, 0.04f, Look::GunYellowDark);
+    AddCircle(GunRedTurret, Look::GunRedBody, 0.62f, 0.05f, Look::GunRedDark);
+    AddRounded(GunRedMuzzle, Look::GunRedBody, 0.4f, 0.14f, 0.06f, 0.04f, Look::GunRedDark);
 
     AddRounded(BulletYellowGlow, Look::BulletYellowGlow, 0.36f, 0.66f, 0.18f);
     AddRounded(BulletYellowCore, Look::BulletYellowCore, 0.16f, 0.46f, 0.08f);

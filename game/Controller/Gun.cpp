@@ -86,7 +86,8 @@ Engine::Async::Task<> Gun::Fire() {
         co_return;  // a gun of no kind fires nothing and stays busy
     }
     if (shot->Pools == nullptr)
-        throw Engine::InvalidOperationException("The gun '" + Name() + "' has no object pool to take a bullet from.");
+        throw Engine::InvalidOperationException("The gun '" + Name() +
+                                                "' has no object pool to take a bullet from.");
 
     GameObject* bullet = co_await shot->Pools->Spawn(bulletKey, spawn);
     shot->Bullet = bullet;

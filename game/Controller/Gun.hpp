@@ -67,8 +67,8 @@ public:
     // newRows: a yellow gun's column and the row count, or the column count
     // and a red gun's row) and makes the gun ready: finishFire and canFire
     // set, usingHint cleared. A shot of an earlier life ends quietly.
-    void Init(ObjectPoolManager* objPoolManager, std::shared_ptr<TargetGrid> newTargetObjectArray, int newColumn,
-              int newRows, Level* newLevel, SkerrinSoundServices* sound);
+    void Init(ObjectPoolManager* objPoolManager, std::shared_ptr<TargetGrid> newTargetObjectArray,
+              int newColumn, int newRows, Level* newLevel, SkerrinSoundServices* sound);
 
     // The press on the gun's collider: fires when the gun is ready and free,
     // then moves the hints on when the gun is flagged for them.

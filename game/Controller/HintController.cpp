@@ -15,7 +15,8 @@ HintController::~HintController() = default;
 
 Engine::Async::Task<> HintController::Init(std::shared_ptr<GunArray> newGunVerticalArray,
                                            std::shared_ptr<GunArray> newGunHorizontalArray,
-                                           const std::vector<Hint>* newListHint, ObjectPoolManager* objectPool) {
+                                           const std::vector<Hint>* newListHint,
+                                           ObjectPoolManager* objectPool) {
     gunVerticalArray_ = std::move(newGunVerticalArray);
     gunHorizontalArray_ = std::move(newGunHorizontalArray);
     listHint_ = newListHint;
@@ -84,12 +85,14 @@ Engine::Async::Task<> HintController::SpawnHintAsync(std::uint64_t marker, Engin
 
 void HintController::RemoveObjectHint() {
     ++markerGeneration_;
-    const Engine::Ref<Engine::GameObject> marker = std::exchange(hintObject_, Engine::Ref<Engine::GameObject>());
+    const Engine::Ref<Engine::GameObject> marker =
+        std::exchange(hintObject_, Engine::Ref<Engine::GameObject>());
     if (marker && objectPoolManager_ != nullptr) objectPoolManager_->Recycle(marker);
 }
 
 const Hint* HintController::HintAt(int position) const {
-    if (listHint_ == nullptr || position < 0 || position >= static_cast<int>(listHint_->size())) return nullptr;
+    if (listHint_ == nullptr || position < 0 || position >= static_cast<int>(listHint_->size()))
+        return nullptr;
     return &(*listHint_)[static_cast<std::size_t>(position)];
 }
 

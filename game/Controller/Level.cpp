@@ -73,8 +73,8 @@ Task<> Level::Init(ObjectPoolManager* objectPool, GameManager* gameManager,
 void Level::ChangeData(std::shared_ptr<const Data::LevelDataState> levelDataState) {
     const std::vector<std::string> errors = Data::LevelValidator::CheckInvariants(*levelDataState);
     if (!errors.empty()) {
-        std::string message = "The level asset (Level " + std::to_string(levelDataState->Level) +
-                              ") cannot be built: ";
+        std::string message =
+            "The level asset (Level " + std::to_string(levelDataState->Level) + ") cannot be built: ";
         for (std::size_t k = 0; k < errors.size(); ++k) message += (k == 0 ? "" : "; ") + errors[k];
         throw Engine::ArgumentException(message);
     }
@@ -94,7 +94,8 @@ Task<> Level::CreateMap() {
     co_await turn->WaitAsync();
     BuildTurn held(turn);
     if (!levelLevelDataState_)
-        throw Engine::InvalidOperationException("The board '" + Name() + "' has no level to build: call Init first.");
+        throw Engine::InvalidOperationException("The board '" + Name() +
+                                                "' has no level to build: call Init first.");
     // A board still standing would be lost to the pool for good.
     if (holdsObjects_) Clear();
     ++buildGeneration_;
@@ -125,7 +126,8 @@ Task<> Level::CreateResult() {
         for (int j = 0; j < row_; ++j) {
             TargetObject* cell = co_await SpawnPart<TargetObject>(StringDefine::ObjectBlock, parent);
             cell->Init();
-            cell->GetTransform()->SetLocalPosition({static_cast<float>(i) - ex, ey - static_cast<float>(j), 0.0f});
+            cell->GetTransform()->SetLocalPosition(
+                {static_cast<float>(i) - ex, ey - static_cast<float>(j), 0.0f});
             cell->ChangeObjectType(rows_[static_cast<std::size_t>(j)].column[static_cast<std::size_t>(i)]);
             (*cells)(i, j) = cell;
         }
@@ -154,7 +156,8 @@ Task<> Level::CreateBlocksAndGuns() {
         for (int j = 0; j < row_; ++j) {
             TargetObject* cell = co_await SpawnPart<TargetObject>(StringDefine::ObjectBlock, cellParent);
             cell->Init();
-            cell->GetTransform()->SetLocalPosition({static_cast<float>(i) - ex, ey - static_cast<float>(j), 0.0f});
+            cell->GetTransform()->SetLocalPosition(
+                {static_cast<float>(i) - ex, ey - static_cast<float>(j), 0.0f});
             (*cells)(i, j) = cell;
         }
     }
@@ -251,13 +254,15 @@ template <class T>
 Task<T*> Level::SpawnPart(const char* key, Engine::Transform* parent) {
     T* part = co_await Pools().Spawn<T>(key, parent);
     if (part == nullptr)
-        throw Engine::InvalidOperationException(std::string("The template '") + key + "' lacks its component.");
+        throw Engine::InvalidOperationException(std::string("The template '") + key +
+                                                "' lacks its component.");
     co_return part;
 }
 
 Engine::Transform* Level::Require(const Ref<GameObject>& container, const char* field) const {
     if (!container)
-        throw Engine::InvalidOperationException("The board '" + Name() + "' has no '" + field + "' container.");
+        throw Engine::InvalidOperationException("The board '" + Name() + "' has no '" + field +
+                                                "' container.");
     return container->GetTransform();
 }
 
@@ -267,7 +272,8 @@ void Level::SetBoardShown(bool shown) {
 
 Level::ObjectPoolManager& Level::Pools() const {
     if (objectPoolManager_ == nullptr)
-        throw Engine::InvalidOperationException("The board '" + Name() + "' has no object pool: call Init first.");
+        throw Engine::InvalidOperationException("The board '" + Name() +
+                                                "' has no object pool: call Init first.");
     return *objectPoolManager_;
 }
 

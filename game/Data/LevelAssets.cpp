@@ -38,11 +38,13 @@ std::vector<std::string> RegisterLevelAssets(const fs::path& folder) {
         try {
             auto file = AssetCatalog::FileFor(key, folder, ".json");
             AssetCatalog::Add<LevelDataState>(key, [key, file = std::move(file)] {
-                return std::make_shared<LevelDataState>(LevelDataLoader::Load(Files::ReadAllText(file()), key));
+                return std::make_shared<LevelDataState>(
+                    LevelDataLoader::Load(Files::ReadAllText(file()), key));
             });
             added.push_back(key);
         } catch (const Engine::ArgumentException& refused) {
-            Engine::Console::LogError("The level file '" + Files::Printable(key) + "' is left out: " + refused.what());
+            Engine::Console::LogError("The level file '" + Files::Printable(key) +
+                                      "' is left out: " + refused.what());
         }
     }
     return added;

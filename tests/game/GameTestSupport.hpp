@@ -50,7 +50,6 @@ using Velmora::Tappel::TargetObject;
 using Velmora::Tappel::Controller::Gun;
 using Velmora::Tappel::Controller::Level;
 using Velmora::Tappel::Data::LevelDataState;
-namespace StringDefine = Velmora::Tappel;
 
 // A level asset from rows of colour numbers (0 white, 1 yellow, 2 red).
 inline std::shared_ptr<LevelDataState> MakeLevel(int number, const std::vector<std::vector<int>>& pattern,
@@ -138,7 +137,9 @@ protected:
     TargetObject& PreviewCell(int i, int j) const { return *(*board->ResultObjectArray())(i, j); }
     EBoxType Colour(int i, int j) const { return Cell(i, j).GetBoxType(); }
     // The yellow gun of a column, the red gun of a row.
-    Gun& YellowGun(int column) const { return *(*board->GunHorizontalArray())[static_cast<std::size_t>(column)]; }
+    Gun& YellowGun(int column) const {
+        return *(*board->GunHorizontalArray())[static_cast<std::size_t>(column)];
+    }
     Gun& RedGun(int row) const { return *(*board->GunVerticalArray())[static_cast<std::size_t>(row)]; }
 
     // A player's tap on a gun: press and release, one frame each.
@@ -175,7 +176,8 @@ protected:
     Tarnwell::Scripts::AssetLibrary::GameAssets gameAssets;
     ObjectPoolManager pools{gameAssets, *container};
     std::unique_ptr<Tarnwell::Scripts::Utilities::AudioService> audio =
-        std::make_unique<Tarnwell::Scripts::Utilities::AudioService>(bus, soundSetting, gameAssets, pools, log);
+        std::make_unique<Tarnwell::Scripts::Utilities::AudioService>(bus, soundSetting, gameAssets, pools,
+                                                                     log);
     Velmora::Skerrin::Skerrin::Services::SkerrinSoundServices sounds;
     Engine::Camera* camera = nullptr;
     Level* board = nullptr;

@@ -96,7 +96,8 @@ TEST_F(BoardBuildTest, ClearingReturnsEverythingToItsPoolsAndTheSameBoardIsRebui
     EXPECT_EQ(Spawned(StringDefine::ObjectGunRight), 3);
 
     board->RemoveBox().Result();
-    for (const char* key : {StringDefine::ObjectBlock, StringDefine::ObjectGunBottom, StringDefine::ObjectGunRight})
+    for (const char* key :
+         {StringDefine::ObjectBlock, StringDefine::ObjectGunBottom, StringDefine::ObjectGunRight})
         EXPECT_EQ(Spawned(key), 0) << key;
     EXPECT_EQ(Pooled(StringDefine::ObjectBlock), 18);
     EXPECT_EQ(Pooled(StringDefine::ObjectGunBottom), 3);

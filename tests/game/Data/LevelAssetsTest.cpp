@@ -56,7 +56,8 @@ TEST(LevelAssetsTest, ABrokenLevelFileFailsItsLoadWithTheLoadersError) {
         std::rethrow_exception(bad.Error());
     } catch (const LevelDataException& error) {
         EXPECT_EQ(error.AssetKey(), "Level_2");
-        EXPECT_NE(std::string(error.what()).find("Level asset 'Level_2' (Level 2) is refused"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("Level asset 'Level_2' (Level 2) is refused"),
+                  std::string::npos);
     }
     Engine::Storage::Paths::ResetForTests();
 }

@@ -40,8 +40,8 @@ protected:
     ::testing::AssertionResult CellLooks(const TargetObject& cell, Color32 expected) {
         const Color32 seen = PixelAt(cell.GetTransform()->Position());
         if (Near(seen, expected, 2)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the cell shows " << Describe(seen) << ", expected "
-                                             << Describe(expected);
+        return ::testing::AssertionFailure()
+               << "the cell shows " << Describe(seen) << ", expected " << Describe(expected);
     }
     // Saved under the build folder (the tests' working folder).
     std::string Save(const std::string& name) {
@@ -68,7 +68,9 @@ TEST_F(BoardScreenshotTest, AThreeByThreeBoardShowsItsWhiteYellowAndRedCells) {
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE("cell " + std::to_string(i) + ", " + std::to_string(j));
             const std::string colour = expected[j][i];
-            const Color32 look = colour == "R" ? Look::CellRed : colour == "Y" ? Look::CellYellow : Look::CellWhite;
+            const Color32 look = colour == "R"   ? Look::CellRed
+                                 : colour == "Y" ? Look::CellYellow
+                                                 : Look::CellWhite;
             EXPECT_TRUE(CellLooks(Cell(i, j), look));
         }
     }

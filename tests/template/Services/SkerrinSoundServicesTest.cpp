@@ -37,8 +37,9 @@ protected:
         recording = &Audio::AudioDevice::Instance().UseSilent();
         Tarnwell::Scripts::RegisterCoreAssets();
         for (const char* clip : {"victory", "lose", "click_button", "Bgm_Home", "Bgm_Level"}) {
-            Assets::AssetCatalog::Add<Audio::AudioClip>(
-                clip, [name = std::string(clip)] { return Audio::AudioClip::Create(name, 44100 * 3, 1, 44100); });
+            Assets::AssetCatalog::Add<Audio::AudioClip>(clip, [name = std::string(clip)] {
+                return Audio::AudioClip::Create(name, 44100 * 3, 1, 44100);
+            });
         }
         bus.DeclareSignal<Tarnwell::Scripts::Utilities::UserDataLoadedSignal>();
         audio->Initialize();
@@ -59,7 +60,8 @@ protected:
     Tarnwell::Scripts::Utilities::LogService log;
     Tarnwell::Scripts::AssetLibrary::GameAssets gameAssets;
     Tarnwell::Scripts::Utilities::ObjectPoolManager pools{gameAssets, *container};
-    std::unique_ptr<AudioService> audio = std::make_unique<AudioService>(bus, setting, gameAssets, pools, log);
+    std::unique_ptr<AudioService> audio =
+        std::make_unique<AudioService>(bus, setting, gameAssets, pools, log);
     SkerrinSoundServices sounds;
 };
 
