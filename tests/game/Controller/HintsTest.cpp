@@ -132,6 +132,15 @@ TEST_F(HintsTest, AMarkerThatArrivesAfterItsHintMovedOnIsDropped) {
     EXPECT_EQ(FreeGuns(), (std::vector<std::string>{"Y2"}));
 }
 
+TEST_F(HintsTest, AMarkerRemovedBeforeItArrivesNeverShows) {
+    Build(LevelOne());
+    board->RemoveHint().Result();  // a replay before the marker's template has loaded
+    engine.Step(2);
+    EXPECT_EQ(Marker(), nullptr);
+    EXPECT_EQ(Spawned(StringDefine::ObjectHint), 0);
+    EXPECT_EQ(Pooled(StringDefine::ObjectHint), 1);
+}
+
 TEST_F(HintsTest, AHintThatNamesNoGunLeavesEveryGunFree) {
     Build(MakeLevel(2, {{1, 1}, {1, 1}}));
     for (const Hint& bad : {Hint{EGunType::None, 0}, Hint{EGunType::GunRed, 5}}) {

@@ -16,29 +16,41 @@ class ShotsTest : public GameWorld {};
 TEST_F(ShotsTest, AShotAnimatesAtOnceThenSoundsAndPaintsItsColumnFromTheGunOutwards) {
     Build(MakeLevel(2, {{2, 2, 2}, {2, 2, 2}, {2, 2, 2}}));
     Gun& gun = YellowGun(1);
-    Tap(gun);
+    Tap(gun);  // pressed in the first of these two frames
     EXPECT_FALSE(gun.FinishFire());
     EXPECT_EQ(gun.gunSkeletonAnimation->AnimationName(), "fire");
-    EXPECT_TRUE(StartedClips().empty());
-    EXPECT_EQ(Spawned(StringDefine::AssetPathBulletYellow), 0);
 
-    // Half a second after the press: the sound, then the bullet, which paints
-    // the column bottom to top.
+    // Frame by frame from the press: the sound and the bullet after half a
+    // second, then the column painted bottom to top during the 0.2-second move.
+    int frame = 2, soundFrame = -1, bulletFrame = -1, endFrame = -1;
     std::vector<int> paintedOrder;
-    for (int frame = 0; frame < 60 && !gun.FinishFire(); ++frame) {
+    const auto clipsNow = [this] {
+        const auto clips = StartedClips();
+        return std::count(clips.begin(), clips.end(), StringDefine::SoundGunshot);
+    };
+    while (frame < 120 && endFrame < 0) {
         engine.Step();
+        ++frame;
+        if (soundFrame < 0 && clipsNow() == 1) soundFrame = frame;
+        if (bulletFrame < 0 && Spawned(StringDefine::AssetPathBulletYellow) == 1) bulletFrame = frame;
         for (int j = 2; j >= 0; --j)
             if (Colour(1, j) == EBoxType::Yellow &&
                 std::find(paintedOrder.begin(), paintedOrder.end(), j) == paintedOrder.end())
                 paintedOrder.push_back(j);
+        if (gun.FinishFire()) endFrame = frame;
     }
+    // 0.5 s is 30 frames; the sound's clip and the bullet's template each load in a frame.
+    EXPECT_GE(soundFrame, 30);
+    EXPECT_LE(soundFrame, 34);
+    EXPECT_GE(bulletFrame, 30);
+    EXPECT_LE(bulletFrame, 33);
+    EXPECT_GE(endFrame, bulletFrame + 11);  // the move lasts 12 frames, the first its spawn frame
+    EXPECT_LE(endFrame, bulletFrame + 12);
     EXPECT_EQ(paintedOrder, (std::vector<int>{2, 1, 0}));
-    EXPECT_TRUE(gun.FinishFire());
     EXPECT_EQ(gun.gunSkeletonAnimation->AnimationName(), "");
     EXPECT_EQ(Spawned(StringDefine::AssetPathBulletYellow), 0);
     EXPECT_EQ(Pooled(StringDefine::AssetPathBulletYellow), 1);
-    const auto clips = StartedClips();
-    EXPECT_EQ(std::count(clips.begin(), clips.end(), StringDefine::SoundGunshot), 1);
+    EXPECT_EQ(clipsNow(), 1);
     for (int i : {0, 2})
         for (int j = 0; j < 3; ++j) EXPECT_EQ(Colour(i, j), EBoxType::Default);
     EXPECT_EQ(wins, 0);
