@@ -258,8 +258,9 @@ void RecyclingViewBase::LateUpdate() {
 
 void RecyclingViewBase::OnDestroy() {
     animation_ = {};
-    for (auto& holder : visible_) DestroyHolder(*holder);
-    for (auto& holder : recycleBin_) DestroyHolder(*holder);
+    // The roots may be going down with the view already: no activity changes here.
+    for (auto& holder : visible_) DestroyHolder(*holder, false);
+    for (auto& holder : recycleBin_) DestroyHolder(*holder, false);
     visible_.clear();
     recycleBin_.clear();
 }
@@ -378,7 +379,7 @@ void RecyclingViewBase::RunPass(bool rebindAll) {
 
     const auto capacity = static_cast<std::size_t>(std::max(0, BaseParameters().RecycleBinCapacity));
     while (recycleBin_.size() > capacity) {
-        DestroyHolder(*recycleBin_.back());
+        DestroyHolder(*recycleBin_.back(), true);
         recycleBin_.pop_back();
     }
 }
@@ -406,11 +407,11 @@ void RecyclingViewBase::Recycle(std::unique_ptr<ViewsHolder> holder) {
     }
 }
 
-void RecyclingViewBase::DestroyHolder(ViewsHolder& holder) {
-    if (GameObject* root = holder.RootObject()) {
-        root->SetActive(false);
-        Object::Destroy(root);
-    }
+void RecyclingViewBase::DestroyHolder(ViewsHolder& holder, bool hideFirst) {
+    GameObject* root = holder.RootObject();
+    if (!root || root->IsDestroyPending() || root->IsDestroyed()) return;
+    if (hideFirst) root->SetActive(false);
+    Object::Destroy(root);
 }
 
 void RecyclingViewBase::PlaceHolder(ViewsHolder& holder) const {

@@ -153,7 +153,7 @@ private:
     std::unique_ptr<ViewsHolder> AcquireHolder(int itemIndex);
     void PlaceHolder(ViewsHolder& holder) const;
     void Recycle(std::unique_ptr<ViewsHolder> holder);
-    static void DestroyHolder(ViewsHolder& holder);
+    static void DestroyHolder(ViewsHolder& holder, bool hideFirst);
 
     bool initialized_ = false;
     bool computing_ = false;

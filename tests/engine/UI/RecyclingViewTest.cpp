@@ -120,6 +120,12 @@ TEST_F(RecyclingViewTest, TheViewIsInitialisedByItsStartOnTheNextFrame) {
     engine.Step();
     EXPECT_TRUE(list->IsInitialized());
     EXPECT_EQ(list->VisibleItemsCount(), 4);
+
+    // The holders go with the view.
+    Ref<RectTransform> firstRoot = list->VisibleHolders().front()->Root();
+    Object::Destroy(list->GetGameObject());
+    engine.Step();
+    EXPECT_FALSE(firstRoot);
 }
 
 TEST_F(RecyclingViewTest, TenThousandItemsKeepOnlyTheVisibleHoldersAndFollowTheOffset) {
