@@ -18,7 +18,8 @@ namespace Engine::UI {
 
 template <class TCellHolder, class TParams = GridParams>
 class RecyclingGridView : public RecyclingViewBase {
-    static_assert(std::is_base_of_v<CellViewsHolder, TCellHolder>, "TCellHolder must derive from CellViewsHolder");
+    static_assert(std::is_base_of_v<CellViewsHolder, TCellHolder>,
+                  "TCellHolder must derive from CellViewsHolder");
     static_assert(std::is_base_of_v<GridParams, TParams>, "TParams must derive from GridParams");
     static_assert(std::is_default_constructible_v<TCellHolder>, "the grid creates its cell holders itself");
 

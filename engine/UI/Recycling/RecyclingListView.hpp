@@ -25,7 +25,8 @@ namespace Engine::UI {
 template <class THolder, class TParams = RecyclingViewParams>
 class RecyclingListView : public RecyclingViewBase {
     static_assert(std::is_base_of_v<ViewsHolder, THolder>, "THolder must derive from ViewsHolder");
-    static_assert(std::is_base_of_v<RecyclingViewParams, TParams>, "TParams must derive from RecyclingViewParams");
+    static_assert(std::is_base_of_v<RecyclingViewParams, TParams>,
+                  "TParams must derive from RecyclingViewParams");
 
 public:
     TParams& Parameters() { return params_; }

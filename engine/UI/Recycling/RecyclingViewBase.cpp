@@ -67,8 +67,8 @@ float RecyclingViewBase::LineStart(int line) const {
 
 float RecyclingViewBase::ContentLength() const {
     const RecyclingViewParams& params = BaseParameters();
-    const float padding = static_cast<float>(params.IsVertical() ? params.Padding.Vertical()
-                                                                  : params.Padding.Horizontal());
+    const float padding =
+        static_cast<float>(params.IsVertical() ? params.Padding.Vertical() : params.Padding.Horizontal());
     if (lineSizes_.empty()) return padding;
     return padding + lineStarts_.back() + lineSizes_.back();
 }
@@ -153,7 +153,8 @@ float RecyclingViewBase::TargetOffset(int itemIndex, float normalizedOffsetFromV
     if (itemsCount_ == 0) return 0.0f;
     itemIndex = std::clamp(itemIndex, 0, itemsCount_ - 1);
     const int line = LineOf(itemIndex);
-    const float target = LineStart(line) + normalizedPositionOfItemPivot * lineSizes_[static_cast<std::size_t>(line)] -
+    const float target = LineStart(line) +
+                         normalizedPositionOfItemPivot * lineSizes_[static_cast<std::size_t>(line)] -
                          normalizedOffsetFromViewportStart * ViewportLength();
     return std::clamp(target, 0.0f, MaxScrollOffset());
 }
@@ -161,12 +162,14 @@ float RecyclingViewBase::TargetOffset(int itemIndex, float normalizedOffsetFromV
 void RecyclingViewBase::ScrollTo(int itemIndex, float normalizedOffsetFromViewportStart,
                                  float normalizedPositionOfItemPivot) {
     CancelSmoothScroll();
-    SetScrollOffset(TargetOffset(itemIndex, normalizedOffsetFromViewportStart, normalizedPositionOfItemPivot));
+    SetScrollOffset(
+        TargetOffset(itemIndex, normalizedOffsetFromViewportStart, normalizedPositionOfItemPivot));
 }
 
 bool RecyclingViewBase::SmoothScrollTo(int itemIndex, float duration, float normalizedOffsetFromViewportStart,
-                                       float normalizedPositionOfItemPivot, std::function<bool(float)> onProgress,
-                                       std::function<void()> onDone, bool overrideCurrentScrollingAnimation) {
+                                       float normalizedPositionOfItemPivot,
+                                       std::function<bool(float)> onProgress, std::function<void()> onDone,
+                                       bool overrideCurrentScrollingAnimation) {
     if (animation_.Running && !overrideCurrentScrollingAnimation) return false;
     StopMovement();
     animation_ = {};
@@ -185,8 +188,9 @@ void RecyclingViewBase::StepAnimation(float deltaTime) {
     animation_.Elapsed += deltaTime;
     const float progress =
         animation_.Duration <= 0.0f ? 1.0f : std::min(1.0f, animation_.Elapsed / animation_.Duration);
-    const float offset =
-        progress >= 1.0f ? animation_.To : animation_.From + (animation_.To - animation_.From) * Ease(progress);
+    const float offset = progress >= 1.0f
+                             ? animation_.To
+                             : animation_.From + (animation_.To - animation_.From) * Ease(progress);
     ApplyScrollOffset(std::clamp(offset, 0.0f, MaxScrollOffset()));
     StopMovement();
     // Callbacks may start another scroll: keep ours aside first.
@@ -239,7 +243,8 @@ void RecyclingViewBase::Start() {
     RecyclingViewParams& params = BaseParameters();
     if (params.Content) SetContent(params.Content.Get());
     params.InitIfNeeded(*this);
-    if (!Content()) throw RecyclingViewException("The recycling view '" + Name() + "' has no content container.");
+    if (!Content())
+        throw RecyclingViewException("The recycling view '" + Name() + "' has no content container.");
     initialized_ = true;
     SetupAxis();
     if (IsGrid()) {
@@ -430,9 +435,9 @@ void RecyclingViewBase::PlaceHolder(ViewsHolder& holder) const {
         root->SetPivot({0.0f, 1.0f});
         if (params.IsVertical()) {
             root->SetSizeDelta({grid.CellSize.X, length});
-            root->SetAnchoredPosition(
-                {static_cast<float>(padding.Left) + static_cast<float>(cell) * (grid.CellSize.X + params.Spacing),
-                 -start});
+            root->SetAnchoredPosition({static_cast<float>(padding.Left) +
+                                           static_cast<float>(cell) * (grid.CellSize.X + params.Spacing),
+                                       -start});
         } else {
             root->SetSizeDelta({length, grid.CellSize.Y});
             root->SetAnchoredPosition(

@@ -89,8 +89,9 @@ public:
     // overrideCurrentScrollingAnimation (then the running one just stops);
     // answers whether this one started. A drag stops it.
     bool SmoothScrollTo(int itemIndex, float duration, float normalizedOffsetFromViewportStart = 0.0f,
-                        float normalizedPositionOfItemPivot = 0.0f, std::function<bool(float)> onProgress = {},
-                        std::function<void()> onDone = {}, bool overrideCurrentScrollingAnimation = false);
+                        float normalizedPositionOfItemPivot = 0.0f,
+                        std::function<bool(float)> onProgress = {}, std::function<void()> onDone = {},
+                        bool overrideCurrentScrollingAnimation = false);
     bool IsSmoothScrolling() const { return animation_.Running; }
     void CancelSmoothScroll() { animation_ = {}; }
 

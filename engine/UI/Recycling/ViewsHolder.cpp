@@ -17,7 +17,8 @@ void ViewsHolder::Init(const RectTransform* itemTemplate, RectTransform* contain
     auto* root = clone->GetComponent<RectTransform>();
     if (!root) {
         Object::Destroy(clone);
-        throw RecyclingViewException("The item template '" + itemTemplate->Name() + "' has no rect transform.");
+        throw RecyclingViewException("The item template '" + itemTemplate->Name() +
+                                     "' has no rect transform.");
     }
     root_ = root;
     itemIndex_ = itemIndex;

@@ -64,6 +64,43 @@ protected:
     }
 };
 
+class OddMarker : public Component {};
+
+// Odd items use their own template; a holder is only reused for an item of its kind.
+class TwoTemplateParams : public RecyclingViewParams {
+public:
+    Ref<RectTransform> OddTemplate;
+    void InitIfNeeded(RecyclingViewBase& view) override {
+        RecyclingViewParams::InitIfNeeded(view);
+        AssertValidWidthHeight(OddTemplate.Get());
+    }
+};
+
+class KindList : public RecyclingListView<ViewsHolder, TwoTemplateParams> {
+public:
+    int Mismatches = 0;
+
+protected:
+    std::unique_ptr<ViewsHolder> CreateViewsHolder(int itemIndex) override {
+        auto holder = std::make_unique<ViewsHolder>();
+        const auto& params = Parameters();
+        holder->Init(itemIndex % 2 ? params.OddTemplate.Get() : params.ItemTemplate.Get(),
+                     params.Content.Get(), itemIndex);
+        return holder;
+    }
+    void UpdateViewsHolder(ViewsHolder& holder) override {
+        if (IsOdd(holder) != (holder.ItemIndex() % 2 == 1)) ++Mismatches;
+    }
+    bool IsRecyclable(ViewsHolder& holder, int itemIndex, float) override {
+        return IsOdd(holder) == (itemIndex % 2 == 1);
+    }
+
+private:
+    static bool IsOdd(const ViewsHolder& holder) {
+        return holder.RootObject()->GetComponent<OddMarker>() != nullptr;
+    }
+};
+
 std::vector<int> Numbers(int count, int factor) {
     std::vector<int> values(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) values[static_cast<std::size_t>(i)] = i * factor;
@@ -102,7 +139,9 @@ protected:
         return view;
     }
 
-    static int Shown(const ViewsHolder& holder) { return holder.RootObject()->GetComponent<ItemView>()->Shown; }
+    static int Shown(const ViewsHolder& holder) {
+        return holder.RootObject()->GetComponent<ItemView>()->Shown;
+    }
 
     // Item views under the content: (active, all).
     static std::pair<std::size_t, std::size_t> ItemViews(RecyclingViewBase* view) {
@@ -304,6 +343,26 @@ TEST_F(RecyclingViewTest, SmoothScrollReachesTheItemOnTheManualClock) {
     engine.Step(40, Frame);
     EXPECT_FLOAT_EQ(list->ScrollOffset(), list->MaxScrollOffset());
     EXPECT_EQ(list->LastVisibleIndex(), 999);
+}
+
+TEST_F(RecyclingViewTest, ARecycledHolderOnlyShowsItemsItAccepts) {
+    GameObject* oddTemplate = GameObject::CreateTemplate("Odd");
+    oddTemplate->AddComponent<RectTransform>()->SetSizeDelta({100, 30});
+    oddTemplate->AddComponent<OddMarker>();
+    auto* list = MakeView<KindList>();
+    list->Parameters().OddTemplate = oddTemplate->GetComponent<RectTransform>();
+    engine.Step();
+    list->ResetItems(1000);
+    for (int i = 1; i < 1000; i += 2) list->RequestChangeItemSizeAndUpdateLayout(i, 30);
+    EXPECT_FLOAT_EQ(list->ContentLength(), 500 * 50 + 500 * 30);
+    for (float offset : {0.0f, 100.0f, 130.0f, 7000.0f, 7040.0f, 3.0f}) {
+        list->SetScrollOffset(offset);
+        engine.Step(1, Frame);
+        EXPECT_EQ(list->FirstVisibleIndex(),
+                  static_cast<int>(offset / 80) * 2 + (std::fmod(offset, 80.0f) >= 50 ? 1 : 0));
+    }
+    EXPECT_EQ(list->Mismatches, 0);
+    Object::DestroyImmediate(oddTemplate);
 }
 
 TEST_F(RecyclingViewTest, ATemplateWithoutSizeIsRefused) {
