@@ -12,11 +12,12 @@ Engine::Ref<CameraStacker> CameraStacker::baseCamera_;
 namespace {
 
 void SortByOrder(std::vector<Engine::Ref<CameraStacker>>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const Engine::Ref<CameraStacker>& a, const Engine::Ref<CameraStacker>& b) {
-        const int left = a ? a->orderInCameraStack : 0;
-        const int right = b ? b->orderInCameraStack : 0;
-        return left < right;
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Engine::Ref<CameraStacker>& a, const Engine::Ref<CameraStacker>& b) {
+                         const int left = a ? a->orderInCameraStack : 0;
+                         const int right = b ? b->orderInCameraStack : 0;
+                         return left < right;
+                     });
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ void CameraStacker::UpdateCameraStack() {
 void CameraStacker::AddToCameraStack(CameraStacker* stacker) {
     RequireBase();
     auto& stored = CameraStackers();
-    if (std::any_of(stored.begin(), stored.end(), [stacker](const auto& s) { return s.Get() == stacker; })) return;
+    if (std::any_of(stored.begin(), stored.end(), [stacker](const auto& s) { return s.Get() == stacker; }))
+        return;
     stored.emplace_back(stacker);
     SortByOrder(stored);
     UpdateCameraStackInternal();

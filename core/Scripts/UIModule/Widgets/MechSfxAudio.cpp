@@ -11,7 +11,8 @@ Utilities::IAudioService*& Chosen() {
 }  // namespace
 
 Utilities::IAudioService* Player() {
-    // With the audio service in this library: `return Chosen() ? Chosen() : Utilities::AudioService::Instance();`
+    // With the audio service in this library: `return Chosen() ? Chosen() :
+    // Utilities::AudioService::Instance();`
     return Chosen();
 }
 

@@ -18,7 +18,9 @@ float Normalized(float degrees) {
 using Engine::Input::DeviceOrientation;
 
 RotateUIFollowOrientation::RotateUIFollowOrientation(const RotateUIFollowOrientation& other)
-    : Component(other), listObjects(other.listObjects), detectRotateOrientation(other.detectRotateOrientation) {}
+    : Component(other),
+      listObjects(other.listObjects),
+      detectRotateOrientation(other.detectRotateOrientation) {}
 
 void RotateUIFollowOrientation::Start() {
     auto* watcher = detectRotateOrientation.Get();

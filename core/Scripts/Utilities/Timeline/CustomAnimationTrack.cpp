@@ -6,7 +6,8 @@
 namespace Tarnwell::Scripts::Utilities {
 
 void CustomAnimationMixerBehaviour::ProcessFrame(Engine::Timeline::Playable playable,
-                                                 const Engine::Timeline::FrameData&, Engine::Object* playerData) {
+                                                 const Engine::Timeline::FrameData&,
+                                                 Engine::Object* playerData) {
     auto* animation = dynamic_cast<Engine::Animation*>(playerData);
     if (animation == nullptr) return;
     for (int i = 0; i < playable.GetInputCount(); ++i) {

@@ -39,7 +39,8 @@ std::vector<TrackAsset*> MarkerCandidates(Director& director, const std::string*
     std::vector<TrackAsset*> candidates;
     if (!director.Asset()) return candidates;
     for (TrackAsset* track : director.Asset()->GetOutputTracks())
-        if (!track->Muted() && (trackName == nullptr || track->Name() == *trackName)) candidates.push_back(track);
+        if (!track->Muted() && (trackName == nullptr || track->Name() == *trackName))
+            candidates.push_back(track);
     return candidates;
 }
 

@@ -76,7 +76,8 @@ T* GetOutputTrack(Director& director, int trackIndex) {
     Engine::Timeline::TrackAsset* track = tracks[static_cast<std::size_t>(trackIndex)];
     if (track == nullptr) return nullptr;
     auto* typed = dynamic_cast<T*>(track);
-    if (typed == nullptr) throw Engine::InvalidCastException("Track " + track->Name() + " is of another kind");
+    if (typed == nullptr)
+        throw Engine::InvalidCastException("Track " + track->Name() + " is of another kind");
     return typed;
 }
 

@@ -17,8 +17,8 @@ class MarkerMixerBehaviour : public Engine::Timeline::PlayableBehaviour {};
 
 class MarkerTrack : public Engine::Timeline::TrackAsset {
 public:
-    Engine::Timeline::Playable CreateTrackMixer(Engine::Timeline::PlayableGraph& graph, Engine::GameObject* owner,
-                                                int inputCount) override {
+    Engine::Timeline::Playable CreateTrackMixer(Engine::Timeline::PlayableGraph& graph,
+                                                Engine::GameObject* owner, int inputCount) override {
         (void)owner;
         return Engine::Timeline::ScriptPlayable<MarkerMixerBehaviour>::Create(graph, inputCount);
     }

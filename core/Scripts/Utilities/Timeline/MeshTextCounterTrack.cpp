@@ -7,13 +7,14 @@
 
 namespace Tarnwell::Scripts::Utilities {
 
-void MeshTextCounterBehaviour::ProcessFrame(Engine::Timeline::Playable playable, const Engine::Timeline::FrameData&,
-                                            Engine::Object* playerData) {
+void MeshTextCounterBehaviour::ProcessFrame(Engine::Timeline::Playable playable,
+                                            const Engine::Timeline::FrameData&, Engine::Object* playerData) {
     auto* text = dynamic_cast<Engine::UI::WorldText*>(playerData);
     if (text == nullptr) return;
     const float progress = TimelineProgress::Counter(curveType, curve, playable);
     const float value = static_cast<float>(startValue) + static_cast<float>(endValue - startValue) * progress;
-    text->SetText(Engine::CompositeFormat::Format(format, Engine::Numbers::RoundHalfEvenTo<std::int32_t>(value)));
+    text->SetText(
+        Engine::CompositeFormat::Format(format, Engine::Numbers::RoundHalfEvenTo<std::int32_t>(value)));
 }
 
 Engine::Timeline::Playable MeshTextCounterTrack::CreateTrackMixer(Engine::Timeline::PlayableGraph& graph,

@@ -31,8 +31,8 @@ class MeshTextCounterMixerBehaviour : public Engine::Timeline::PlayableBehaviour
 
 class MeshTextCounterTrack : public Engine::Timeline::TrackAsset {
 public:
-    Engine::Timeline::Playable CreateTrackMixer(Engine::Timeline::PlayableGraph& graph, Engine::GameObject* owner,
-                                                int inputCount) override;
+    Engine::Timeline::Playable CreateTrackMixer(Engine::Timeline::PlayableGraph& graph,
+                                                Engine::GameObject* owner, int inputCount) override;
 };
 
 }  // namespace Tarnwell::Scripts::Utilities

@@ -13,8 +13,8 @@ void SliderBehaviour::ProcessFrame(Engine::Timeline::Playable playable, const En
     slider->SetValue(startValue + (endValue - startValue) * progress);
 }
 
-Engine::Timeline::Playable SliderTrack::CreateTrackMixer(Engine::Timeline::PlayableGraph& graph, Engine::GameObject*,
-                                                         int inputCount) {
+Engine::Timeline::Playable SliderTrack::CreateTrackMixer(Engine::Timeline::PlayableGraph& graph,
+                                                         Engine::GameObject*, int inputCount) {
     return Engine::Timeline::ScriptPlayable<SliderMixerBehaviour>::Create(graph, inputCount);
 }
 

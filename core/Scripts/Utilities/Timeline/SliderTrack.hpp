@@ -30,8 +30,8 @@ class SliderMixerBehaviour : public Engine::Timeline::PlayableBehaviour {};
 
 class SliderTrack : public Engine::Timeline::TrackAsset {
 public:
-    Engine::Timeline::Playable CreateTrackMixer(Engine::Timeline::PlayableGraph& graph, Engine::GameObject* owner,
-                                                int inputCount) override;
+    Engine::Timeline::Playable CreateTrackMixer(Engine::Timeline::PlayableGraph& graph,
+                                                Engine::GameObject* owner, int inputCount) override;
 };
 
 }  // namespace Tarnwell::Scripts::Utilities

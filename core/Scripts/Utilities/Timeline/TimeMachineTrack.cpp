@@ -38,8 +38,8 @@ void TimeMachineMixerBehaviour::ProcessFrame(Engine::Timeline::Playable playable
             case TimeMachineAction::JumpToMarker: {
                 const auto found = markerClips.find(clip->markerToJumpTo);
                 if (found == markerClips.end()) {
-                    Engine::Console::LogError("Time machine marker " + clip->markerToJumpTo + " not found on " +
-                                              owner->Name());
+                    Engine::Console::LogError("Time machine marker " + clip->markerToJumpTo +
+                                              " not found on " + owner->Name());
                     break;
                 }
                 owner->SetTime(found->second);
@@ -65,8 +65,8 @@ Engine::Timeline::Playable TimeMachineTrack::CreateTrackMixer(Engine::Timeline::
     for (Engine::Timeline::TimelineClip* clip : GetClips()) {
         auto* asset = clip->AssetAs<TimeMachineClip>();
         if (asset == nullptr) {
-            Engine::Console::LogError("Time machine track " + Name() + " holds a clip of another kind: " +
-                                      clip->DisplayName());
+            Engine::Console::LogError("Time machine track " + Name() +
+                                      " holds a clip of another kind: " + clip->DisplayName());
             continue;
         }
         switch (asset->action) {

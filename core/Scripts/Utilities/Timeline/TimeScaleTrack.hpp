@@ -14,10 +14,12 @@ class TimeScaleBehaviour : public Engine::Timeline::PlayableBehaviour {
 public:
     float timeScale = 1.0f;
 
-    void OnBehaviourPlay(Engine::Timeline::Playable playable, const Engine::Timeline::FrameData& info) override;
+    void OnBehaviourPlay(Engine::Timeline::Playable playable,
+                         const Engine::Timeline::FrameData& info) override;
     void ProcessFrame(Engine::Timeline::Playable playable, const Engine::Timeline::FrameData& info,
                       Engine::Object* playerData) override;
-    void OnBehaviourPause(Engine::Timeline::Playable playable, const Engine::Timeline::FrameData& info) override;
+    void OnBehaviourPause(Engine::Timeline::Playable playable,
+                          const Engine::Timeline::FrameData& info) override;
 
 private:
     bool holdsScale_ = false;
@@ -30,8 +32,8 @@ class TimeScaleMixerBehaviour : public Engine::Timeline::PlayableBehaviour {};
 
 class TimeScaleTrack : public Engine::Timeline::TrackAsset {
 public:
-    Engine::Timeline::Playable CreateTrackMixer(Engine::Timeline::PlayableGraph& graph, Engine::GameObject* owner,
-                                                int inputCount) override;
+    Engine::Timeline::Playable CreateTrackMixer(Engine::Timeline::PlayableGraph& graph,
+                                                Engine::GameObject* owner, int inputCount) override;
 };
 
 }  // namespace Tarnwell::Scripts::Utilities

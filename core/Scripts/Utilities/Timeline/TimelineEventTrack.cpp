@@ -22,7 +22,8 @@ bool IsNoKey(const std::string& key) {
 
 }  // namespace
 
-void TimelineEventBehaviour::OnBehaviourPlay(Engine::Timeline::Playable, const Engine::Timeline::FrameData& info) {
+void TimelineEventBehaviour::OnBehaviourPlay(Engine::Timeline::Playable,
+                                             const Engine::Timeline::FrameData& info) {
     // A resume without time passing calls nothing; a fresh start always does.
     if (info.FrameId != 0 && !(info.DeltaTime > 0.0)) return;
     const bool enabled = Engine::Application::IsPlaying() || InvokeEventsInEditMode;
@@ -83,7 +84,8 @@ Engine::Timeline::Playable TimelineEventTrack::CreateTrackMixer(Engine::Timeline
     Engine::Object* bound = director ? director->GetGenericBinding(this) : nullptr;
     Engine::GameObject* boundObject = dynamic_cast<Engine::GameObject*>(bound);
     if (boundObject == nullptr)
-        if (auto* component = dynamic_cast<Engine::Component*>(bound)) boundObject = component->GetGameObject();
+        if (auto* component = dynamic_cast<Engine::Component*>(bound))
+            boundObject = component->GetGameObject();
     for (Engine::Timeline::TimelineClip* clip : GetClips()) {
         auto* asset = clip->AssetAs<TimelineEventClip>();
         if (asset != nullptr && boundObject != nullptr) asset->SetTrackTargetObject(boundObject);

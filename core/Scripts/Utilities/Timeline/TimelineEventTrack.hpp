@@ -33,7 +33,8 @@ public:
     std::string ArgValue;
     std::shared_ptr<EventInvocationInfo> invocationInfo;  // the resolved call, kept between plays
 
-    void OnBehaviourPlay(Engine::Timeline::Playable playable, const Engine::Timeline::FrameData& info) override;
+    void OnBehaviourPlay(Engine::Timeline::Playable playable,
+                         const Engine::Timeline::FrameData& info) override;
 
     // The call for HandlerKey: the cached one when it was made for this key,
     // else a new one; null when nothing is to be called. Throws
@@ -58,8 +59,8 @@ class TimelineEventMixerBehaviour : public Engine::Timeline::PlayableBehaviour {
 
 class TimelineEventTrack : public Engine::Timeline::TrackAsset {
 public:
-    Engine::Timeline::Playable CreateTrackMixer(Engine::Timeline::PlayableGraph& graph, Engine::GameObject* owner,
-                                                int inputCount) override;
+    Engine::Timeline::Playable CreateTrackMixer(Engine::Timeline::PlayableGraph& graph,
+                                                Engine::GameObject* owner, int inputCount) override;
 };
 
 }  // namespace Tarnwell::Scripts::Utilities

@@ -13,8 +13,8 @@ void TextCounterEvent::Invoke(float value) const {
         if (listener) listener(value);
 }
 
-void UITextCounterBehaviour::ProcessFrame(Engine::Timeline::Playable playable, const Engine::Timeline::FrameData&,
-                                          Engine::Object* playerData) {
+void UITextCounterBehaviour::ProcessFrame(Engine::Timeline::Playable playable,
+                                          const Engine::Timeline::FrameData&, Engine::Object* playerData) {
     auto* text = dynamic_cast<Engine::UI::Text*>(playerData);
     if (text == nullptr) return;
     const float progress = TimelineProgress::Counter(curveType, curve, playable);

@@ -55,8 +55,8 @@ class UITextCounterMixerBehaviour : public Engine::Timeline::PlayableBehaviour {
 
 class UITextCounterTrack : public Engine::Timeline::TrackAsset {
 public:
-    Engine::Timeline::Playable CreateTrackMixer(Engine::Timeline::PlayableGraph& graph, Engine::GameObject* owner,
-                                                int inputCount) override;
+    Engine::Timeline::Playable CreateTrackMixer(Engine::Timeline::PlayableGraph& graph,
+                                                Engine::GameObject* owner, int inputCount) override;
 };
 
 }  // namespace Tarnwell::Scripts::Utilities

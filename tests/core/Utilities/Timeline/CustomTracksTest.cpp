@@ -216,8 +216,10 @@ protected:
         director->SetGenericBinding(track, target);
     }
 
-    TimelineEventBehaviour& AddEvent(double start, std::string key, std::string arg = {}, bool withParam = false) {
-        auto& behaviour = track->CreateClip<TimelineEventClip>(start, 0.5).AssetAs<TimelineEventClip>()->Template;
+    TimelineEventBehaviour& AddEvent(double start, std::string key, std::string arg = {},
+                                     bool withParam = false) {
+        auto& behaviour =
+            track->CreateClip<TimelineEventClip>(start, 0.5).AssetAs<TimelineEventClip>()->Template;
         behaviour.HandlerKey = std::move(key);
         behaviour.ArgValue = std::move(arg);
         behaviour.IsMethodWithParam = withParam;
@@ -249,16 +251,17 @@ TEST_F(TimelineEventTest, CallsRegisteredHandlersWithConvertedArguments) {
 }
 
 TEST_F(TimelineEventTest, UnknownNamesAreLoggedAndSkipped) {
-    AddEvent(0.0, "Game.UI.ScoreBoard.Destroy");   // not in the table
-    AddEvent(0.5, "Game.UI.Missing.Refresh");      // no such component
-    AddEvent(1.0, "Refresh");                      // malformed
+    AddEvent(0.0, "Game.UI.ScoreBoard.Destroy");  // not in the table
+    AddEvent(0.5, "Game.UI.Missing.Refresh");     // no such component
+    AddEvent(1.0, "Refresh");                     // malformed
     AddEvent(1.5, "Game.UI.ScoreBoard.Refresh");
     director->Play();
 
     engine.Step(8, 0.25);
     EXPECT_TRUE(Logged(Engine::ConsoleLevel::Error, "No registered method Destroy on Game.UI.ScoreBoard"));
-    EXPECT_TRUE(Logged(Engine::ConsoleLevel::Error,
-                       "Unable to find target behaviour: key Game.UI.Missing.Refresh typename Game.UI.Missing"));
+    EXPECT_TRUE(
+        Logged(Engine::ConsoleLevel::Error,
+               "Unable to find target behaviour: key Game.UI.Missing.Refresh typename Game.UI.Missing"));
     EXPECT_TRUE(Logged(Engine::ConsoleLevel::Error, "Unable to parse callback method: Refresh"));
     EXPECT_EQ(board->Refreshes, 1);  // the later, registered one still runs
 }
