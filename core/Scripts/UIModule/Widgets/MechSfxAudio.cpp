@@ -1,5 +1,7 @@
 #include "core/Scripts/UIModule/Widgets/MechSfxAudio.hpp"
 
+#include "core/Scripts/Utilities/AudioService/AudioService.hpp"
+
 namespace Tarnwell::Scripts::UIModule::MechSfxAudio {
 namespace {
 
@@ -11,9 +13,8 @@ Utilities::IAudioService*& Chosen() {
 }  // namespace
 
 Utilities::IAudioService* Player() {
-    // With the audio service in this library: `return Chosen() ? Chosen() :
-    // Utilities::AudioService::Instance();`
-    return Chosen();
+    if (Utilities::IAudioService* chosen = Chosen()) return chosen;
+    return Utilities::AudioService::Instance();
 }
 
 void SetPlayer(Utilities::IAudioService* player) {

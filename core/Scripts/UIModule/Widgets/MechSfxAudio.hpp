@@ -1,18 +1,15 @@
 #pragma once
-// Where the button feedback widgets send their sounds.
-//
-// Stand-in until the audio service's class (AudioService, with its static
-// Instance()) is in this library: IAudioService is the service's own
-// interface, and Player() answers the service set with SetPlayer. Once
-// AudioService is here, Player() falls back to AudioService::Instance() when
-// none was set (MechSfxAudio.cpp, one line).
+// Where the button feedback widgets send their sounds: the audio service's
+// static instance (AudioService::Instance()), unless another service was set
+// with SetPlayer (tests, tools without the kit's container).
 #include "core/Scripts/Utilities/AudioService/IAudioService.hpp"
 
 namespace Tarnwell::Scripts::UIModule::MechSfxAudio {
 
-// The service the widgets play through, or null when there is none.
+// The service set with SetPlayer, else AudioService::Instance(); null when
+// there is neither.
 Utilities::IAudioService* Player();
-// Points the widgets at a service (null: back to the default).
+// Points the widgets at a service (null: back to AudioService::Instance()).
 void SetPlayer(Utilities::IAudioService* player);
 
 }  // namespace Tarnwell::Scripts::UIModule::MechSfxAudio
