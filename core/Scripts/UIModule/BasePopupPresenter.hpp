@@ -75,7 +75,7 @@ public:
 
     Engine::Async::Task<> OpenView(std::shared_ptr<TModel> model) final {
         if (model != nullptr) Model = std::move(model);
-        co_await OpenViewAsync();
+        return OpenViewAsync();
     }
     virtual Engine::Async::Task<> BindData(std::shared_ptr<TModel> popupModel) = 0;
 

@@ -223,7 +223,7 @@ public:
 
     Engine::Async::Task<> OpenView(std::shared_ptr<TModel> model) override {
         if (model != nullptr) Model = std::move(model);
-        co_await OpenViewAsync();
+        return OpenViewAsync();
     }
     virtual Engine::Async::Task<> BindData(std::shared_ptr<TModel> screenModel) = 0;
 

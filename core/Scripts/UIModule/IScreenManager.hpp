@@ -36,24 +36,21 @@ public:
     // The cached presenter of T, else the load in progress, else a new load.
     template <class T>
     requires std::is_base_of_v<IScreenPresenter, T> Engine::Async::Task<T*> GetScreen() {
-        auto presenter = co_await GetScreen(TypeOf<T>());
-        co_return dynamic_cast<T*>(presenter.get());
+        return As<T>(GetScreen(TypeOf<T>()));
     }
     // GetScreen, then the presenter's OpenViewAsync; the presenter once open.
     template <class T>
     requires std::is_base_of_v<IScreenPresenter, T> Engine::Async::Task<T*> OpenScreen() {
-        auto presenter = co_await OpenScreen(TypeOf<T>());
-        co_return dynamic_cast<T*>(presenter.get());
+        return As<T>(OpenScreen(TypeOf<T>()));
     }
     // GetScreen, placed under its root, then OpenView(model).
     template <class TPresenter, class TModel>
     requires std::is_base_of_v<IScreenPresenterOf<TModel>, TPresenter> Engine::Async::Task<TPresenter*> OpenScreen(
         std::shared_ptr<TModel> model) {
-        auto presenter = co_await OpenScreenWithModel(
-            TypeOf<TPresenter>(), [model](IScreenPresenter& opened) {
-                return dynamic_cast<IScreenPresenterOf<TModel>&>(opened).OpenView(model);
-            });
-        co_return dynamic_cast<TPresenter*>(presenter.get());
+        OpenWithModel open = [model](IScreenPresenter& opened) {
+            return dynamic_cast<IScreenPresenterOf<TModel>&>(opened).OpenView(model);
+        };
+        return As<TPresenter>(OpenScreenWithModel(TypeOf<TPresenter>(), std::move(open)));
     }
 
     virtual Engine::Async::Task<> CloseCurrentScreen() = 0;
@@ -87,6 +84,11 @@ public:
 private:
     template <class T>
     static std::shared_ptr<IScreenPresenter> CreatePresenter();
+    template <class T>
+    static Engine::Async::Task<T*> As(Engine::Async::Task<std::shared_ptr<IScreenPresenter>> task) {
+        std::shared_ptr<IScreenPresenter> presenter = co_await task;
+        co_return dynamic_cast<T*>(presenter.get());
+    }
 };
 
 }  // namespace Tarnwell::Scripts::UIModule
