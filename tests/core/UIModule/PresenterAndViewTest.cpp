@@ -166,6 +166,21 @@ TEST_F(PresenterAndViewTest, AScreenshotShowsThePopupOverTheScreen) {
     shot->SavePng("screenshots/popup_over_screen.png");
     EXPECT_EQ(shot->GetPixel(ScreenWidth / 2, ScreenHeight / 2), (Render::Color32{255, 0, 0, 255}));  // the popup
     EXPECT_EQ(shot->GetPixel(10, 10), (Render::Color32{0, 0, 255, 255}));                            // the screen
+
+    // The kit's quit question over the screen: the screen dimmed, the box on top.
+    Run(manager->CloseCurrentScreen());
+    PressBack();
+    Settle();
+    const auto question = backend.Capture();
+    ASSERT_TRUE(question->SavePng((std::filesystem::path(::testing::TempDir()) / "quit_question.png").string()));
+    question->SavePng("screenshots/quit_question.png");
+    const Render::Color32 dimmed = question->GetPixel(10, 10);
+    EXPECT_EQ(dimmed.R, 0);
+    EXPECT_GT(dimmed.B, 60);
+    EXPECT_LT(dimmed.B, 140);
+    const Render::Color32 box = question->GetPixel(ScreenWidth / 2, ScreenHeight / 2 + 20);
+    EXPECT_GT(box.R, 200);
+    EXPECT_GT(box.G, 200);
 }
 
 }  // namespace

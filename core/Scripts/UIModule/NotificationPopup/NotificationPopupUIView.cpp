@@ -28,6 +28,12 @@ Timeline::PlayableDirector* AddTransitionPlayer(GameObject& root, const char* na
     return director;
 }
 
+Button* Labelled(Button* button, Color color) {
+    if (auto* label = button->GetComponentInChildren<Text>()) label->SetFontSize(44);
+    button->GetComponent<Image>()->SetColor(color);
+    return button;
+}
+
 RectTransform* Centered(RectTransform* rect, Vector2 size, Vector2 position) {
     rect->SetAnchorMin({0.5f, 0.5f});
     rect->SetAnchorMax({0.5f, 0.5f});
@@ -61,16 +67,16 @@ void BuildTemplate(GameObject& root) {
     RectTransformUtility::Stretch(notice->GetComponent<RectTransform>());
     Button* okNotice = DefaultControls::CreateButton("BtnOkNotice", notice->GetTransform(), "Yes");
     Centered(okNotice->GetRectTransform(), {300, 110}, {-180, -160});
-    okNotice->GetComponent<Image>()->SetColor(Color(0.3f, 0.75f, 0.35f));
+    Labelled(okNotice, Color(0.3f, 0.75f, 0.35f));
     Button* cancel = DefaultControls::CreateButton("BtnCancel", notice->GetTransform(), "No");
     Centered(cancel->GetRectTransform(), {300, 110}, {180, -160});
-    cancel->GetComponent<Image>()->SetColor(Color(0.85f, 0.35f, 0.3f));
+    Labelled(cancel, Color(0.85f, 0.35f, 0.3f));
 
     GameObject* close = DefaultControls::CreateUIObject("CloseObj", boxTransform);
     RectTransformUtility::Stretch(close->GetComponent<RectTransform>());
     Button* ok = DefaultControls::CreateButton("BtnOk", close->GetTransform(), "OK");
     Centered(ok->GetRectTransform(), {300, 110}, {0, -160});
-    ok->GetComponent<Image>()->SetColor(Color(0.3f, 0.55f, 0.85f));
+    Labelled(ok, Color(0.3f, 0.55f, 0.85f));
 
     view->txtTitle = title;
     view->txtContent = content;
