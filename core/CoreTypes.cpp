@@ -7,6 +7,7 @@
 #include "core/Scripts/Models/PlayerData.hpp"
 #include "core/Scripts/Models/PlayerState.hpp"
 #include "core/Scripts/Models/SoundSetting.hpp"
+#include "core/Scripts/UIModule/UIModuleTypes.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/ApplicationPauseSignal.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/ApplicationServiceInstaller.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/DetectRotateOrientation.hpp"
@@ -59,6 +60,8 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Class<Models::SoundSetting>("SoundSetting", ModelsNs).Interfaces<Models::ILocalData>();
     module.Class<Models::PlayerData>("PlayerData", ModelsNs);
     module.Class<Models::PlayerState>("PlayerState", ModelsNs);
+
+    UIModule::RegisterTypes(registry);
 }
 
 }  // namespace Tarnwell::Scripts

@@ -1,7 +1,7 @@
 #pragma once
-// The container that new presenters are created in: the current scene's,
-// else the project's. Kept beside the screen flow until the reflection
-// utilities offer the current scene container themselves.
+// The container that new presenters are created in: the current scene's
+// (ContainerBindingUtils::GetCurrentContainer), else the project's when no
+// scene has a context.
 #include "engine/DI/Context.hpp"
 #include "engine/DI/DiContainer.hpp"
 

@@ -10,6 +10,15 @@ namespace {
 
 using namespace ScreenFlowTest;
 
+// A view whose open transition breaks.
+class FailingView : public BaseView {
+public:
+    Async::Task<> Open() override { return Async::FromException(InvalidOperationException("intro broke")); }
+};
+class FailingPresenter : public CountingScreen<FailingView> {
+    using CountingScreen::CountingScreen;
+};
+
 class PresenterAndViewTest : public ScreenFlowFixture {
 protected:
     NotificationPopupPresenter* OpenNotice(std::shared_ptr<NotificationPopupModel> model) {
@@ -94,6 +103,30 @@ TEST_F(PresenterAndViewTest, StatusRulesOfHideCloseAndDestroy) {
     EXPECT_EQ(a->Disposes, disposes);
     a->SetViewParent(nullptr);
     EXPECT_EQ(a->GetViewParent(), manager->CurrentHiddenRoot());  // stays where it is
+}
+
+TEST_F(PresenterAndViewTest, AFailedOpenLeavesTheScreenClosedAndTheOneBelowCurrent) {
+    auto& registry = Reflection::TypeRegistry::Default();
+    if (registry.Find<FailingPresenter>() == nullptr) {
+        Reflection::ModuleBuilder module(registry, "Test");
+        module.Class<FailingView>("FailingView", "Test").Base<BaseView>();
+        module.Class<FailingPresenter>("FailingPresenter", "Test").Attribute(ScreenInfoAttribute("FailingScreen"));
+    }
+    Assets::AssetCatalog::AddPrefab("FailingScreen", [](GameObject& root) {
+        BuildView<FailingView>(root, Color(1, 1, 0), {1000, 750});
+    });
+    APresenter* a = Open<APresenter>();
+    auto open = manager->OpenScreen<FailingPresenter>();
+    (void)Run(open);
+    EXPECT_TRUE(open.IsFaulted());
+    auto get = Run(manager->GetScreen<FailingPresenter>());
+    FailingPresenter* failing = get.Result();
+    EXPECT_EQ(failing->ScreenStatus(), ScreenStatus::Closed);
+    EXPECT_EQ(Alpha(*failing), 0.0f);
+    Settle();
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"APresenter"}));
+    EXPECT_EQ(manager->CurrentActiveScreen().Value(), a);
+    EXPECT_EQ(a->ScreenStatus(), ScreenStatus::Opened);
 }
 
 TEST_F(PresenterAndViewTest, PopupSignalsComeInOrderAndItOpensAtTheEndOfTheFrame) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreTypes.hpp"
 #include "core/Scripts/AssetLibrary/IGameAssets.hpp"
 #include "core/Scripts/UIModule/BasePopupPresenter.hpp"
 #include "core/Scripts/UIModule/BaseSceneInstaller.hpp"
@@ -226,7 +227,7 @@ protected:
         auto& registry = Reflection::TypeRegistry::Default();
         if (registry.Find<ScreenManager>() == nullptr) {
             Engine::RegisterTypes(registry);
-            UIModule::RegisterTypes(registry);
+            Tarnwell::Scripts::RegisterTypes(registry);
             Reflection::ModuleBuilder module(registry, "Test");
             module.Class<AView>("AView", "Test").Base<BaseView>();
             module.Class<BView>("BView", "Test").Base<BaseView>();
