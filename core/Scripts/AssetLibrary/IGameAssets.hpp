@@ -106,8 +106,8 @@ public:
     // loaded. Only the first request's isAutoUnload and targetScene count. A
     // failure to start logs "Unable to load load assets {key}, error: {message}"
     // and answers an empty (invalid) handle.
-    virtual Engine::Assets::AsyncOperationHandle<> LoadAssetAsync(std::string_view key, AssetLoadStarter start,
-                                                                  bool isAutoUnload,
+    virtual Engine::Assets::AsyncOperationHandle<> LoadAssetAsync(std::string_view key,
+                                                                  AssetLoadStarter start, bool isAutoUnload,
                                                                   std::string_view targetScene) = 0;
 
     template <class T>
@@ -117,8 +117,8 @@ public:
     }
     // Throws InvalidKeyException when the reference's runtime key is not valid.
     template <class T>
-    Engine::Assets::AsyncOperationHandle<T> LoadAssetAsync(const Engine::Assets::AssetReference& assetReference,
-                                                           bool isAutoUnload = true) {
+    Engine::Assets::AsyncOperationHandle<T> LoadAssetAsync(
+        const Engine::Assets::AssetReference& assetReference, bool isAutoUnload = true) {
         assetReference.CheckRuntimeKey();
         return LoadAssetAsync<T>(assetReference.RuntimeKey(), isAutoUnload, "");
     }
@@ -141,9 +141,11 @@ public:
 
     // A new instance of the keyed template at a world pose under parent; the
     // library's tables are not involved. An error faults the task.
-    virtual Engine::Async::Task<Engine::GameObject*> InstantiateAsync(
-        std::string_view key, Engine::Vector3 position, Engine::Quaternion rotation,
-        Engine::Transform* parent = nullptr, bool trackHandle = true) = 0;
+    virtual Engine::Async::Task<Engine::GameObject*> InstantiateAsync(std::string_view key,
+                                                                      Engine::Vector3 position,
+                                                                      Engine::Quaternion rotation,
+                                                                      Engine::Transform* parent = nullptr,
+                                                                      bool trackHandle = true) = 0;
     // Releases an instance the asset system made; false for any other object.
     virtual bool DestroySceneObject(Engine::GameObject* sceneObject) = 0;
 
