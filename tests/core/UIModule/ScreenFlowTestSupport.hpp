@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreAssets.hpp"
 #include "core/CoreTypes.hpp"
 #include "core/Scripts/AssetLibrary/IGameAssets.hpp"
 #include "core/Scripts/UIModule/BasePopupPresenter.hpp"
@@ -248,7 +249,7 @@ protected:
         Assets::AssetCatalog::AddPrefab("PopupC", [](GameObject& root) {
             BuildView<CView>(root, Color(1, 0, 0), {400, 300});
         });
-        NotificationPopupUIView::RegisterTemplate();
+        Tarnwell::Scripts::RegisterCoreAssets();
         for (const char* name : {"SceneOne", "SceneTwo"}) {
             SceneManager::RegisterScene(name, [](Scene) { BuildScene(); });
             Assets::AssetCatalog::AddScene(name);
