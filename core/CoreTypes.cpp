@@ -19,6 +19,7 @@
 #include "core/Scripts/UIModule/Widgets/SafeArea.hpp"
 #include "core/Scripts/UIModule/Widgets/ScaleScreenRatio.hpp"
 #include "core/Scripts/UIModule/Widgets/TextLayoutElement.hpp"
+#include "core/Scripts/UIModule/UIModuleTypes.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/ApplicationPauseSignal.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/ApplicationServiceInstaller.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/DetectRotateOrientation.hpp"
@@ -105,6 +106,7 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Class<UIModule::BaseMechSFX>("BaseMechSFX", UIModuleNs);
     module.Class<UIModule::MechButton>("MechButton", UIModuleNs).Base<UIModule::BaseMechSFX>();
     module.Class<UIModule::MechPointerEvent>("MechPointerEvent", UIModuleNs).Base<UIModule::BaseMechSFX>();
+    UIModule::RegisterTypes(registry);
 }
 
 }  // namespace Tarnwell::Scripts
