@@ -6,7 +6,7 @@ namespace Tappel::App {
 
 std::string AppUsage() {
     return "usage: tappel [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE]\n"
-           "  --headless         draw on an off-screen surface, open no window\n"
+           "  --headless         draw on an off-screen 1080 x 1920 frame, open no window\n"
            "  --frames N         stop after N frames\n"
            "  --data-dir DIR     where saved records and downloads live\n"
            "  --screenshot FILE  write the last frame as PNG\n";

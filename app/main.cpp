@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppOptions.hpp"
+#include "engine/Render/AppWindow.hpp"
 #include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Scene/SceneManager.hpp"
 #include "engine/Scene/Time.hpp"
@@ -28,10 +29,21 @@ int main(int argc, char** argv) {
     if (!options.DataDir.empty()) Engine::Storage::Paths::SetDataFolder(options.DataDir);
     // Links reach the system browser only in a window; headless runs record them.
     if (!options.Headless) Engine::Sdk::LinkOpener::Set(std::make_shared<Engine::Sdk::SystemBrowserOpener>());
+
+    Engine::Render::AppWindowOptions screen;
+    screen.Headless = options.Headless;
+    screen.Screenshot = options.Screenshot;
+    std::string screenError;
+    auto window = Engine::Render::AppWindow::Open(screen, &screenError);
+    if (!window) {
+        std::fprintf(stderr, "%s\n", screenError.c_str());
+        return 1;
+    }
+
     Engine::Time::SetTargetFrameRate(60);
     // The scene systems join the frame loop with the empty start scene open.
     Engine::SceneManager::Initialize();
     Engine::PlayerLoop& loop = Engine::PlayerLoop::Main();
     loop.Run(options.Frames);
-    return 0;
+    return window->Finish() ? 0 : 1;
 }

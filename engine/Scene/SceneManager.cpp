@@ -27,6 +27,11 @@ std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(std::string_view na
     return Runtime().LoadSceneAsync(name, mode);
 }
 
+std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(std::string_view builderName, LoadSceneMode mode,
+                                                             std::string sceneName) {
+    return Runtime().LoadSceneAsync(builderName, mode, std::move(sceneName));
+}
+
 std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(Scene scene) {
     Detail::SceneData* data = scene.Data();
     return Runtime().UnloadSceneAsync(data ? data->shared_from_this() : nullptr, scene.Name());

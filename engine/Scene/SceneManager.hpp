@@ -48,6 +48,10 @@ public:
     // completes unsuccessfully on a later frame.
     static std::shared_ptr<SceneOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
+    // The same with the builder registered under builderName, the new scene
+    // being named sceneName (the asset catalog names a scene after its key).
+    static std::shared_ptr<SceneOperation> LoadSceneAsync(std::string_view builderName, LoadSceneMode mode,
+                                                          std::string sceneName);
     // Unloads on a later frame. Unloading the last loaded scene is refused
     // (error logged, operation unsuccessful).
     static std::shared_ptr<SceneOperation> UnloadSceneAsync(Scene scene);

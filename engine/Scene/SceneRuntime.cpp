@@ -683,16 +683,17 @@ bool SceneRuntime::IsSceneRegistered(std::string_view name) const {
     return builders_.find(name) != builders_.end();
 }
 
-std::shared_ptr<SceneOperation> SceneRuntime::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+std::shared_ptr<SceneOperation> SceneRuntime::LoadSceneAsync(std::string_view name, LoadSceneMode mode,
+                                                             std::string sceneName) {
     PendingOperation pending;
     pending.Operation = std::make_shared<SceneOperation>();
     pending.IsLoad = true;
-    pending.Name = std::string(name);
+    pending.Name = sceneName.empty() ? std::string(name) : std::move(sceneName);
     pending.Mode = mode;
     pending.RequestFrame = Time::FrameCount();
     auto it = builders_.find(name);
     if (it == builders_.end()) {
-        Console::LogError("Scene '" + pending.Name +
+        Console::LogError("Scene '" + std::string(name) +
                           "' couldn't be loaded because it has not been registered.");
         pending.Refused = true;
     } else {

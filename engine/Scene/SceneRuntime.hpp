@@ -85,7 +85,8 @@ public:
     // Scenes
     void RegisterScene(std::string name, SceneManager::SceneBuilder builder);
     bool IsSceneRegistered(std::string_view name) const;
-    std::shared_ptr<SceneOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode);
+    std::shared_ptr<SceneOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode,
+                                                   std::string sceneName = {});
     std::shared_ptr<SceneOperation> UnloadSceneAsync(std::shared_ptr<SceneData> scene, std::string_view name);
     Scene CreateScene(std::string name);
     Scene ActiveScene() const;

@@ -1,13 +1,31 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 
+#include "engine/Assets/AssetCatalog.hpp"
+#include "engine/Assets/AssetSystem.hpp"
+#include "engine/Assets/RecordTypes.hpp"
+#include "engine/Assets/Resources.hpp"
 #include "engine/Scene/Application.hpp"
 #include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Scene/SceneManager.hpp"
+#include "engine/Tween/TweenControl.hpp"
 
 namespace Engine::Testing {
 
+namespace {
+
+void ResetAssets() {
+    Assets::AssetSystem::ResetForTests();  // after the scenes: their objects are gone
+    Assets::AssetCatalog::ResetForTests();
+    Assets::Resources::ResetForTests();
+    Assets::RecordTypes::ResetForTests();
+}
+
+}  // namespace
+
 void HeadlessEngine::ResetEngineState() {
     SceneManager::ResetForTests();  // also registers the scene systems on first use
+    Tween::ResetForTests();         // also registers the tween system on first use
+    ResetAssets();
     Application::ResetForTests();
     PlayerLoop::Main().Reset();  // quit and shutdown flags, time
 }
@@ -18,7 +36,9 @@ HeadlessEngine::HeadlessEngine() {
 }
 
 HeadlessEngine::~HeadlessEngine() {
+    Tween::ResetForTests();  // tweens may reach what the test kept on its stack
     SceneManager::ResetForTests();
+    ResetAssets();
     console_->Uninstall();
 }
 

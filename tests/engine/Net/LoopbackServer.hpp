@@ -1,0 +1,125 @@
+#pragma once
+// A cpp-httplib server on 127.0.0.1 (a port the system picks) running on its
+// own thread for one test, and a gate its handlers can wait at. Tearing the
+// server down opens every gate first, so no handler outlives the test.
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Async/Task.hpp"
+#include "engine/Scene/PlayerLoop.hpp"
+
+namespace TestSupport {
+
+class Gate {
+public:
+    void Open() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        opened_.notify_all();
+    }
+    void Wait() {
+        std::unique_lock lock(mutex_);
+        opened_.wait(lock, [this] { return open_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+};
+
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        // One request per connection: an idle kept-alive connection would hold
+        // the server's stop for its whole keep-alive time.
+        server_.set_keep_alive_max_count(1);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~LoopbackServer() {
+        for (auto& gate : gates_) gate->Open();
+        server_.stop();
+        if (thread_.joinable()) thread_.join();
+    }
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    httplib::Server& Server() { return server_; }
+    bool IsBound() const { return port_ > 0; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+    // A gate that stays shut until opened, at the latest when the server goes.
+    Gate& NewGate() { return *gates_.emplace_back(std::make_unique<Gate>()); }
+
+private:
+    httplib::Server server_;
+    int port_ = -1;
+    std::thread thread_;
+    std::vector<std::unique_ptr<Gate>> gates_;
+};
+
+// A loopback port bound but not listening: connecting to it is refused, and
+// no other process can take it while this lives.
+class RefusingPort {
+public:
+    RefusingPort() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+            socklen_t size = sizeof address;
+            if (::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+                port_ = ntohs(address.sin_port);
+        }
+    }
+    ~RefusingPort() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    int Port() const { return port_; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+// Steps frames until the condition holds; bounded by a generous wall-clock
+// limit so a fault fails the test instead of hanging it. The short pause only
+// yields to the transfer thread.
+inline bool PumpUntil(const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < limit) {
+        Engine::PlayerLoop::Main().Step();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+template <class T>
+bool PumpUntilCompleted(const Engine::Async::Task<T>& task) {
+    return PumpUntil([&] { return task.IsCompleted(); });
+}
+
+}  // namespace TestSupport
