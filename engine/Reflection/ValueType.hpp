@@ -90,6 +90,16 @@ struct ValueType {
     std::any (*Compose)(std::vector<std::any>& parts) = nullptr;
     std::vector<std::any> (*Decompose)(const std::any& value) = nullptr;
 
+    // Building in place, without boxing each part (readers of large tables):
+    //   List: appends a default element and answers its storage;
+    //   Map: inserts the key (moved out of `key`, an object of the key type)
+    //     with a default value and answers the value's storage, or answers
+    //     null and inserts nothing when the key is present.
+    void* (*Append)(void* list) = nullptr;
+    void* (*Emplace)(void* map, void* key) = nullptr;
+    // Lists that can: room for that many elements (a hint; may do nothing).
+    void (*Reserve)(void* list, std::size_t count) = nullptr;
+
     // Shared pointers: wrap a pointer to a T (null allowed) or take it out.
     std::any (*WrapShared)(std::shared_ptr<void> pointee) = nullptr;
     std::shared_ptr<void> (*UnwrapShared)(const std::any& value) = nullptr;
@@ -438,6 +448,24 @@ ValueType* Describe() {
         } else if constexpr (Defaultable<V> && AllPartsUsable<Parts>::value) {
             type->Compose = &Compose<V>;
             type->Decompose = &Decompose<V>;
+            if constexpr (kind == ValueKind::List) {
+                type->Append = [](void* list) -> void* { return &static_cast<V*>(list)->emplace_back(); };
+                if constexpr (requires(V& v) { v.reserve(std::size_t{}); })
+                    type->Reserve = [](void* list, std::size_t count) { static_cast<V*>(list)->reserve(count); };
+            } else if constexpr (kind == ValueKind::Map) {
+                using K = typename V::key_type;
+                type->Emplace = [](void* map, void* key) -> void* {
+                    V& target = *static_cast<V*>(map);
+                    K& k = *static_cast<K*>(key);
+                    if constexpr (requires { target.try_emplace(std::move(k)); }) {
+                        auto [at, inserted] = target.try_emplace(std::move(k));
+                        return inserted ? &at->second : nullptr;
+                    } else {
+                        if (target.ContainsKey(k)) return nullptr;
+                        return &target.Add(k, typename V::mapped_type{});
+                    }
+                };
+            }
         }
     }
     return type;

@@ -101,6 +101,22 @@ std::any ArrayGenericConverter::ConvertFromString(std::string_view text, TypeId)
 ListGenericConverter::ListGenericConverter(TypeId type, TypeConverterCache& cache, char delimiter)
     : DefaultTypeConverter(cache.Registry()), delimiter(delimiter), shape_(ShapeOf(type, ValueKind::List, 1)) {
     element_ = cache.GetConverter(shape_->Arguments.front());
+    elementShape_ = ValueTypes::Find(shape_->Arguments.front());
+}
+
+void ListGenericConverter::ConvertInto(std::string_view text, const ValueType& type, void* storage) const {
+    if (type.Id != shape_->Id || shape_->Append == nullptr || shape_->Reset == nullptr)
+        return DefaultTypeConverter::ConvertInto(text, type, storage);
+    shape_->Reset(storage);
+    if (text.empty()) return;
+    if (shape_->Reserve) {
+        std::size_t count = 1;
+        for (char c : text) count += c == delimiter;
+        shape_->Reserve(storage, count);
+    }
+    ForEachItem(text, delimiter, [&](std::string_view item) {
+        element_->ConvertInto(item, *elementShape_, shape_->Append(storage));
+    });
 }
 
 std::any ListGenericConverter::ConvertFromString(std::string_view text, TypeId) const {
@@ -126,27 +142,73 @@ DictionaryGenericConverter::DictionaryGenericConverter(TypeId type, TypeConverte
       shape_(ShapeOf(type, ValueKind::Map, 2)) {
     key_ = cache.GetConverter(shape_->Arguments[0]);
     value_ = cache.GetConverter(shape_->Arguments[1]);
+    keyShape_ = ValueTypes::Find(shape_->Arguments[0]);
+    valueShape_ = ValueTypes::Find(shape_->Arguments[1]);
 }
+
+std::pair<std::string_view, std::string_view> DictionaryGenericConverter::SplitEntry(std::string_view entry) const {
+    const std::size_t first = entry.find(delimiterPair);
+    if (first == std::string_view::npos)
+        throw Engine::FormatException("The entry '" + std::string(entry) + "' has no '" +
+                                      std::string(1, delimiterPair) + "' between its key and its value.");
+    // A third part, after another separator, is not read.
+    const std::size_t second = entry.find(delimiterPair, first + 1);
+    return {entry.substr(0, first), entry.substr(first + 1, second == std::string_view::npos
+                                                               ? std::string_view::npos
+                                                               : second - first - 1)};
+}
+
+namespace {
+
+[[noreturn]] void ThrowRepeatedKey(std::string_view key) {
+    throw Engine::DuplicateKeyException("An item with the same key has already been added. Key: " +
+                                        std::string(key));
+}
+
+}  // namespace
 
 std::any DictionaryGenericConverter::ConvertFromString(std::string_view text, TypeId) const {
     std::vector<std::any> parts;
     std::vector<std::string_view> keys;
     if (!text.empty()) {
-        for (std::string_view entry : SplitPlain(text, delimiterItem)) {
-            const auto pair = SplitPlain(entry, delimiterPair);
-            if (pair.size() < 2)
-                throw Engine::FormatException("The entry '" + std::string(entry) + "' has no '" +
-                                              std::string(1, delimiterPair) + "' between its key and its value.");
-            for (std::string_view key : keys)
-                if (key == pair[0])
-                    throw Engine::DuplicateKeyException("An item with the same key has already been added. Key: " +
-                                                        std::string(pair[0]));
-            keys.push_back(pair[0]);
-            parts.push_back(key_->ConvertFromString(pair[0], shape_->Arguments[0]));
-            parts.push_back(value_->ConvertFromString(pair[1], shape_->Arguments[1]));
-        }
+        ForEachItem(text, delimiterItem, [&](std::string_view entry) {
+            const auto [key, value] = SplitEntry(entry);
+            for (std::string_view seen : keys)
+                if (seen == key) ThrowRepeatedKey(key);
+            keys.push_back(key);
+            parts.push_back(key_->ConvertFromString(key, shape_->Arguments[0]));
+            parts.push_back(value_->ConvertFromString(value, shape_->Arguments[1]));
+        });
     }
-    return shape_->Compose(parts);
+    try {
+        return shape_->Compose(parts);
+    } catch (const Engine::DuplicateKeyException&) {
+        throw Engine::DuplicateKeyException("An item with the same key has already been added.");
+    }
+}
+
+void DictionaryGenericConverter::ConvertInto(std::string_view text, const ValueType& type, void* storage) const {
+    if (type.Id != shape_->Id || shape_->Emplace == nullptr || shape_->Reset == nullptr ||
+        keyShape_->MakeShared == nullptr)
+        return DefaultTypeConverter::ConvertInto(text, type, storage);
+    shape_->Reset(storage);
+    if (text.empty()) return;
+    // The key of each entry is read into one scratch object (a plain local for
+    // the common text keys) and moved into the map.
+    std::string textKey;
+    std::shared_ptr<void> otherKey;
+    void* key = &textKey;
+    if (keyShape_->Id != Engine::Reflection::TypeIdOf<std::string>()) {
+        otherKey = keyShape_->MakeShared();
+        key = otherKey.get();
+    }
+    ForEachItem(text, delimiterItem, [&](std::string_view entry) {
+        const auto [keyText, valueText] = SplitEntry(entry);
+        key_->ConvertInto(keyText, *keyShape_, key);
+        void* slot = shape_->Emplace(storage, key);
+        if (slot == nullptr) ThrowRepeatedKey(keyText);
+        value_->ConvertInto(valueText, *valueShape_, slot);
+    });
 }
 
 std::string DictionaryGenericConverter::ConvertToString(const std::any& value, TypeId type) const {

@@ -15,6 +15,21 @@ class TypeConverterCache;
 // Splits at every separator, keeping empty items.
 std::vector<std::string_view> SplitPlain(std::string_view text, char separator);
 
+// Calls `each` with every item of SplitPlain, without building the list.
+template <class F>
+void ForEachItem(std::string_view text, char separator, F&& each) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            each(text.substr(start));
+            return;
+        }
+        each(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
 // `std::array<T, N>`: items separated by `delimiter`, one element per item (a
 // text with another count is an error); empty text is none. Writes JSON.
 class ArrayGenericConverter : public DefaultTypeConverter {
@@ -37,11 +52,13 @@ public:
     ListGenericConverter(TypeId type, TypeConverterCache& cache, char delimiter);
     std::any ConvertFromString(std::string_view text, TypeId type) const override;
     std::string ConvertToString(const std::any& value, TypeId type) const override;
+    void ConvertInto(std::string_view text, const ValueType& type, void* storage) const override;
 
     const char delimiter;
 
 private:
     const ValueType* shape_;
+    const ValueType* elementShape_;
     std::shared_ptr<ITypeConverter> element_;
 };
 
@@ -53,12 +70,18 @@ public:
     DictionaryGenericConverter(TypeId type, TypeConverterCache& cache, char delimiterItem, char delimiterPair);
     std::any ConvertFromString(std::string_view text, TypeId type) const override;
     std::string ConvertToString(const std::any& value, TypeId type) const override;
+    void ConvertInto(std::string_view text, const ValueType& type, void* storage) const override;
 
     const char delimiterItem;
     const char delimiterPair;
 
 private:
+    // The entry's key and value texts; throws for an entry without the pair separator.
+    std::pair<std::string_view, std::string_view> SplitEntry(std::string_view entry) const;
+
     const ValueType* shape_;
+    const ValueType* keyShape_;
+    const ValueType* valueShape_;
     std::shared_ptr<ITypeConverter> key_;
     std::shared_ptr<ITypeConverter> value_;
 };

@@ -17,6 +17,16 @@ std::any EnumConverter::ConvertFromString(std::string_view text, TypeId type) co
     return DefaultTypeConverter::ConvertFromString(text, type);
 }
 
+void EnumConverter::ConvertInto(std::string_view text, const ValueType& type, void* storage) const {
+    if (type.Id == shape_->Id) {
+        if (auto value = shape_->ParseEnum(text)) {
+            shape_->Assign(storage, *value);
+            return;
+        }
+    }
+    DefaultTypeConverter::ConvertInto(text, type, storage);
+}
+
 std::string EnumConverter::ConvertToString(const std::any& value, TypeId type) const {
     if (!value.has_value()) return {};
     if (value.type() == shape_->Id) return shape_->EnumText(value);

@@ -14,6 +14,7 @@ public:
 
     std::any ConvertFromString(std::string_view text, TypeId type) const override;
     std::string ConvertToString(const std::any& value, TypeId type) const override;
+    void ConvertInto(std::string_view text, const ValueType& type, void* storage) const override;
 
 private:
     const ValueType* shape_;

@@ -29,6 +29,26 @@ const std::string& RoundTripFormat(const char* fallback) {
     return format;
 }
 
+// The common plain form ("-12.5": a sign, digits, a point, digits) read
+// directly, correctly rounded; every other form goes to the full parse.
+template <class T>
+std::optional<T> ReadFloat(std::string_view text) {
+    bool plain = !text.empty() && text.size() < 32;
+    for (std::size_t i = 0; plain && i < text.size(); ++i) {
+        const char c = text[i];
+        plain = Engine::Ascii::IsDigit(c) || c == '.' || (i == 0 && c == '-');
+    }
+    if (plain && Engine::Ascii::IsDigit(text.back())) {
+        T value{};
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size()) return value;
+    }
+    if constexpr (std::is_same_v<T, float>)
+        return Engine::Numbers::TryParseFloat(text);
+    else
+        return Engine::Numbers::TryParseDouble(text);
+}
+
 }  // namespace
 
 // ---- BooleanConverter ----
@@ -113,7 +133,7 @@ const std::string& DoubleConverter::DefaultFormat() {
 }
 
 std::any DoubleConverter::ConvertFromString(std::string_view text, TypeId type) const {
-    if (auto value = Engine::Numbers::TryParseDouble(text)) return *value;
+    if (auto value = ReadFloat<double>(text)) return *value;
     return DefaultTypeConverter::ConvertFromString(text, type);
 }
 
@@ -125,7 +145,7 @@ std::string DoubleConverter::ConvertToString(const std::any& value, TypeId type)
 
 void DoubleConverter::ConvertInto(std::string_view text, const ValueType& type, void* storage) const {
     if (type.Id != Engine::Reflection::TypeIdOf<double>()) return DefaultTypeConverter::ConvertInto(text, type, storage);
-    if (auto value = Engine::Numbers::TryParseDouble(text)) {
+    if (auto value = ReadFloat<double>(text)) {
         *static_cast<double*>(storage) = *value;
         return;
     }
@@ -139,7 +159,7 @@ const std::string& SingleConverter::DefaultFormat() {
 }
 
 std::any SingleConverter::ConvertFromString(std::string_view text, TypeId type) const {
-    if (auto value = Engine::Numbers::TryParseFloat(text)) return *value;
+    if (auto value = ReadFloat<float>(text)) return *value;
     return DefaultTypeConverter::ConvertFromString(text, type);
 }
 
@@ -151,7 +171,7 @@ std::string SingleConverter::ConvertToString(const std::any& value, TypeId type)
 
 void SingleConverter::ConvertInto(std::string_view text, const ValueType& type, void* storage) const {
     if (type.Id != Engine::Reflection::TypeIdOf<float>()) return DefaultTypeConverter::ConvertInto(text, type, storage);
-    if (auto value = Engine::Numbers::TryParseFloat(text)) {
+    if (auto value = ReadFloat<float>(text)) {
         *static_cast<float*>(storage) = *value;
         return;
     }

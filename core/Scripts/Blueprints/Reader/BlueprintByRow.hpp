@@ -31,9 +31,11 @@ template <class TRecord>
 class LazyRecordReader {
 public:
     LazyRecordReader() = default;
-    // Copies and moves start without a reader of their own.
+    // Copies start without a reader of their own.
     LazyRecordReader(const LazyRecordReader&) {}
     LazyRecordReader& operator=(const LazyRecordReader&) { return *this; }
+    LazyRecordReader(LazyRecordReader&&) noexcept = default;
+    LazyRecordReader& operator=(LazyRecordReader&&) noexcept = default;
 
     BlueprintRecordReader<TRecord>& Get(Engine::Reflection::TypeId blueprintType) {
         if (!reader_) reader_ = std::make_unique<BlueprintRecordReader<TRecord>>(blueprintType);
@@ -67,11 +69,16 @@ public:
         auto& reader = Reader();
         auto [found, record] = reader.Read(row);
         if (!found) return;
-        TKey key = CsvUtils::GetField<TKey>(row, reader.RequireKey);
-        if (Map::ContainsKey(key))
+        if (!keyConverter_) keyConverter_ = CsvUtils::TypeConverters().template GetConverter<TKey>();
+        TKey key{};
+        keyConverter_->ConvertInto(row.Cell(reader.KeyColumn(row)),
+                                   Engine::Reflection::ValueTypes::Note<TKey>(), &key);
+        try {
+            Map::Add(key, std::move(record));
+        } catch (const Engine::DuplicateKeyException&) {
             throw Engine::DuplicateKeyException("An item with the same key has already been added. Key: " +
                                                 KeyText(key));
-        Map::Add(key, std::move(record));
+        }
     }
 
     RawRows ToRawData(bool containHeader) const override {
@@ -98,6 +105,7 @@ protected:
 
 private:
     Detail::LazyRecordReader<TRecord> reader_;
+    std::shared_ptr<ITypeConverter> keyConverter_;
 };
 
 template <class TRecord>

@@ -29,7 +29,10 @@ bool IsGenericOrHasGenericBase(const Engine::Reflection::TypeInfo& info) {
 }  // namespace
 
 BlueprintRecordReader<void>::BlueprintRecordReader(TypeId blueprintType, TypeId recordType)
-    : blueprintType(blueprintType), recordType(recordType), recordShape_(ValueTypes::Find(recordType)) {
+    : blueprintType(blueprintType),
+      recordType(recordType),
+      recordShape_(ValueTypes::Find(recordType)),
+      keyColumn_(NoColumn) {
     const TypeRegistry& registry = CsvUtils::Registry();
     blueprintName_ = Registered(registry, blueprintType).FullName;
     Registered(registry, recordType);
@@ -72,6 +75,33 @@ BlueprintRecordReader<void>::BlueprintRecordReader(TypeId blueprintType, TypeId 
 
     // 3. A converter of whole rows.
     customTypeConverter = registry.GetAttribute<CustomTypeConverterAttribute>(recordType);
+    columns_.assign(fieldAndProperties.size(), NoColumn);
+}
+
+void BlueprintRecordReader<void>::Forget() {
+    listBlueprintCollections.reset();
+    columns_.assign(fieldAndProperties.size(), NoColumn);
+    keyColumn_ = NoColumn;
+    if (nestedMemberInfoToRecordReader)
+        for (auto& nested : *nestedMemberInfoToRecordReader) nested.Reader->Forget();
+}
+
+std::size_t BlueprintRecordReader<void>::Column(const Engine::CsvRowReader& row, const std::string& name,
+                                                std::size_t& cached) const {
+    const auto& header = row.Header();
+    if (cached < header.size() && header[cached] == name) return cached;
+    try {
+        cached = row.ColumnIndex(name);
+    } catch (const Engine::KeyNotFoundException& error) {
+        Fail(name, error, true);
+    } catch (const std::exception& error) {
+        Fail(name, error, false);
+    }
+    return cached;
+}
+
+std::size_t BlueprintRecordReader<void>::KeyColumn(const Engine::CsvRowReader& row) const {
+    return Column(row, RequireKey, keyColumn_);
 }
 
 void BlueprintRecordReader<void>::Fail(const std::string& member, const std::exception& error,
@@ -81,21 +111,9 @@ void BlueprintRecordReader<void>::Fail(const std::string& member, const std::exc
     throw BlueprintException(message);
 }
 
-std::string_view BlueprintRecordReader<void>::KeyCell(const Engine::CsvRowReader& row) const {
-    std::size_t column = 0;
-    try {
-        column = row.ColumnIndex(RequireKey);
-    } catch (const Engine::KeyNotFoundException& error) {
-        Fail(RequireKey, error, true);
-    } catch (const std::exception& error) {
-        Fail(RequireKey, error, false);
-    }
-    return row.Cell(column);
-}
-
 std::shared_ptr<void> BlueprintRecordReader<void>::GetRecord(const Engine::CsvRowReader& row) {
     if (customTypeConverter != nullptr) return customTypeConverter->TypeConverter->ConvertFromCsv(row);
-    if (KeyCell(row).empty()) {
+    if (row.Cell(KeyColumn(row)).empty()) {
         FeedCollections(row);
         return nullptr;
     }
@@ -117,7 +135,7 @@ bool BlueprintRecordReader<void>::GetRecordInto(const Engine::CsvRowReader& row,
         recordShape_->CopyAssign(record, converted.get());
         return true;
     }
-    if (KeyCell(row).empty()) {
+    if (row.Cell(KeyColumn(row)).empty()) {
         FeedCollections(row);
         return false;
     }
@@ -128,16 +146,10 @@ bool BlueprintRecordReader<void>::GetRecordInto(const Engine::CsvRowReader& row,
 
 void BlueprintRecordReader<void>::Fill(const Engine::CsvRowReader& row, void* record) {
     // 3. Plain members, each from the column of its name.
-    for (const auto& plain : fieldAndProperties) {
+    for (std::size_t i = 0; i < fieldAndProperties.size(); ++i) {
+        const auto& plain = fieldAndProperties[i];
         const MemberInfo& member = plain.Member;
-        std::size_t column = 0;
-        try {
-            column = row.ColumnIndex(member.MemberName());
-        } catch (const Engine::KeyNotFoundException& error) {
-            Fail(member.MemberName(), error, true);
-        } catch (const std::exception& error) {
-            Fail(member.MemberName(), error, false);
-        }
+        const std::size_t column = Column(row, member.MemberName(), columns_[i]);
         try {
             const std::string_view text = row.Cell(column);
             if (void* storage = member.Storage(record)) {

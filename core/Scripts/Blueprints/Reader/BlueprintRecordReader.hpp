@@ -60,8 +60,12 @@ public:
     // Columns a record takes in its first row: plain members and nested ones.
     std::size_t ColumnCount() const;
 
-    // Forgets the collections of the last record (a new parse begins).
-    void Forget() { listBlueprintCollections.reset(); }
+    // The key column of the row's header; throws as GetRecord does.
+    std::size_t KeyColumn(const Engine::CsvRowReader& row) const;
+
+    // Forgets the collections of the last record and the columns found in
+    // the last header (a new parse begins).
+    void Forget();
 
     const Engine::Reflection::TypeId blueprintType;
     const Engine::Reflection::TypeId recordType;
@@ -72,6 +76,7 @@ protected:
         MemberInfo Member;
         std::shared_ptr<ITypeConverter> Converter;
     };
+    static constexpr std::size_t NoColumn = static_cast<std::size_t>(-1);
     struct CollectionMember {
         MemberInfo Member;
         Engine::Reflection::TypeId CollectionType;
@@ -89,8 +94,9 @@ protected:
     const CustomTypeConverterAttribute* customTypeConverter = nullptr;
 
 private:
-    // Key cell text; throws when the header has no such column.
-    std::string_view KeyCell(const Engine::CsvRowReader& row) const;
+    // The column of a name in the row's header, found once per header: the
+    // cached index is checked against the header's name at it on every use.
+    std::size_t Column(const Engine::CsvRowReader& row, const std::string& name, std::size_t& cached) const;
     // Steps of a keyed row: plain members, new collections, nested records.
     void Fill(const Engine::CsvRowReader& row, void* record);
     void FeedCollections(const Engine::CsvRowReader& row);
@@ -98,6 +104,8 @@ private:
 
     const Engine::Reflection::ValueType* recordShape_;
     std::string blueprintName_;  // the table or collection class's full name, for messages
+    mutable std::vector<std::size_t> columns_;  // per plain member; npos until found
+    mutable std::size_t keyColumn_;
 };
 
 // The reader of TRecord: records come as shared objects of their own type.

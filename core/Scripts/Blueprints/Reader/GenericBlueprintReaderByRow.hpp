@@ -29,6 +29,10 @@ public:
     // left empty: it keeps no part of a text it could not read.
     Engine::Async::Task<> DeserializeFromCsv(std::string_view rawCsv) override {
         this->CleanUp();
+        // Room for one record per line (an upper bound), so the key index never rehashes.
+        std::size_t lines = 1;
+        for (char c : rawCsv) lines += c == '\n';
+        this->Reserve(lines);
         try {
             ParseTableRows(rawCsv, Engine::Reflection::DynamicTypeOf(*this),
                            [this](const Engine::CsvRowReader& row) { this->Add(row); });
