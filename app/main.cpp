@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppOptions.hpp"
+#include "engine/Input/Input.hpp"
 #include "engine/Render/AppWindow.hpp"
 #include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Scene/SceneManager.hpp"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     Engine::Time::SetTargetFrameRate(60);
     // The scene systems join the frame loop with the empty start scene open.
     Engine::SceneManager::Initialize();
+    // The first frame already takes its input snapshot and sends the launch focus.
+    Engine::Input::InputSystem::EnsureRegistered();
     Engine::PlayerLoop& loop = Engine::PlayerLoop::Main();
     loop.Run(options.Frames);
     return window->Finish() ? 0 : 1;

@@ -37,6 +37,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Core/Errors.hpp"
+#include "engine/Text/Json.hpp"
 
 namespace Engine::Assets {
 
@@ -73,6 +74,15 @@ public:
                                 }}),
          ...);
         Add(std::move(entry));
+    }
+
+    // Registers a type that declares its field list: entries are read by the
+    // engine's JSON mapping (members by name, missing ones keep defaults).
+    template <class T, class... Bases>
+    static void RegisterFields(std::string name) {
+        Register<T, Bases...>(std::move(name), [](const nlohmann::ordered_json& json, T& record) {
+            Json::PopulateFromValue(json, record);
+        });
     }
 
     static bool IsRegistered(std::string_view name);

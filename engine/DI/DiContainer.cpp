@@ -470,6 +470,12 @@ void DiContainer::KeepInstaller(std::shared_ptr<InstallerBase> installer) {
     installers_.push_back(std::move(installer));
 }
 
+void DiContainer::Install(InstallerBase& installer) {
+    EnsureInstalling();
+    installer.container_ = this;
+    installer.InstallBindings();
+}
+
 // ---- Lifecycle ----
 
 void DiContainer::Start() {
@@ -478,11 +484,11 @@ void DiContainer::Start() {
     state_ = ContainerState::Starting;
     try {
         auto objectsOf = [](const Detail::Binding& binding) {
-            std::vector<void*> objects;
+            std::vector<const std::shared_ptr<void>*> objects;
             if (binding.BindScope != Scope::Transient) {
-                if (binding.Instance) objects.push_back(binding.Instance.get());
+                if (binding.Instance) objects.push_back(&binding.Instance);
             } else {
-                for (const auto& root : binding.Roots) objects.push_back(root.get());
+                for (const auto& root : binding.Roots) objects.push_back(&root);
             }
             return objects;
         };
@@ -502,9 +508,9 @@ void DiContainer::Start() {
         for (const auto& owned : bindings_) {
             const Detail::Binding& binding = *owned;
             if (binding.Initializable < 0) continue;
-            for (void* object : objectsOf(binding)) {
-                auto* target =
-                    static_cast<IInitializable*>(binding.Contracts[binding.Initializable].Cast.Apply(object));
+            for (const auto* object : objectsOf(binding)) {
+                auto* target = static_cast<IInitializable*>(
+                    binding.Contracts[binding.Initializable].Cast.Apply(object->get()));
                 if (std::find(initialized.begin(), initialized.end(), target) != initialized.end()) continue;
                 initialized.push_back(target);
                 target->Initialize();
@@ -513,11 +519,13 @@ void DiContainer::Start() {
         for (const auto& owned : bindings_) {
             const Detail::Binding& binding = *owned;
             if (binding.Tickable < 0) continue;
-            for (void* object : objectsOf(binding)) {
+            for (const auto* object : objectsOf(binding)) {
                 auto* target =
-                    static_cast<ITickable*>(binding.Contracts[binding.Tickable].Cast.Apply(object));
-                if (std::find(tickables_.begin(), tickables_.end(), target) == tickables_.end())
-                    tickables_.push_back(target);
+                    static_cast<ITickable*>(binding.Contracts[binding.Tickable].Cast.Apply(object->get()));
+                const bool known =
+                    std::any_of(tickables_.begin(), tickables_.end(),
+                                [target](const Tickable& entry) { return entry.Target == target; });
+                if (!known) tickables_.push_back({target, std::get_deleter<ExternallyOwned>(*object)});
             }
         }
     } catch (...) {
@@ -531,8 +539,10 @@ void DiContainer::Start() {
 
 void DiContainer::TickAll() {
     for (std::size_t i = 0; i < tickables_.size() && state_ == ContainerState::Running; ++i) {
+        const ExternallyOwned* life = tickables_[i].Life;
+        if (life != nullptr && life->IsAlive && !life->IsAlive()) continue;
         try {
-            tickables_[i]->Tick();
+            tickables_[i].Target->Tick();
         } catch (...) {
             Console::LogUnhandled(std::current_exception(), "Tick");
         }
@@ -551,6 +561,9 @@ void DiContainer::End() {
     for (std::size_t i = created_.size(); i-- > 0;) {
         IDisposable* disposable = created_[i].Disposable;
         if (disposable == nullptr) continue;
+        // A scene component the container does not own may be gone already.
+        const auto* life = std::get_deleter<ExternallyOwned>(created_[i].Object);
+        if (life != nullptr && life->IsAlive && !life->IsAlive()) continue;
         try {
             disposable->Dispose();
         } catch (...) {

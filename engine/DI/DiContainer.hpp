@@ -96,6 +96,14 @@ public:
                                          ICreationSink& sink) = 0;
 };
 
+// The deleter of objects a source hands out without owning them (scene
+// components belong to their game objects): the container never frees them,
+// and skips their tear-down and tick calls once IsAlive answers false.
+struct ExternallyOwned {
+    std::function<bool()> IsAlive;
+    void operator()(void*) const noexcept {}
+};
+
 namespace Detail {
 
 using Keep = std::vector<std::shared_ptr<void>>;
@@ -174,6 +182,9 @@ public:
     // then `args`) and runs its InstallBindings. Defined in Installer.hpp.
     template <class TInstaller, class... Args>
     void Install(Args&&... args);
+    // Runs an installer object that someone else owns (an installer
+    // component); it keeps this container as its Container().
+    void Install(InstallerBase& installer);
 
     // Binds the contracts; with one contract the object defaults to a new one
     // of that class (`ToSelf`).
@@ -342,7 +353,11 @@ private:
     std::unordered_map<TypeId, Detail::Binding*> singles_;
     std::vector<Created> created_;
     std::vector<std::shared_ptr<void>> kept_;
-    std::vector<ITickable*> tickables_;
+    struct Tickable {
+        ITickable* Target;
+        const ExternallyOwned* Life;
+    };
+    std::vector<Tickable> tickables_;
     std::vector<std::shared_ptr<InstallerBase>> installers_;
     std::shared_ptr<SignalBus> signalBus_;
     bool busForSubContainers_ = false;

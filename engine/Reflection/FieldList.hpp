@@ -19,7 +19,10 @@
 // ConstructorBound, AsProperty) and attribute structs. TAPPEL_GETTER(Name)
 // declares a property with a getter only; TAPPEL_PROPERTY_AS(Name, getter,
 // setter) names the accessors. The macro keeps the access of the section it is
-// written in; private members may be listed.
+// written in; private members may be listed. Each member also carries its
+// value shape (ValueShape.hpp), which the JSON mapping reads, so the types the
+// members hold (pointees and elements included) must be complete where the
+// class is defined.
 #include <any>
 #include <functional>
 #include <memory>
@@ -32,6 +35,7 @@
 #include "engine/Core/Errors.hpp"
 #include "engine/Reflection/Attributes.hpp"
 #include "engine/Reflection/TypeId.hpp"
+#include "engine/Reflection/ValueShape.hpp"
 #include "engine/Reflection/ValueType.hpp"
 
 namespace Engine::Reflection {
@@ -82,6 +86,8 @@ public:
     virtual bool HasStorage() const = 0;
     // `std::shared_ptr<U>` members (or properties).
     virtual bool HoldsShared() const = 0;
+    // What kind of value it holds, with type-erased access (ValueShape.hpp).
+    virtual const ValueShape& Shape() const = 0;
 
     // The member's storage; null for accessor properties.
     virtual void* Address(void* object) const = 0;
@@ -140,19 +146,6 @@ public:
 private:
     TypeId owner_;
     std::vector<std::unique_ptr<MemberInfo>> members_;
-};
-
-// Reads the field list a class declares itself (not one it inherits).
-struct FieldAccess {
-    template <class T>
-    static const FieldList* Of() {
-        if constexpr (requires { T::TappelFieldList(); }) {
-            const FieldList& list = T::TappelFieldList();
-            return list.Owner() == TypeIdOf<T>() ? &list : nullptr;
-        } else {
-            return nullptr;
-        }
-    }
 };
 
 namespace Detail {
@@ -226,6 +219,7 @@ public:
 
     bool HasStorage() const override { return true; }
     bool HoldsShared() const override { return IsSharedPtr<V>::value; }
+    const ValueShape& Shape() const override { return ShapeOf<V>(); }
     void* Address(void* object) const override { return &(static_cast<C*>(object)->*member_); }
     std::any Get(const void* object) const override {
         if constexpr (std::is_copy_constructible_v<V>)
@@ -272,6 +266,7 @@ public:
 
     bool HasStorage() const override { return false; }
     bool HoldsShared() const override { return IsSharedPtr<Value>::value; }
+    const ValueShape& Shape() const override { return ShapeOf<Value>(); }
     void* Address(void*) const override { return nullptr; }
     std::any Get(const void* object) const override {
         return Value(std::invoke(getter_, *static_cast<const C*>(object)));
@@ -294,9 +289,13 @@ public:
         return SharedOf(Value(std::invoke(getter_, *static_cast<const C*>(object))));
     }
     void SetShared(void* object, std::shared_ptr<void> pointee) const override {
-        Value value{};
-        AssignShared(value, std::move(pointee));
-        Write(object, value);
+        if constexpr (IsSharedPtr<Value>::value) {
+            Value value;
+            AssignShared(value, std::move(pointee));
+            Write(object, value);
+        } else {
+            MemberInfo::SetShared(object, std::move(pointee));
+        }
     }
 
 private:
@@ -336,6 +335,7 @@ std::unique_ptr<MemberInfo> MakeProperty(std::string name, G getter, S setter, O
 
 #define TAPPEL_FIELDS(Class, ...)                                                                  \
     friend struct ::Engine::Reflection::FieldAccess;                                               \
+    using TappelFieldsOwner = Class;                                                               \
     static const ::Engine::Reflection::FieldList& TappelFieldList() {                              \
         using Self = Class;                                                                        \
         static const ::Engine::Reflection::FieldList fields{::Engine::Reflection::TypeIdOf<Self>() \

@@ -159,7 +159,10 @@ private:
         info->Name = std::move(name);
         info->Namespace = std::move(ns);
         info->Module = module_;
-        if constexpr (!std::is_same_v<T, void>) info->OwnFields = FieldAccess::Of<T>();
+        if constexpr (!std::is_same_v<T, void>) {
+            info->OwnFields = FieldAccess::Of<T>();
+            info->Shape = &ShapeOf<T>();
+        }
         return registry_->Add(std::move(info));
     }
 

@@ -73,6 +73,9 @@ public:
     std::optional<TypeId> GenericDefinition;     // the template this class is built from
     std::vector<AttributeEntry> Attributes;      // declared on this class
     const FieldList* OwnFields = nullptr;        // the members this class declares itself
+    // Its value shape (ValueShape.hpp): for classes with a field list, the
+    // record shape with default construction and serialisation hooks.
+    const ValueShape* Shape = nullptr;
     std::size_t Order = 0;                       // position in the registry
     // Builds an object of this class through a container (constructor
     // injection, then field and method injection); null for abstract classes

@@ -1,7 +1,10 @@
 #pragma once
 // What a value type is made of, for code that knows a value only by its type
 // id: table cell converters building a list of the member's element type, text
-// forms taking a map apart. C++ cannot ask a type id for its structure, so the
+// forms taking a map apart. Where ValueShape (which the JSON mapping walks)
+// reaches values in place from a member, this one is found by type id and
+// also composes values from parts, for tuples, fixed arrays, sets and the
+// other standard containers too. C++ cannot ask a type id for its structure, so the
 // structure is written down once per type, from the static type, the first
 // time `ValueTypes::Note<V>()` meets it; field lists note the type of every
 // member they declare, and a noted type notes its element, key, value, item
@@ -36,10 +39,11 @@
 #include "engine/Core/OrderedMap.hpp"
 #include "engine/Core/OrderedSet.hpp"
 #include "engine/Reflection/TypeId.hpp"
+#include "engine/Reflection/ValueShape.hpp"
 
 namespace Engine::Reflection {
 
-enum class ValueKind {
+enum class ValueTypeKind {
     Plain,          // anything below does not describe: numbers, texts, classes held by value
     Enum,           //
     Optional,       // std::optional<T>                       Arguments: T
@@ -56,7 +60,7 @@ struct ValueType {
     explicit ValueType(TypeId id) : Id(id) {}
 
     TypeId Id;
-    ValueKind Kind = ValueKind::Plain;
+    ValueTypeKind Kind = ValueTypeKind::Plain;
     std::vector<TypeId> Arguments;
     // The class template the type is an instance of (type parameters only).
     std::optional<TypeId> GenericDefinition;
@@ -67,6 +71,9 @@ struct ValueType {
     TypeId EnumUnderlying = NoType();
     bool EnumDeclared = false;
     bool EnumFlags = false;
+
+    // The shape the JSON mapping walks (ValueShape.hpp).
+    const ValueShape& (*Shape)() = nullptr;
 
     // A default value (`V{}`).
     std::any (*MakeDefault)() = nullptr;
@@ -133,78 +140,78 @@ namespace ValueDetail {
 
 template <class V>
 struct Shape {
-    static constexpr ValueKind Kind = ValueKind::Plain;
+    static constexpr ValueTypeKind Kind = ValueTypeKind::Plain;
     using Parts = std::tuple<>;
 };
 
 template <class T, class A>
 struct Shape<std::vector<T, A>> {
-    static constexpr ValueKind Kind = ValueKind::List;
+    static constexpr ValueTypeKind Kind = ValueTypeKind::List;
     using Parts = std::tuple<T>;
 };
 template <class T, class A>
 struct Shape<std::deque<T, A>> {
-    static constexpr ValueKind Kind = ValueKind::List;
+    static constexpr ValueTypeKind Kind = ValueTypeKind::List;
     using Parts = std::tuple<T>;
 };
 template <class T, class A>
 struct Shape<std::list<T, A>> {
-    static constexpr ValueKind Kind = ValueKind::List;
+    static constexpr ValueTypeKind Kind = ValueTypeKind::List;
     using Parts = std::tuple<T>;
 };
 template <class T, std::size_t N>
 struct Shape<std::array<T, N>> {
-    static constexpr ValueKind Kind = ValueKind::FixedArray;
+    static constexpr ValueTypeKind Kind = ValueTypeKind::FixedArray;
     using Parts = std::tuple<T>;
 };
 template <class T, class C, class A>
 struct Shape<std::set<T, C, A>> {
-    static constexpr ValueKind Kind = ValueKind::Set;
+    static constexpr ValueTypeKind Kind = ValueTypeKind::Set;
     using Parts = std::tuple<T>;
 };
 template <class T, class H, class E, class A>
 struct Shape<std::unordered_set<T, H, E, A>> {
-    static constexpr ValueKind Kind = ValueKind::Set;
+    static constexpr ValueTypeKind Kind = ValueTypeKind::Set;
     using Parts = std::tuple<T>;
 };
 template <class T, class H, class E>
 struct Shape<Engine::OrderedSet<T, H, E>> {
-    static constexpr ValueKind Kind = ValueKind::Set;
+    static constexpr ValueTypeKind Kind = ValueTypeKind::Set;
     using Parts = std::tuple<T>;
 };
 template <class K, class T, class C, class A>
 struct Shape<std::map<K, T, C, A>> {
-    static constexpr ValueKind Kind = ValueKind::Map;
+    static constexpr ValueTypeKind Kind = ValueTypeKind::Map;
     using Parts = std::tuple<K, T>;
 };
 template <class K, class T, class H, class E, class A>
 struct Shape<std::unordered_map<K, T, H, E, A>> {
-    static constexpr ValueKind Kind = ValueKind::Map;
+    static constexpr ValueTypeKind Kind = ValueTypeKind::Map;
     using Parts = std::tuple<K, T>;
 };
 template <class K, class T, class H, class E>
 struct Shape<Engine::OrderedMap<K, T, H, E>> {
-    static constexpr ValueKind Kind = ValueKind::Map;
+    static constexpr ValueTypeKind Kind = ValueTypeKind::Map;
     using Parts = std::tuple<K, T>;
 };
 template <class A, class B>
 struct Shape<std::pair<A, B>> {
-    static constexpr ValueKind Kind = ValueKind::Tuple;
+    static constexpr ValueTypeKind Kind = ValueTypeKind::Tuple;
     using Parts = std::tuple<A, B>;
 };
 template <class... Ts>
 struct Shape<std::tuple<Ts...>> {
-    static constexpr ValueKind Kind = ValueKind::Tuple;
+    static constexpr ValueTypeKind Kind = ValueTypeKind::Tuple;
     using Parts = std::tuple<Ts...>;
 };
 template <class T>
 struct Shape<std::optional<T>> {
-    static constexpr ValueKind Kind = ValueKind::Optional;
+    static constexpr ValueTypeKind Kind = ValueTypeKind::Optional;
     using Parts = std::tuple<T>;
 };
 template <class T>
 struct Shape<std::shared_ptr<T>> {
-    static constexpr ValueKind Kind = ValueKind::SharedPointer;
+    static constexpr ValueTypeKind Kind = ValueTypeKind::SharedPointer;
     using Parts = std::tuple<std::remove_cv_t<T>>;
 };
 
@@ -214,11 +221,11 @@ concept ReadOnlySequence = std::is_class_v<V> && requires {
 } && std::is_constructible_v<V, std::vector<typename V::ReadOnlyElementType>>;
 
 template <class V>
-constexpr ValueKind KindOf() {
+constexpr ValueTypeKind KindOf() {
     if constexpr (std::is_enum_v<V>)
-        return ValueKind::Enum;
+        return ValueTypeKind::Enum;
     else if constexpr (ReadOnlySequence<V>)
-        return ValueKind::ReadOnlyList;
+        return ValueTypeKind::ReadOnlyList;
     else
         return Shape<V>::Kind;
 }
@@ -268,13 +275,13 @@ struct AllPartsUsable<std::tuple<Ts...>> {
 
 template <class V>
 std::any Compose(std::vector<std::any>& parts) {
-    constexpr ValueKind kind = KindOf<V>();
-    if constexpr (kind == ValueKind::List) {
+    constexpr ValueTypeKind kind = KindOf<V>();
+    if constexpr (kind == ValueTypeKind::List) {
         using T = typename V::value_type;
         V value;
         for (auto& part : parts) value.push_back(PartValue<T>(part));
         return value;
-    } else if constexpr (kind == ValueKind::FixedArray) {
+    } else if constexpr (kind == ValueTypeKind::FixedArray) {
         using T = typename V::value_type;
         V value{};
         if (parts.size() != value.size())
@@ -282,13 +289,13 @@ std::any Compose(std::vector<std::any>& parts) {
                                     std::to_string(parts.size()) + ".");
         for (std::size_t i = 0; i < parts.size(); ++i) value[i] = PartValue<T>(parts[i]);
         return value;
-    } else if constexpr (kind == ValueKind::ReadOnlyList) {
+    } else if constexpr (kind == ValueTypeKind::ReadOnlyList) {
         using T = typename V::ReadOnlyElementType;
         std::vector<T> items;
         items.reserve(parts.size());
         for (auto& part : parts) items.push_back(PartValue<T>(part));
         return V(std::move(items));
-    } else if constexpr (kind == ValueKind::Set) {
+    } else if constexpr (kind == ValueTypeKind::Set) {
         using T = typename V::value_type;
         V value;
         if constexpr (requires(V v, T t) { v.insert(t); }) {
@@ -297,7 +304,7 @@ std::any Compose(std::vector<std::any>& parts) {
             for (auto& part : parts) value.Add(PartValue<T>(part));
         }
         return value;
-    } else if constexpr (kind == ValueKind::Map) {
+    } else if constexpr (kind == ValueTypeKind::Map) {
         using K = typename V::key_type;
         using T = typename V::mapped_type;
         if (parts.size() % 2 != 0) throw ArgumentException("A map is composed of key and value pairs.");
@@ -312,7 +319,7 @@ std::any Compose(std::vector<std::any>& parts) {
             }
         }
         return value;
-    } else if constexpr (kind == ValueKind::Tuple) {
+    } else if constexpr (kind == ValueTypeKind::Tuple) {
         constexpr std::size_t n = std::tuple_size_v<V>;
         if (parts.size() != n)
             throw ArgumentException("The tuple holds " + std::to_string(n) + " items, not " +
@@ -320,7 +327,7 @@ std::any Compose(std::vector<std::any>& parts) {
         return [&]<std::size_t... I>(std::index_sequence<I...>) {
             return V(PartValue<std::tuple_element_t<I, V>>(parts[I])...);
         }(std::make_index_sequence<n>{});
-    } else if constexpr (kind == ValueKind::Optional) {
+    } else if constexpr (kind == ValueTypeKind::Optional) {
         using T = typename V::value_type;
         if (parts.empty() || !parts.front().has_value()) return V{};
         return V(PartValue<T>(parts.front()));
@@ -334,19 +341,19 @@ template <class V>
 std::vector<std::any> Decompose(const std::any& any) {
     const V* value = std::any_cast<V>(&any);
     if (value == nullptr) throw InvalidCastException();
-    constexpr ValueKind kind = KindOf<V>();
+    constexpr ValueTypeKind kind = KindOf<V>();
     std::vector<std::any> parts;
-    if constexpr (kind == ValueKind::Map) {
+    if constexpr (kind == ValueTypeKind::Map) {
         for (const auto& entry : *value) {
             parts.emplace_back(entry.first);
             parts.emplace_back(entry.second);
         }
-    } else if constexpr (kind == ValueKind::Tuple) {
+    } else if constexpr (kind == ValueTypeKind::Tuple) {
         std::apply([&](const auto&... items) { (parts.emplace_back(items), ...); }, *value);
-    } else if constexpr (kind == ValueKind::Optional) {
+    } else if constexpr (kind == ValueTypeKind::Optional) {
         if (value->has_value()) parts.emplace_back(**value);
-    } else if constexpr (kind == ValueKind::List || kind == ValueKind::FixedArray || kind == ValueKind::Set ||
-                         kind == ValueKind::ReadOnlyList) {
+    } else if constexpr (kind == ValueTypeKind::List || kind == ValueTypeKind::FixedArray || kind == ValueTypeKind::Set ||
+                         kind == ValueTypeKind::ReadOnlyList) {
         for (const auto& item : *value) parts.emplace_back(item);
     }
     return parts;
@@ -362,11 +369,12 @@ struct NoteParts<std::tuple<Ts...>> {
 template <class V>
 ValueType* Describe() {
     auto* type = new ValueType(TypeIdOf<V>());  // lives for the whole run, in the table
-    constexpr ValueKind kind = KindOf<V>();
+    constexpr ValueTypeKind kind = KindOf<V>();
     type->Kind = kind;
     type->IsClass = std::is_class_v<V>;
     type->GenericDefinition = GenericOf<V>::Get();
-    if constexpr (kind == ValueKind::FixedArray) type->Size = std::tuple_size_v<V>;
+    type->Shape = &ShapeOf<V>;
+    if constexpr (kind == ValueTypeKind::FixedArray) type->Size = std::tuple_size_v<V>;
 
     if constexpr (Copyable<V>) {
         type->AnyAddress = [](std::any& value) -> void* { return std::any_cast<V>(&value); };
@@ -432,10 +440,10 @@ ValueType* Describe() {
         }
     }
 
-    if constexpr (kind != ValueKind::Plain && kind != ValueKind::Enum) {
+    if constexpr (kind != ValueTypeKind::Plain && kind != ValueTypeKind::Enum) {
         using Parts = typename PartsOf<V>::type;
         type->Arguments = NoteParts<Parts>::Run();
-        if constexpr (kind == ValueKind::SharedPointer) {
+        if constexpr (kind == ValueTypeKind::SharedPointer) {
             using T = typename V::element_type;
             type->WrapShared = [](std::shared_ptr<void> pointee) -> std::any {
                 return V(std::static_pointer_cast<T>(std::move(pointee)));
@@ -448,11 +456,11 @@ ValueType* Describe() {
         } else if constexpr (Defaultable<V> && AllPartsUsable<Parts>::value) {
             type->Compose = &Compose<V>;
             type->Decompose = &Decompose<V>;
-            if constexpr (kind == ValueKind::List) {
+            if constexpr (kind == ValueTypeKind::List) {
                 type->Append = [](void* list) -> void* { return &static_cast<V*>(list)->emplace_back(); };
                 if constexpr (requires(V& v) { v.reserve(std::size_t{}); })
                     type->Reserve = [](void* list, std::size_t count) { static_cast<V*>(list)->reserve(count); };
-            } else if constexpr (kind == ValueKind::Map) {
+            } else if constexpr (kind == ValueTypeKind::Map) {
                 using K = typename V::key_type;
                 type->Emplace = [](void* map, void* key) -> void* {
                     V& target = *static_cast<V*>(map);

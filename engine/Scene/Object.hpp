@@ -6,6 +6,7 @@
 // Ownership: scenes own their game objects, game objects own their components.
 // Code that keeps an object beyond the current call holds a weak handle
 // (`Engine::Ref<T>`, Ref.hpp) that tests false once the object is destroyed.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,9 +25,11 @@ class Transform;
 
 namespace Detail {
 class SceneRuntime;
-// What weak handles share with their object: cleared when the object is destroyed.
+// What weak handles share with their object: cleared when the object is
+// destroyed. Atomic, so that a handle may be tested from a worker thread (an
+// owner-bound signal subscription fired off the main thread).
 struct ObjectAnchor {
-    Object* Target = nullptr;
+    std::atomic<Object*> Target{nullptr};
 };
 }  // namespace Detail
 

@@ -53,7 +53,7 @@ public:
         return *ptr_;
     }
     // The referenced object as an Object (null when empty or destroyed).
-    Object* GetObject() const { return anchor_ ? anchor_->Target : nullptr; }
+    Object* GetObject() const { return anchor_ ? anchor_->Target.load() : nullptr; }
     void Reset() { *this = Ref(); }
 
     template <class U>

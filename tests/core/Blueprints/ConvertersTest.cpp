@@ -22,6 +22,7 @@
 #include "engine/Core/OrderedMap.hpp"
 #include "engine/Math/Vector2.hpp"
 #include "engine/Math/Vector3.hpp"
+#include "engine/Reflection/FieldList.hpp"
 #include "engine/Text/DateTime.hpp"
 #include "engine/Text/DateTimeOffset.hpp"
 
@@ -37,6 +38,12 @@ inline auto TappelDescribeEnum(Unlock*) {
 
 struct Opaque {
     int Value = 0;
+};
+
+struct Reward {
+    std::string Id;
+    int Amount = 0;
+    TAPPEL_FIELDS(Reward, TAPPEL_FIELD(Id), TAPPEL_FIELD(Amount))
 };
 
 }  // namespace ConverterTests
@@ -197,7 +204,16 @@ TEST(CellConverters, ReadAndWriteEveryCellType) {
          "error: The vector component 'a' is not a number."},
         {"vector3 write", [] { return Write(Engine::Vector3(1.5f, 0.1f, -2.0f)); }, "1.5|0.1|-2"},
         {"optional vector empty", [] { return Read<std::optional<Engine::Vector2>>(""); }, "none"},
-        // The JSON fallback.
+        // The JSON fallback: records in the JSON form of stored records.
+        {"record", [] { return Read<Reward>("{\"id\":\"Coin\",\"Amount\":5,\"Other\":1}"); },
+         "{\"Id\":\"Coin\",\"Amount\":5}"},
+        {"record write", [] { return Write(Reward{"Gem", 2}); }, "{\"Id\":\"Gem\",\"Amount\":2}"},
+        {"record empty", [] { return Read<Reward>(""); }, ConversionError("", "ConverterTests::Reward")},
+        {"shared record empty", [] { return Read<std::shared_ptr<Reward>>(""); }, "none"},
+        {"shared record", [] { return Read<std::shared_ptr<Reward>>("{\"Amount\":3}"); },
+         "{\"Id\":\"\",\"Amount\":3}"},
+        {"list of records", [] { return Read<std::vector<std::shared_ptr<Reward>>>("[{\"Amount\":1}]"); },
+         ConversionError("[{\"Amount\":1}]", "std::shared_ptr<ConverterTests::Reward>")},
         {"unknown type", [] { return Read<Opaque>("{}"); }, ConversionError("{}", Engine::Reflection::DiagnosticTypeName(typeid(Opaque)))},
     };
     for (const auto& c : cases) EXPECT_EQ(c.Run(), c.Expected) << c.Name;

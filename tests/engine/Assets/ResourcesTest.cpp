@@ -2,6 +2,8 @@
 // table, with interface-typed lists and the enable hook; text resources.
 #include <gtest/gtest.h>
 
+#include "engine/Reflection/FieldList.hpp"
+
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -50,6 +52,14 @@ public:
         for (const auto& config : gameConfigs)
             if (config) enabledWith.emplace_back(typeid(*config));
     }
+};
+
+// A record that declares its fields reads through the JSON mapping.
+class AdsConfig {
+public:
+    int interval = 10;
+    std::string placement = "none";
+    TAPPEL_FIELDS(AdsConfig, TAPPEL_FIELD(interval), TAPPEL_FIELD(placement))
 };
 
 class ConfigResources : public ::testing::Test, protected AssetTests::AssetFixture {
@@ -149,6 +159,15 @@ TEST_F(ConfigResources, TextResourcesAndTypedDataAssetsOfTheCatalog) {
     auto handle = AssetSystem::LoadAssetAsync<BlueprintConfig>("Blueprints");
     ASSERT_NE(handle.WaitForCompletion(), nullptr);
     EXPECT_FALSE(handle.Result()->isResourceMode);
+}
+
+TEST_F(ConfigResources, ARecordWithAFieldListReadsThroughTheJsonMapping) {
+    RecordTypes::RegisterFields<AdsConfig>("AdsConfig");
+    Write("Resources/GameConfigs/Ads.json", R"({"interval": 30, "unknown": 1})");
+    auto config = Resources::Load<AdsConfig>("GameConfigs/Ads");
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->interval, 30);
+    EXPECT_EQ(config->placement, "none");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/Text/Ascii.hpp"
 #include "engine/Text/DateTime.hpp"
 #include "engine/Text/DateTimeOffset.hpp"
+#include "engine/Text/Json.hpp"
 #include "engine/Text/NumberFormat.hpp"
 #include "engine/Text/NumberParse.hpp"
 #include "engine/Text/Uri.hpp"
@@ -26,7 +27,7 @@ namespace Blueprints::CellJson {
 namespace {
 
 using Engine::Reflection::TypeIdOf;
-using Engine::Reflection::ValueKind;
+using Engine::Reflection::ValueTypeKind;
 using Engine::Reflection::ValueType;
 using Engine::Reflection::ValueTypes;
 
@@ -243,7 +244,7 @@ const ValueType& Shape(TypeId type, const TypeRegistry& registry) {
 std::any KeyFromText(const std::string& text, TypeId type, const TypeRegistry& registry) {
     const ValueType& shape = Shape(type, registry);
     if (type == TypeIdOf<std::string>()) return text;
-    if (shape.Kind == ValueKind::Enum) {
+    if (shape.Kind == ValueTypeKind::Enum) {
         if (auto value = shape.ParseEnum(text)) return *value;
         throw Engine::FormatException("'" + text + "' is no value of " + TypeName(type, registry) + ".");
     }
@@ -255,28 +256,14 @@ std::string KeyToText(const std::any& key, TypeId type, const TypeRegistry& regi
     return json.is_string() ? json.get<std::string>() : json.dump();
 }
 
+// Registered classes go through the engine's JSON mapping, so a record in a
+// cell has the same JSON form as a stored one.
 std::any ReadClass(const Json& json, const ValueType& shape, const TypeRegistry& registry) {
-    if (!json.is_object()) Mismatch(json, "an object of " + TypeName(shape.Id, registry));
     if (shape.MakeDefault == nullptr || shape.AnyAddress == nullptr)
         throw Engine::NotSupportedException("The type " + TypeName(shape.Id, registry) +
                                             " cannot be made from JSON.");
     std::any value = shape.MakeDefault();
-    void* object = shape.AnyAddress(value);
-    const auto members = registry.Members(shape.Id);
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        for (const auto& member : members) {
-            if (!Engine::Ascii::EqualsIgnoreCase(member->Name(), it.key())) continue;
-            if (member->Has(Engine::Reflection::ReadOnly) || !member->CanSet()) break;
-            std::any memberValue = FromJson(*it, member->Type(), registry);
-            if (!memberValue.has_value()) {
-                const ValueType& memberShape = Shape(member->Type(), registry);
-                if (memberShape.MakeDefault == nullptr) break;
-                memberValue = memberShape.MakeDefault();
-            }
-            member.Set(object, memberValue);
-            break;
-        }
-    }
+    Engine::Json::PopulateFromValue(json, shape.AnyAddress(value), shape.Shape(), registry);
     return value;
 }
 
@@ -284,12 +271,7 @@ Json WriteClass(const std::any& value, const ValueType& shape, const TypeRegistr
     std::any copy = value;
     const void* object = shape.AnyAddress ? shape.AnyAddress(copy) : nullptr;
     if (object == nullptr) throw Engine::InvalidCastException();
-    Json json = Json::object();
-    for (const auto& member : registry.Members(shape.Id)) {
-        if (member->Has(Engine::Reflection::NeverWritten)) continue;
-        json[member->Name()] = ToJson(member.Get(object), member->Type(), registry);
-    }
-    return json;
+    return Json::parse(Engine::Json::Serialize(object, shape.Shape(), registry));
 }
 
 }  // namespace
@@ -314,18 +296,18 @@ std::any FromJson(const Json& json, TypeId type, const TypeRegistry& registry) {
     }
     const ValueType& shape = Shape(type, registry);
     switch (shape.Kind) {
-        case ValueKind::Enum:
+        case ValueTypeKind::Enum:
             if (json.is_number_integer()) return shape.EnumFromInteger(json.get<std::int64_t>());
             if (json.is_string()) {
                 if (auto value = shape.ParseEnum(json.get_ref<const std::string&>())) return *value;
             }
             Mismatch(json, "a value of " + TypeName(type, registry));
-        case ValueKind::Optional: {
+        case ValueTypeKind::Optional: {
             std::vector<std::any> parts;
             if (!json.is_null()) parts.push_back(FromJson(json, shape.Arguments[0], registry));
             return shape.Compose(parts);
         }
-        case ValueKind::SharedPointer: {
+        case ValueTypeKind::SharedPointer: {
             if (json.is_null()) return shape.WrapShared(nullptr);
             const ValueType& pointee = Shape(shape.Arguments[0], registry);
             std::any inner = FromJson(json, pointee.Id, registry);
@@ -336,10 +318,10 @@ std::any FromJson(const Json& json, TypeId type, const TypeRegistry& registry) {
             pointee.CopyAssign(object.get(), pointee.AnyAddress(inner));
             return shape.WrapShared(std::move(object));
         }
-        case ValueKind::List:
-        case ValueKind::FixedArray:
-        case ValueKind::ReadOnlyList:
-        case ValueKind::Set: {
+        case ValueTypeKind::List:
+        case ValueTypeKind::FixedArray:
+        case ValueTypeKind::ReadOnlyList:
+        case ValueTypeKind::Set: {
             if (!json.is_array()) Mismatch(json, "an array");
             std::vector<std::any> parts;
             parts.reserve(json.size());
@@ -347,7 +329,7 @@ std::any FromJson(const Json& json, TypeId type, const TypeRegistry& registry) {
             if (shape.Compose == nullptr) break;
             return shape.Compose(parts);
         }
-        case ValueKind::Map: {
+        case ValueTypeKind::Map: {
             if (!json.is_object()) Mismatch(json, "an object");
             std::vector<std::any> parts;
             for (auto it = json.begin(); it != json.end(); ++it) {
@@ -357,7 +339,7 @@ std::any FromJson(const Json& json, TypeId type, const TypeRegistry& registry) {
             if (shape.Compose == nullptr) break;
             return shape.Compose(parts);
         }
-        case ValueKind::Tuple: {
+        case ValueTypeKind::Tuple: {
             std::vector<std::any> parts;
             for (std::size_t i = 0; i < shape.Arguments.size(); ++i) {
                 const Json* item = nullptr;
@@ -374,8 +356,8 @@ std::any FromJson(const Json& json, TypeId type, const TypeRegistry& registry) {
             if (shape.Compose == nullptr) break;
             return shape.Compose(parts);
         }
-        case ValueKind::Plain:
-            if (shape.IsClass && registry.Find(type) != nullptr) return ReadClass(json, shape, registry);
+        case ValueTypeKind::Plain:
+            if (shape.Shape().Kind == Engine::Reflection::ValueKind::Record) return ReadClass(json, shape, registry);
             break;
     }
     throw Engine::NotSupportedException("The type " + TypeName(type, registry) + " has no JSON form.");
@@ -391,13 +373,13 @@ Json ToJson(const std::any& value, TypeId type, const TypeRegistry& registry) {
     if (auto found = codecs.find(type); found != codecs.end()) return found->second.Write(value);
     const ValueType& shape = Shape(type, registry);
     switch (shape.Kind) {
-        case ValueKind::Enum:
+        case ValueTypeKind::Enum:
             return shape.EnumToInteger(value);
-        case ValueKind::Optional: {
+        case ValueTypeKind::Optional: {
             auto parts = shape.Decompose(value);
             return parts.empty() ? Json(nullptr) : ToJson(parts.front(), shape.Arguments[0], registry);
         }
-        case ValueKind::SharedPointer: {
+        case ValueTypeKind::SharedPointer: {
             std::shared_ptr<void> pointee = shape.UnwrapShared(value);
             if (pointee == nullptr) return nullptr;
             const ValueType& inner = Shape(shape.Arguments[0], registry);
@@ -408,16 +390,16 @@ Json ToJson(const std::any& value, TypeId type, const TypeRegistry& registry) {
             inner.CopyAssign(inner.AnyAddress(copy), pointee.get());
             return ToJson(copy, inner.Id, registry);
         }
-        case ValueKind::List:
-        case ValueKind::FixedArray:
-        case ValueKind::ReadOnlyList:
-        case ValueKind::Set: {
+        case ValueTypeKind::List:
+        case ValueTypeKind::FixedArray:
+        case ValueTypeKind::ReadOnlyList:
+        case ValueTypeKind::Set: {
             if (shape.Decompose == nullptr) break;
             Json array = Json::array();
             for (const auto& item : shape.Decompose(value)) array.push_back(ToJson(item, shape.Arguments[0], registry));
             return array;
         }
-        case ValueKind::Map: {
+        case ValueTypeKind::Map: {
             if (shape.Decompose == nullptr) break;
             Json object = Json::object();
             auto parts = shape.Decompose(value);
@@ -426,7 +408,7 @@ Json ToJson(const std::any& value, TypeId type, const TypeRegistry& registry) {
                     ToJson(parts[i + 1], shape.Arguments[1], registry);
             return object;
         }
-        case ValueKind::Tuple: {
+        case ValueTypeKind::Tuple: {
             if (shape.Decompose == nullptr) break;
             Json object = Json::object();
             auto parts = shape.Decompose(value);
@@ -434,8 +416,8 @@ Json ToJson(const std::any& value, TypeId type, const TypeRegistry& registry) {
                 object["Item" + std::to_string(i + 1)] = ToJson(parts[i], shape.Arguments[i], registry);
             return object;
         }
-        case ValueKind::Plain:
-            if (shape.IsClass && registry.Find(type) != nullptr) return WriteClass(value, shape, registry);
+        case ValueTypeKind::Plain:
+            if (shape.Shape().Kind == Engine::Reflection::ValueKind::Record) return WriteClass(value, shape, registry);
             break;
     }
     throw Engine::NotSupportedException("The type " + TypeName(type, registry) + " has no JSON form.");

@@ -8,12 +8,12 @@
 
 namespace Blueprints {
 
-using Engine::Reflection::ValueKind;
+using Engine::Reflection::ValueTypeKind;
 using Engine::Reflection::ValueTypes;
 
 namespace {
 
-const ValueType* ShapeOf(TypeId type, ValueKind kind, std::size_t arguments) {
+const ValueType* ShapeOf(TypeId type, ValueTypeKind kind, std::size_t arguments) {
     const ValueType* shape = ValueTypes::Find(type);
     if (shape == nullptr || shape->Kind != kind || shape->Arguments.size() != arguments ||
         shape->Compose == nullptr || shape->Decompose == nullptr)
@@ -87,7 +87,7 @@ std::vector<std::string_view> SplitPlain(std::string_view text, char separator) 
 // ---- ArrayGenericConverter ----
 
 ArrayGenericConverter::ArrayGenericConverter(TypeId type, TypeConverterCache& cache, char delimiter)
-    : DefaultTypeConverter(cache.Registry()), delimiter(delimiter), shape_(ShapeOf(type, ValueKind::FixedArray, 1)) {
+    : DefaultTypeConverter(cache.Registry()), delimiter(delimiter), shape_(ShapeOf(type, ValueTypeKind::FixedArray, 1)) {
     element_ = cache.GetConverter(shape_->Arguments.front());
 }
 
@@ -99,7 +99,7 @@ std::any ArrayGenericConverter::ConvertFromString(std::string_view text, TypeId)
 // ---- ListGenericConverter ----
 
 ListGenericConverter::ListGenericConverter(TypeId type, TypeConverterCache& cache, char delimiter)
-    : DefaultTypeConverter(cache.Registry()), delimiter(delimiter), shape_(ShapeOf(type, ValueKind::List, 1)) {
+    : DefaultTypeConverter(cache.Registry()), delimiter(delimiter), shape_(ShapeOf(type, ValueTypeKind::List, 1)) {
     element_ = cache.GetConverter(shape_->Arguments.front());
     elementShape_ = ValueTypes::Find(shape_->Arguments.front());
 }
@@ -139,7 +139,7 @@ DictionaryGenericConverter::DictionaryGenericConverter(TypeId type, TypeConverte
     : DefaultTypeConverter(cache.Registry()),
       delimiterItem(delimiterItem),
       delimiterPair(delimiterPair),
-      shape_(ShapeOf(type, ValueKind::Map, 2)) {
+      shape_(ShapeOf(type, ValueTypeKind::Map, 2)) {
     key_ = cache.GetConverter(shape_->Arguments[0]);
     value_ = cache.GetConverter(shape_->Arguments[1]);
     keyShape_ = ValueTypes::Find(shape_->Arguments[0]);
@@ -225,7 +225,7 @@ std::string DictionaryGenericConverter::ConvertToString(const std::any& value, T
 // ---- Pair and triple ----
 
 PairGenericConverter::PairGenericConverter(TypeId type, TypeConverterCache& cache, char delimiterPair)
-    : DefaultTypeConverter(cache.Registry()), delimiterPair(delimiterPair), shape_(ShapeOf(type, ValueKind::Tuple, 2)) {
+    : DefaultTypeConverter(cache.Registry()), delimiterPair(delimiterPair), shape_(ShapeOf(type, ValueTypeKind::Tuple, 2)) {
     items_ = ItemConverters(*shape_, cache);
 }
 
@@ -240,7 +240,7 @@ std::string PairGenericConverter::ConvertToString(const std::any& value, TypeId 
 }
 
 Tuple3GenericConverter::Tuple3GenericConverter(TypeId type, TypeConverterCache& cache, char delimiterPair)
-    : DefaultTypeConverter(cache.Registry()), delimiterPair(delimiterPair), shape_(ShapeOf(type, ValueKind::Tuple, 3)) {
+    : DefaultTypeConverter(cache.Registry()), delimiterPair(delimiterPair), shape_(ShapeOf(type, ValueTypeKind::Tuple, 3)) {
     items_ = ItemConverters(*shape_, cache);
 }
 
@@ -257,7 +257,7 @@ std::string Tuple3GenericConverter::ConvertToString(const std::any& value, TypeI
 // ---- ReadonlyCollectionConverter ----
 
 std::any ReadonlyCollectionConverter::ConvertFromString(std::string_view text, TypeId type) const {
-    const ValueType* shape = ShapeOf(type, ValueKind::ReadOnlyList, 1);
+    const ValueType* shape = ShapeOf(type, ValueTypeKind::ReadOnlyList, 1);
     const auto element = cache_->GetConverter(shape->Arguments.front());
     return ReadItems(text, *shape, *element, ',');
 }

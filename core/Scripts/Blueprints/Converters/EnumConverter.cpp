@@ -6,7 +6,7 @@ namespace Blueprints {
 
 EnumConverter::EnumConverter(TypeId type, const Engine::Reflection::TypeRegistry& registry)
     : DefaultTypeConverter(registry), shape_(Engine::Reflection::ValueTypes::Find(type)) {
-    if (shape_ == nullptr || shape_->Kind != Engine::Reflection::ValueKind::Enum)
+    if (shape_ == nullptr || shape_->Kind != Engine::Reflection::ValueTypeKind::Enum)
         throw Engine::ArgumentException("type is not an enum type.");
 }
 

@@ -25,7 +25,7 @@ namespace Blueprints {
 
 using Engine::Reflection::GenericDefinitionId;
 using Engine::Reflection::TypeIdOf;
-using Engine::Reflection::ValueKind;
+using Engine::Reflection::ValueTypeKind;
 using Engine::Reflection::ValueTypes;
 
 TypeConverterCache::TypeConverterCache(const Engine::Reflection::TypeRegistry& registry) : registry_(&registry) {
@@ -92,16 +92,16 @@ std::shared_ptr<ITypeConverter> TypeConverterCache::GetConverter(TypeId type) {
     const auto* shape = ValueTypes::Find(type);
     if (shape != nullptr) {
         switch (shape->Kind) {
-            case ValueKind::Enum:
+            case ValueTypeKind::Enum:
                 if (auto forEnums = Find(TypeIdOf<EnumBaseType>())) return forEnums;
                 return Store(type, std::make_shared<EnumConverter>(type, *registry_));
-            case ValueKind::Optional:
+            case ValueTypeKind::Optional:
                 return Store(type, std::make_shared<NullableConverter>(type, *this));
-            case ValueKind::FixedArray:
+            case ValueTypeKind::FixedArray:
                 return Store(type, std::make_shared<ArrayGenericConverter>(type, *this, ','));
-            case ValueKind::Map:
+            case ValueTypeKind::Map:
                 return Store(type, std::make_shared<DictionaryGenericConverter>(type, *this, ',', ':'));
-            case ValueKind::List:
+            case ValueTypeKind::List:
                 return Store(type, std::make_shared<ListGenericConverter>(type, *this, ','));
             default:
                 break;
@@ -110,14 +110,14 @@ std::shared_ptr<ITypeConverter> TypeConverterCache::GetConverter(TypeId type) {
             return Store(type, std::make_shared<Vector2TextConverter>('|', *registry_));
         if (type == TypeIdOf<Engine::Vector3>())
             return Store(type, std::make_shared<Vector3TextConverter>('|', *registry_));
-        if (shape->Kind == ValueKind::Tuple && shape->Arguments.size() == 2)
+        if (shape->Kind == ValueTypeKind::Tuple && shape->Arguments.size() == 2)
             return Store(type, std::make_shared<PairGenericConverter>(type, *this, ':'));
-        if (shape->Kind == ValueKind::Tuple && shape->Arguments.size() == 3)
+        if (shape->Kind == ValueTypeKind::Tuple && shape->Arguments.size() == 3)
             return Store(type, std::make_shared<Tuple3GenericConverter>(type, *this, ':'));
         if (shape->GenericDefinition) {
             if (auto forTemplate = Find(*shape->GenericDefinition)) return forTemplate;
         }
-        if (shape->Kind == ValueKind::Set) return std::make_shared<EnumerableConverter>(*registry_);
+        if (shape->Kind == ValueTypeKind::Set) return std::make_shared<EnumerableConverter>(*registry_);
     }
     return std::make_shared<DefaultTypeConverter>(*registry_);
 }

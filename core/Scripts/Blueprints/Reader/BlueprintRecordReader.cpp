@@ -10,7 +10,7 @@ namespace Blueprints {
 
 using Engine::Reflection::TypeId;
 using Engine::Reflection::TypeRegistry;
-using Engine::Reflection::ValueKind;
+using Engine::Reflection::ValueTypeKind;
 using Engine::Reflection::ValueTypes;
 
 namespace {
@@ -50,7 +50,7 @@ BlueprintRecordReader<void>::BlueprintRecordReader(TypeId blueprintType, TypeId 
     const TypeId collectionInterface = Engine::Reflection::TypeIdOf<IBlueprintCollection>();
     for (const MemberInfo& member : CsvUtils::GetAllFieldAndProperties(recordType)) {
         const auto& shape = member.ValueShape();
-        const bool shared = shape.Kind == ValueKind::SharedPointer;
+        const bool shared = shape.Kind == ValueTypeKind::SharedPointer;
         const TypeId held = shared ? shape.Arguments.front() : shape.Id;
         const auto* heldInfo = registry.Find(held);
 
@@ -194,7 +194,7 @@ void BlueprintRecordReader<void>::Fill(const Engine::CsvRowReader& row, void* re
         for (auto& nested : *nestedMemberInfoToRecordReader) {
             const MemberInfo& member = nested.Member;
             const auto& shape = member.ValueShape();
-            if (shape.Kind == ValueKind::SharedPointer) {
+            if (shape.Kind == ValueTypeKind::SharedPointer) {
                 member.SetShared(record, nested.Reader->GetRecord(row));
             } else if (void* storage = member.Storage(record)) {
                 if (shape.Reset) shape.Reset(storage);
@@ -252,7 +252,7 @@ RawRows BlueprintRecordReader<void>::ToRawData(const void* record, bool containH
             std::shared_ptr<void> held;
             std::any copy;
             if (record != nullptr) {
-                if (member.ValueShape().Kind == ValueKind::SharedPointer) {
+                if (member.ValueShape().Kind == ValueTypeKind::SharedPointer) {
                     held = member.GetShared(record);
                     nestedRecord = held.get();
                 } else if (const void* storage = member.Storage(record)) {

@@ -7,7 +7,10 @@
 // It is abstract: derive a class with fixed key and value types,
 //     class ScoreTable : public EngineSerializedDictionary<std::string, int> {};
 // The serialiser calls OnBeforeSerialize before writing and OnAfterDeserialize
-// after reading; to_json and from_json below write and read the two lists.
+// after reading. The two lists are its field list, so the engine's JSON mapping
+// (engine/Text/Json.hpp) stores them as {"keyData": [...], "valueData": [...]}
+// and runs both hooks; to_json and from_json below write and read the same two
+// lists for code that uses nlohmann directly (without the hooks).
 #include <algorithm>
 #include <cstddef>
 #include <type_traits>
@@ -19,6 +22,7 @@
 #include "core/Scripts/Utilities/Collections/Containers.hpp"
 #include "core/Scripts/Utilities/Collections/Elements.hpp"
 #include "engine/Core/OrderedMap.hpp"
+#include "engine/Reflection/FieldList.hpp"
 
 namespace Tarnwell::Scripts::Utilities::Extension {
 
@@ -68,6 +72,10 @@ protected:
 private:
     std::vector<TKey> keyData_;
     std::vector<TValue> valueData_;
+
+    TAPPEL_FIELDS(EngineSerializedDictionary,
+                  ::Engine::Reflection::MakeField<Self>("keyData", &Self::keyData_),
+                  ::Engine::Reflection::MakeField<Self>("valueData", &Self::valueData_))
 };
 
 // Whether T is (derived from) an EngineSerializedDictionary.

@@ -8,6 +8,7 @@
 
 #include "core/Scripts/Utilities/Extension/EngineSerializedDictionary.hpp"
 #include "engine/Core/Errors.hpp"
+#include "engine/Text/Json.hpp"
 
 namespace {
 
@@ -57,6 +58,18 @@ TEST(EngineSerializedDictionary, LoadUsesTheShorterListAndTheLastValueOfARepeate
     nlohmann::ordered_json::parse(R"({"valueData":[6]})").get_to(untouched);
     EXPECT_EQ(untouched.KeyData(), (std::vector<std::string>{"k"}));  // a missing member keeps its list
     EXPECT_EQ(untouched.ValueData(), (std::vector<int>{6}));
+}
+
+TEST(EngineSerializedDictionary, TheEngineJsonMappingRunsTheHooks) {
+    ScoreTable table;
+    table.Add("b", 2);
+    table.Add("a", 1);
+    const std::string text = Engine::Json::Serialize(table);  // mirrors the pairs first
+    EXPECT_EQ(text, R"({"keyData":["b","a"],"valueData":[2,1]})");
+
+    const auto loaded = Engine::Json::Deserialize<ScoreTable>(text);  // rebuilds them after
+    EXPECT_EQ(loaded.Keys(), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(loaded.At("a"), 1);
 }
 
 TEST(EngineSerializedDictionary, AnAbsentKeyFailsTheLoadAndKeepsThePairsBeforeIt) {
