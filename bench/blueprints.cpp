@@ -51,7 +51,8 @@ void Setup() {
         Blueprints::RegisterBlueprintTypes(registry);
         Engine::Reflection::ModuleBuilder module(registry, "Bench");
         module.Class<ItemRecord>("ItemRecord", "BlueprintBench");
-        Blueprints::RegisterBlueprintTable<ItemBlueprint>(module, registry, "ItemBlueprint", "BlueprintBench");
+        Blueprints::RegisterBlueprintTable<ItemBlueprint>(module, registry, "ItemBlueprint",
+                                                          "BlueprintBench");
         Blueprints::CsvUtils::UseRegistry(registry);
         return true;
     }();
@@ -78,7 +79,8 @@ const std::vector<std::string>& Tables() {
                 text += ',';
                 text += grades[next() % 3];
                 text += ",\"red,blue,green\"";
-                text += ",\"Coin:" + std::to_string(next() % 1000) + ",Gem:" + std::to_string(next() % 10) + "\"";
+                text +=
+                    ",\"Coin:" + std::to_string(next() % 1000) + ",Gem:" + std::to_string(next() % 10) + "\"";
                 text += '\n';
             }
             texts.push_back(std::move(text));
@@ -109,7 +111,8 @@ void BM_RawTokenizer(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(cells);
     }
-    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(TotalRows()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["rows/s"] =
+        benchmark::Counter(static_cast<double>(TotalRows()), benchmark::Counter::kIsIterationInvariantRate);
     state.SetBytesProcessed(state.iterations() * TotalBytes());
 }
 BENCHMARK(BM_RawTokenizer)->Unit(benchmark::kMillisecond);
@@ -130,7 +133,8 @@ void BM_TypedTables(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(blueprints.front()->Count());
     }
-    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(TotalRows()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["rows/s"] =
+        benchmark::Counter(static_cast<double>(TotalRows()), benchmark::Counter::kIsIterationInvariantRate);
     state.SetBytesProcessed(state.iterations() * TotalBytes());
 }
 BENCHMARK(BM_TypedTables)->Unit(benchmark::kMillisecond);

@@ -251,10 +251,10 @@ struct GenericOf<G<A...>> {
 
 // Whether a value of V can be held in a std::any and copied around.
 template <class V>
-constexpr bool Copyable = std::is_copy_constructible_v<V> && std::is_copy_assignable_v<V>;
+constexpr bool Copyable = std::is_copy_constructible_v<V>&& std::is_copy_assignable_v<V>;
 
 template <class V>
-constexpr bool Defaultable = Copyable<V> && std::is_default_constructible_v<V>;
+constexpr bool Defaultable = Copyable<V>&& std::is_default_constructible_v<V>;
 
 template <class T>
 T PartValue(std::any& part) {
@@ -326,7 +326,8 @@ std::any Compose(std::vector<std::any>& parts) {
                                     std::to_string(parts.size()) + ".");
         return [&]<std::size_t... I>(std::index_sequence<I...>) {
             return V(PartValue<std::tuple_element_t<I, V>>(parts[I])...);
-        }(std::make_index_sequence<n>{});
+        }
+        (std::make_index_sequence<n>{});
     } else if constexpr (kind == ValueTypeKind::Optional) {
         using T = typename V::value_type;
         if (parts.empty() || !parts.front().has_value()) return V{};
@@ -352,8 +353,8 @@ std::vector<std::any> Decompose(const std::any& any) {
         std::apply([&](const auto&... items) { (parts.emplace_back(items), ...); }, *value);
     } else if constexpr (kind == ValueTypeKind::Optional) {
         if (value->has_value()) parts.emplace_back(**value);
-    } else if constexpr (kind == ValueTypeKind::List || kind == ValueTypeKind::FixedArray || kind == ValueTypeKind::Set ||
-                         kind == ValueTypeKind::ReadOnlyList) {
+    } else if constexpr (kind == ValueTypeKind::List || kind == ValueTypeKind::FixedArray ||
+                         kind == ValueTypeKind::Set || kind == ValueTypeKind::ReadOnlyList) {
         for (const auto& item : *value) parts.emplace_back(item);
     }
     return parts;
@@ -458,8 +459,10 @@ ValueType* Describe() {
             type->Decompose = &Decompose<V>;
             if constexpr (kind == ValueTypeKind::List) {
                 type->Append = [](void* list) -> void* { return &static_cast<V*>(list)->emplace_back(); };
-                if constexpr (requires(V& v) { v.reserve(std::size_t{}); })
-                    type->Reserve = [](void* list, std::size_t count) { static_cast<V*>(list)->reserve(count); };
+                if constexpr (requires(V & v) { v.reserve(std::size_t{}); })
+                    type->Reserve = [](void* list, std::size_t count) {
+                        static_cast<V*>(list)->reserve(count);
+                    };
             } else if constexpr (kind == ValueTypeKind::Map) {
                 using K = typename V::key_type;
                 type->Emplace = [](void* map, void* key) -> void* {

@@ -42,7 +42,8 @@ public:
 // An operation a converter does not implement.
 class NotImplementedException : public std::logic_error, public Engine::ErrorKind {
 public:
-    explicit NotImplementedException(const std::string& message = "The method or operation is not implemented.")
+    explicit NotImplementedException(
+        const std::string& message = "The method or operation is not implemented.")
         : std::logic_error(message) {}
     const char* TypeName() const noexcept override { return "NotImplementedException"; }
 };

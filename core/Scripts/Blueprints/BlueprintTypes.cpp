@@ -7,7 +7,8 @@ void RegisterBlueprintTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Interface<IGenericBlueprintReader>("IGenericBlueprintReader", BlueprintsNamespace);
     module.Interface<IBlueprintCollection>("IBlueprintCollection", BlueprintsNamespace);
     module.GenericDefinition<BlueprintByRow>("BlueprintByRow`2", BlueprintsNamespace);
-    module.GenericDefinition<GenericBlueprintReaderByRow>("GenericBlueprintReaderByRow`2", BlueprintsNamespace);
+    module.GenericDefinition<GenericBlueprintReaderByRow>("GenericBlueprintReaderByRow`2",
+                                                          BlueprintsNamespace);
     module.Class<GenericBlueprintReaderByCol>("GenericBlueprintReaderByCol", BlueprintsNamespace)
         .Interfaces<IGenericBlueprintReader>()
         .Abstract();

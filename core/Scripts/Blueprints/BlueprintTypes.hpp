@@ -4,7 +4,8 @@
 //
 //   Engine::Reflection::ModuleBuilder module(registry, "Skerrin");
 //   module.Class<SkerrinLevelRecord>("SkerrinLevelRecord", "Skerrin.Blueprints");
-//   Blueprints::RegisterBlueprintTable<SkerrinLevelBlueprint>(module, "SkerrinLevelBlueprint", "Skerrin.Blueprints")
+//   Blueprints::RegisterBlueprintTable<SkerrinLevelBlueprint>(module, "SkerrinLevelBlueprint",
+//   "Skerrin.Blueprints")
 //       .Attribute(Blueprints::BlueprintReaderAttribute{"SkerrinLevel", true})
 //       .Attribute(Blueprints::CsvHeaderKeyAttribute{"Level"});
 //
@@ -33,7 +34,8 @@ void RegisterBlueprintTypes(Engine::Reflection::TypeRegistry& registry);
 
 // BlueprintByRow<TKey, TRecord> (or BlueprintByRow<TRecord>), once.
 template <class A, class B = void>
-void RegisterBlueprintCollection(Engine::Reflection::ModuleBuilder& module, Engine::Reflection::TypeRegistry& registry) {
+void RegisterBlueprintCollection(Engine::Reflection::ModuleBuilder& module,
+                                 Engine::Reflection::TypeRegistry& registry) {
     using Collection = BlueprintByRow<A, B>;
     if (registry.Find<Collection>() != nullptr) return;
     module.Class<Collection>(std::is_void_v<B> ? "BlueprintByRow`1" : "BlueprintByRow`2", BlueprintsNamespace)
@@ -47,7 +49,8 @@ Engine::Reflection::ClassBuilder<TTable> RegisterBlueprintTable(Engine::Reflecti
                                                                 Engine::Reflection::TypeRegistry& registry,
                                                                 std::string name, std::string ns) {
     if constexpr (std::is_base_of_v<GenericBlueprintReaderByCol, TTable>) {
-        return std::move(module.Class<TTable>(std::move(name), std::move(ns)).template Base<GenericBlueprintReaderByCol>());
+        return std::move(module.Class<TTable>(std::move(name), std::move(ns))
+                             .template Base<GenericBlueprintReaderByCol>());
     } else {
         using Key = typename TTable::KeyType;
         using Record = typename TTable::RecordType;

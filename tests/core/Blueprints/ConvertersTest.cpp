@@ -133,7 +133,8 @@ TEST(CellConverters, ReadAndWriteEveryCellType) {
         // Enums.
         {"enum name", [] { return Read<Fruit>("Pear"); }, "2"},
         {"enum number", [] { return Read<Fruit>("1"); }, "1"},
-        {"enum wrong case", [] { return Read<Fruit>("pear"); }, ConversionError("pear", "ConverterTests::Fruit")},
+        {"enum wrong case", [] { return Read<Fruit>("pear"); },
+         ConversionError("pear", "ConverterTests::Fruit")},
         {"enum empty", [] { return Read<Fruit>(""); }, ConversionError("", "ConverterTests::Fruit")},
         {"enum write", [] { return Write<Fruit>(Fruit::Apple); }, "Apple"},
         {"enum write unnamed", [] { return Write<Fruit>(static_cast<Fruit>(9)); }, "9"},
@@ -149,7 +150,8 @@ TEST(CellConverters, ReadAndWriteEveryCellType) {
          "\"2024-05-01T08:30:00.1234567Z\""},
         {"date only", [] { return Read<Engine::DateTime>("2024-05-01"); }, "none"},
         {"date year 1700", [] { return Read<Engine::DateTime>("1700-05-01T08:30:00.0000000Z"); }, "none"},
-        {"date write", [] { return Write(Engine::DateTime(2024, 5, 1, 8, 30, 0, 250, Engine::DateTimeKind::Utc)); },
+        {"date write",
+         [] { return Write(Engine::DateTime(2024, 5, 1, 8, 30, 0, 250, Engine::DateTimeKind::Utc)); },
          "2024-05-01T08:30:00.2500000Z"},
         {"date with offset bad", [] { return Read<Engine::DateTimeOffset>("soon"); },
          "error: String 'soon' was not recognized as a valid DateTime."},
@@ -158,22 +160,36 @@ TEST(CellConverters, ReadAndWriteEveryCellType) {
          "\"0f8fad5b-d9cb-469f-a165-70867728950e\""},
         {"uri", [] { return Read<Blueprints::Uri>("https://example.com/a"); }, "\"https://example.com/a\""},
         {"uri empty", [] { return Read<Blueprints::Uri>(""); }, "none"},
-        {"uri relative", [] { return Read<Blueprints::Uri>("a/b"); }, ConversionError("a/b", "Blueprints::Uri")},
+        {"uri relative", [] { return Read<Blueprints::Uri>("a/b"); },
+         ConversionError("a/b", "Blueprints::Uri")},
         // Byte arrays.
         {"bytes with prefix", [] { return Read<Bytes>("0xAB01"); }, "[171,1]"},
         {"bytes without prefix", [] { return Read<Bytes>("ab01"); }, "[171,1]"},
         {"bytes empty", [] { return Read<Bytes>(""); }, "[]"},
-        {"bytes write", [] { return Write<Bytes>({0xAB, 0x01}); }, "0xAB01"},
+        {"bytes write",
+         [] {
+             return Write<Bytes>({0xAB, 0x01});
+         },
+         "0xAB01"},
         {"bytes bad", [] { return Read<Bytes>("0xZZ"); }, "error: Could not find any recognizable digits."},
         // Arrays and lists.
         {"array", [] { return Read<std::array<int, 3>>("1,2,3"); }, "[1,2,3]"},
         {"array empty", [] { return Read<std::array<int, 3>>(""); }, "none"},
-        {"array write", [] { return Write<std::array<int, 2>>({4, 5}); }, "[4,5]"},
+        {"array write",
+         [] {
+             return Write<std::array<int, 2>>({4, 5});
+         },
+         "[4,5]"},
         {"list", [] { return Read<std::vector<std::string>>("A,B"); }, "[\"A\",\"B\"]"},
         {"list space kept", [] { return Read<std::vector<std::string>>("A, B"); }, "[\"A\",\" B\"]"},
         {"list empty", [] { return Read<std::vector<std::string>>(""); }, "[]"},
-        {"list of ints bad item", [] { return Read<std::vector<int>>("1,x"); }, ConversionError("x", "std::int32_t")},
-        {"list write", [] { return Write<std::vector<int>>({1, 2, 3}); }, "1,2,3"},
+        {"list of ints bad item", [] { return Read<std::vector<int>>("1,x"); },
+         ConversionError("x", "std::int32_t")},
+        {"list write",
+         [] {
+             return Write<std::vector<int>>({1, 2, 3});
+         },
+         "1,2,3"},
         {"read-only collection", [] { return Read<Blueprints::ReadOnlyCollection<int>>("3,4"); }, "[3,4]"},
         {"read-only collection write", [] { return Write(Blueprints::ReadOnlyCollection<int>({1})); },
          "error: The method or operation is not implemented."},
@@ -183,18 +199,27 @@ TEST(CellConverters, ReadAndWriteEveryCellType) {
         {"map", [] { return Read<IntMap>("1:10,2:20"); }, "{\"1\":10,\"2\":20}"},
         {"map repeated key", [] { return Read<IntMap>("1:10,1:20"); },
          "error: An item with the same key has already been added. Key: 1"},
-        {"map no colon", [] { return Read<IntMap>("1"); }, "error: The entry '1' has no ':' between its key and its value."},
+        {"map no colon", [] { return Read<IntMap>("1"); },
+         "error: The entry '1' has no ':' between its key and its value."},
         {"map empty", [] { return Read<IntMap>(""); }, "{}"},
-        {"ordered map write", [] {
+        {"ordered map write",
+         [] {
              return Write(Engine::OrderedMap<std::string, int>{{"Coin", 5}, {"Gem", 1}});
-         }, "Coin:5,Gem:1"},
+         },
+         "Coin:5,Gem:1"},
         // Tuples.
-        {"pair", [] { return Read<std::pair<std::string, int>>("Coin:5"); }, "{\"Item1\":\"Coin\",\"Item2\":5}"},
+        {"pair", [] { return Read<std::pair<std::string, int>>("Coin:5"); },
+         "{\"Item1\":\"Coin\",\"Item2\":5}"},
         {"pair missing part", [] { return Read<std::pair<std::string, int>>("Coin"); },
          "error: The text 'Coin' holds 1 of the 2 parts separated by ':'."},
         {"pair empty", [] { return Read<std::pair<int, int>>(""); }, "none"},
-        {"triple", [] { return Read<std::tuple<int, int, int>>("1:2:3"); }, "{\"Item1\":1,\"Item2\":2,\"Item3\":3}"},
-        {"triple write", [] { return Write(std::tuple<int, std::string, bool>{1, "a", true}); }, "1:a:true"},
+        {"triple", [] { return Read<std::tuple<int, int, int>>("1:2:3"); },
+         "{\"Item1\":1,\"Item2\":2,\"Item3\":3}"},
+        {"triple write",
+         [] {
+             return Write(std::tuple<int, std::string, bool>{1, "a", true});
+         },
+         "1:a:true"},
         // Vectors.
         {"vector2", [] { return Read<Engine::Vector2>("0.5|2"); }, "{\"x\":0.5,\"y\":2.0}"},
         {"vector2 missing part", [] { return Read<Engine::Vector2>("0.5"); },
@@ -207,14 +232,19 @@ TEST(CellConverters, ReadAndWriteEveryCellType) {
         // The JSON fallback: records in the JSON form of stored records.
         {"record", [] { return Read<Reward>("{\"id\":\"Coin\",\"Amount\":5,\"Other\":1}"); },
          "{\"Id\":\"Coin\",\"Amount\":5}"},
-        {"record write", [] { return Write(Reward{"Gem", 2}); }, "{\"Id\":\"Gem\",\"Amount\":2}"},
+        {"record write",
+         [] {
+             return Write(Reward{"Gem", 2});
+         },
+         "{\"Id\":\"Gem\",\"Amount\":2}"},
         {"record empty", [] { return Read<Reward>(""); }, ConversionError("", "ConverterTests::Reward")},
         {"shared record empty", [] { return Read<std::shared_ptr<Reward>>(""); }, "none"},
         {"shared record", [] { return Read<std::shared_ptr<Reward>>("{\"Amount\":3}"); },
          "{\"Id\":\"\",\"Amount\":3}"},
         {"list of records", [] { return Read<std::vector<std::shared_ptr<Reward>>>("[{\"Amount\":1}]"); },
          ConversionError("[{\"Amount\":1}]", "std::shared_ptr<ConverterTests::Reward>")},
-        {"unknown type", [] { return Read<Opaque>("{}"); }, ConversionError("{}", Engine::Reflection::DiagnosticTypeName(typeid(Opaque)))},
+        {"unknown type", [] { return Read<Opaque>("{}"); },
+         ConversionError("{}", Engine::Reflection::DiagnosticTypeName(typeid(Opaque)))},
     };
     for (const auto& c : cases) EXPECT_EQ(c.Run(), c.Expected) << c.Name;
 }
@@ -241,11 +271,13 @@ TEST(CellConverters, RefuseWrongConfigurations) {
                                                  Blueprints::ByteArrayConverterOptions::HexDashes);
         FAIL() << "no error";
     } catch (const Blueprints::ConverterConfigurationException& e) {
-        EXPECT_STREQ(e.what(),
-                     "ByteArrayConverter must be configured exclusively with HexDecimal options, or exclusively "
-                     "with Base64 options.  Was Base64, HexDashes");
-        EXPECT_EQ(std::any_cast<Blueprints::ByteArrayConverterOptions>(e.Data().at("options")),
-                  Blueprints::ByteArrayConverterOptions::Base64 | Blueprints::ByteArrayConverterOptions::HexDashes);
+        EXPECT_STREQ(
+            e.what(),
+            "ByteArrayConverter must be configured exclusively with HexDecimal options, or exclusively "
+            "with Base64 options.  Was Base64, HexDashes");
+        EXPECT_EQ(
+            std::any_cast<Blueprints::ByteArrayConverterOptions>(e.Data().at("options")),
+            Blueprints::ByteArrayConverterOptions::Base64 | Blueprints::ByteArrayConverterOptions::HexDashes);
     }
     EXPECT_THROW(
         {
@@ -261,8 +293,9 @@ TEST(CellConverters, RefuseWrongConfigurations) {
     EXPECT_THROW(Cache().AddConverter<int>(nullptr), Engine::ArgumentNullException);
 
     const Blueprints::ByteArrayConverter dashes(Blueprints::ByteArrayConverterOptions::HexDashes);
-    EXPECT_EQ(dashes.ConvertToString(std::vector<std::uint8_t>{0xAB, 0x01}, TypeIdOf<std::vector<std::uint8_t>>()),
-              "AB-01");
+    EXPECT_EQ(
+        dashes.ConvertToString(std::vector<std::uint8_t>{0xAB, 0x01}, TypeIdOf<std::vector<std::uint8_t>>()),
+        "AB-01");
     const Blueprints::ByteArrayConverter base64(Blueprints::ByteArrayConverterOptions::Base64);
     EXPECT_EQ(std::any_cast<std::vector<std::uint8_t>>(
                   base64.ConvertFromString("qwE=", TypeIdOf<std::vector<std::uint8_t>>())),

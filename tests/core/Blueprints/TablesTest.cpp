@@ -168,7 +168,8 @@ TEST(BlueprintTables, KeyedTableReadsContinuationRowsNestedRecordsAndConverters)
     EXPECT_EQ(ranges.GetDataById("fast")->Max, 9);
 
     // Reading again replaces the content.
-    ASSERT_TRUE(packs.DeserializeFromCsv("Id,Name,Platforms,IconName,IconSize,RewardId,Amount\n").IsSucceeded());
+    ASSERT_TRUE(
+        packs.DeserializeFromCsv("Id,Name,Platforms,IconName,IconSize,RewardId,Amount\n").IsSucceeded());
     EXPECT_EQ(packs.Count(), 0u);
 }
 
@@ -228,15 +229,18 @@ TEST(BlueprintTables, FailedParseNamesTableAndLineAndKeepsNothing) {
     };
     const std::vector<Bad> cases = {
         {"member without column", "Level\n1\n", 2,
-         "FieldDontExistInBlueprint|TableTests.LevelBlueprint - Prefab- KeyNotFoundException: The header has no "
+         "FieldDontExistInBlueprint|TableTests.LevelBlueprint - Prefab- KeyNotFoundException: The header has "
+         "no "
          "column 'Prefab'"},
         {"bad cell after good rows", "Level,Prefab\n1,L1\nx,L2\n", 3,
-         "BlueprintException|TableTests.LevelBlueprint - Level- TypeConverterException: The conversion cannot be "
+         "BlueprintException|TableTests.LevelBlueprint - Level- TypeConverterException: The conversion "
+         "cannot be "
          "performed.\n    Text: 'x'\n    MemberType: std::int32_t\n"},
         {"repeated key", "Level,Prefab\n1,L1\n1,L2\n", 3,
          "DuplicateKeyException|An item with the same key has already been added. Key: 1"},
         {"no key column", "Prefab,Other\nL1,x\n", 2,
-         "FieldDontExistInBlueprint|TableTests.LevelBlueprint - Level- KeyNotFoundException: The header has no "
+         "FieldDontExistInBlueprint|TableTests.LevelBlueprint - Level- KeyNotFoundException: The header has "
+         "no "
          "column 'Level'"},
         {"ambiguous column", "Level,Prefab,Prefab\n1,a,b\n", 2, ""},
         {"unterminated quote", "Level,Prefab\n1,\"L1\n", 2, ""},

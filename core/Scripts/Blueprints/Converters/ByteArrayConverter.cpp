@@ -9,9 +9,9 @@ namespace Blueprints {
 
 namespace {
 
-constexpr ByteArrayConverterOptions HexOptions =
-    ByteArrayConverterOptions::Hexadecimal | ByteArrayConverterOptions::HexDashes |
-    ByteArrayConverterOptions::HexInclude0x;
+constexpr ByteArrayConverterOptions HexOptions = ByteArrayConverterOptions::Hexadecimal |
+                                                 ByteArrayConverterOptions::HexDashes |
+                                                 ByteArrayConverterOptions::HexInclude0x;
 
 }  // namespace
 

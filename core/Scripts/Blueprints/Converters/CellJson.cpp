@@ -27,8 +27,8 @@ namespace Blueprints::CellJson {
 namespace {
 
 using Engine::Reflection::TypeIdOf;
-using Engine::Reflection::ValueTypeKind;
 using Engine::Reflection::ValueType;
+using Engine::Reflection::ValueTypeKind;
 using Engine::Reflection::ValueTypes;
 
 [[noreturn]] void Mismatch(const Json& json, const std::string& what) {
@@ -40,7 +40,8 @@ std::any ReadInteger(const Json& json) {
     if (json.is_number_integer()) {
         if (json.is_number_unsigned()) {
             const auto value = json.get<std::uint64_t>();
-            if (value <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return static_cast<T>(value);
+            if (value <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                return static_cast<T>(value);
         } else {
             const auto value = json.get<std::int64_t>();
             if constexpr (std::is_signed_v<T>) {
@@ -54,7 +55,8 @@ std::any ReadInteger(const Json& json) {
         throw Engine::FormatException("The JSON number " + json.dump() + " is outside the integer's range.");
     }
     if (json.is_string()) {
-        if (auto value = Engine::Numbers::TryParseInteger<T>(json.get_ref<const std::string&>())) return *value;
+        if (auto value = Engine::Numbers::TryParseInteger<T>(json.get_ref<const std::string&>()))
+            return *value;
     }
     Mismatch(json, "an integer");
 }
@@ -80,7 +82,8 @@ Json WriteNumber(const std::any& value) {
 
 float Component(const Json& object, const char* name) {
     for (auto it = object.begin(); it != object.end(); ++it)
-        if (Engine::Ascii::EqualsIgnoreCase(it.key(), name)) return std::any_cast<float>(ReadFloat<float>(*it));
+        if (Engine::Ascii::EqualsIgnoreCase(it.key(), name))
+            return std::any_cast<float>(ReadFloat<float>(*it));
     return 0.0f;
 }
 
@@ -93,29 +96,28 @@ struct Codec {
 const std::unordered_map<TypeId, Codec>& Codecs() {
     static const std::unordered_map<TypeId, Codec> codecs = [] {
         std::unordered_map<TypeId, Codec> map;
-        map.emplace(TypeIdOf<bool>(), Codec{[](const Json& json) -> std::any {
-                                                if (json.is_boolean()) return json.get<bool>();
-                                                if (json.is_number_integer()) return json.get<std::int64_t>() != 0;
-                                                if (json.is_string()) {
-                                                    if (auto v = Engine::Numbers::TryParseBool(
-                                                            json.get_ref<const std::string&>()))
-                                                        return *v;
-                                                }
-                                                Mismatch(json, "a boolean");
-                                            },
-                                            [](const std::any& v) -> Json { return std::any_cast<bool>(v); },
-                                            "bool"});
-        map.emplace(TypeIdOf<char>(), Codec{[](const Json& json) -> std::any {
-                                                if (json.is_string()) {
-                                                    const auto& text = json.get_ref<const std::string&>();
-                                                    if (text.size() == 1) return text.front();
-                                                }
-                                                Mismatch(json, "one character");
-                                            },
-                                            [](const std::any& v) -> Json {
-                                                return std::string(1, std::any_cast<char>(v));
-                                            },
-                                            "char"});
+        map.emplace(
+            TypeIdOf<bool>(),
+            Codec{[](const Json& json) -> std::any {
+                      if (json.is_boolean()) return json.get<bool>();
+                      if (json.is_number_integer()) return json.get<std::int64_t>() != 0;
+                      if (json.is_string()) {
+                          if (auto v = Engine::Numbers::TryParseBool(json.get_ref<const std::string&>()))
+                              return *v;
+                      }
+                      Mismatch(json, "a boolean");
+                  },
+                  [](const std::any& v) -> Json { return std::any_cast<bool>(v); }, "bool"});
+        map.emplace(
+            TypeIdOf<char>(),
+            Codec{[](const Json& json) -> std::any {
+                      if (json.is_string()) {
+                          const auto& text = json.get_ref<const std::string&>();
+                          if (text.size() == 1) return text.front();
+                      }
+                      Mismatch(json, "one character");
+                  },
+                  [](const std::any& v) -> Json { return std::string(1, std::any_cast<char>(v)); }, "char"});
         map.emplace(TypeIdOf<std::int8_t>(),
                     Codec{&ReadInteger<std::int8_t>, &WriteNumber<std::int8_t>, "std::int8_t"});
         map.emplace(TypeIdOf<std::uint8_t>(),
@@ -132,15 +134,15 @@ const std::unordered_map<TypeId, Codec>& Codecs() {
                     Codec{&ReadInteger<std::int64_t>, &WriteNumber<std::int64_t>, "std::int64_t"});
         map.emplace(TypeIdOf<std::uint64_t>(),
                     Codec{&ReadInteger<std::uint64_t>, &WriteNumber<std::uint64_t>, "std::uint64_t"});
-        map.emplace(TypeIdOf<float>(), Codec{&ReadFloat<float>,
-                                             [](const std::any& v) -> Json {
-                                                 // The shortest text of the float itself, never the widened double.
-                                                 const float value = std::any_cast<float>(v);
-                                                 if (!std::isfinite(value)) return nullptr;
-                                                 return *Engine::Numbers::TryParseDouble(
-                                                     Engine::Numbers::ToText(value));
-                                             },
-                                             "float"});
+        map.emplace(TypeIdOf<float>(),
+                    Codec{&ReadFloat<float>,
+                          [](const std::any& v) -> Json {
+                              // The shortest text of the float itself, never the widened double.
+                              const float value = std::any_cast<float>(v);
+                              if (!std::isfinite(value)) return nullptr;
+                              return *Engine::Numbers::TryParseDouble(Engine::Numbers::ToText(value));
+                          },
+                          "float"});
         map.emplace(TypeIdOf<double>(), Codec{&ReadFloat<double>, &WriteNumber<double>, "double"});
         map.emplace(TypeIdOf<long double>(),
                     Codec{&ReadFloat<long double>,
@@ -158,43 +160,42 @@ const std::unordered_map<TypeId, Codec>& Codecs() {
                           },
                           [](const std::any& v) -> Json { return std::any_cast<const std::string&>(v); },
                           "std::string"});
-        map.emplace(TypeIdOf<Engine::DateTime>(),
-                    Codec{[](const Json& json) -> std::any {
-                              if (json.is_string()) {
-                                  if (auto v = Engine::DateTime::TryParseIso(json.get_ref<const std::string&>()))
-                                      return *v;
-                              }
-                              Mismatch(json, "a date");
-                          },
-                          [](const std::any& v) -> Json {
-                              return std::any_cast<const Engine::DateTime&>(v).ToIsoString();
-                          },
-                          "Engine::DateTime"});
-        map.emplace(TypeIdOf<Engine::DateTimeOffset>(),
-                    Codec{[](const Json& json) -> std::any {
-                              if (json.is_string()) {
-                                  if (auto v =
-                                          Engine::DateTimeOffset::TryParse(json.get_ref<const std::string&>()))
-                                      return *v;
-                              }
-                              Mismatch(json, "a date with an offset");
-                          },
-                          [](const std::any& v) -> Json {
-                              return std::any_cast<const Engine::DateTimeOffset&>(v).ToIsoString();
-                          },
-                          "Engine::DateTimeOffset"});
-        map.emplace(TypeIdOf<Engine::Guid>(),
-                    Codec{[](const Json& json) -> std::any {
-                              if (json.is_string()) {
-                                  if (auto v = Engine::Guid::TryParse(json.get_ref<const std::string&>()))
-                                      return *v;
-                              }
-                              Mismatch(json, "a GUID");
-                          },
-                          [](const std::any& v) -> Json {
-                              return std::any_cast<const Engine::Guid&>(v).ToString();
-                          },
-                          "Engine::Guid"});
+        map.emplace(
+            TypeIdOf<Engine::DateTime>(),
+            Codec{[](const Json& json) -> std::any {
+                      if (json.is_string()) {
+                          if (auto v = Engine::DateTime::TryParseIso(json.get_ref<const std::string&>()))
+                              return *v;
+                      }
+                      Mismatch(json, "a date");
+                  },
+                  [](const std::any& v) -> Json {
+                      return std::any_cast<const Engine::DateTime&>(v).ToIsoString();
+                  },
+                  "Engine::DateTime"});
+        map.emplace(
+            TypeIdOf<Engine::DateTimeOffset>(),
+            Codec{[](const Json& json) -> std::any {
+                      if (json.is_string()) {
+                          if (auto v = Engine::DateTimeOffset::TryParse(json.get_ref<const std::string&>()))
+                              return *v;
+                      }
+                      Mismatch(json, "a date with an offset");
+                  },
+                  [](const std::any& v) -> Json {
+                      return std::any_cast<const Engine::DateTimeOffset&>(v).ToIsoString();
+                  },
+                  "Engine::DateTimeOffset"});
+        map.emplace(
+            TypeIdOf<Engine::Guid>(),
+            Codec{[](const Json& json) -> std::any {
+                      if (json.is_string()) {
+                          if (auto v = Engine::Guid::TryParse(json.get_ref<const std::string&>())) return *v;
+                      }
+                      Mismatch(json, "a GUID");
+                  },
+                  [](const std::any& v) -> Json { return std::any_cast<const Engine::Guid&>(v).ToString(); },
+                  "Engine::Guid"});
         map.emplace(TypeIdOf<Uri>(), Codec{[](const Json& json) -> std::any {
                                                if (json.is_null()) return {};
                                                if (json.is_string()) {
@@ -311,7 +312,8 @@ std::any FromJson(const Json& json, TypeId type, const TypeRegistry& registry) {
             if (json.is_null()) return shape.WrapShared(nullptr);
             const ValueType& pointee = Shape(shape.Arguments[0], registry);
             std::any inner = FromJson(json, pointee.Id, registry);
-            if (pointee.MakeShared == nullptr || pointee.CopyAssign == nullptr || pointee.AnyAddress == nullptr)
+            if (pointee.MakeShared == nullptr || pointee.CopyAssign == nullptr ||
+                pointee.AnyAddress == nullptr)
                 throw Engine::NotSupportedException("The type " + TypeName(pointee.Id, registry) +
                                                     " cannot be made from JSON.");
             std::shared_ptr<void> object = pointee.MakeShared();
@@ -357,7 +359,8 @@ std::any FromJson(const Json& json, TypeId type, const TypeRegistry& registry) {
             return shape.Compose(parts);
         }
         case ValueTypeKind::Plain:
-            if (shape.Shape().Kind == Engine::Reflection::ValueKind::Record) return ReadClass(json, shape, registry);
+            if (shape.Shape().Kind == Engine::Reflection::ValueKind::Record)
+                return ReadClass(json, shape, registry);
             break;
     }
     throw Engine::NotSupportedException("The type " + TypeName(type, registry) + " has no JSON form.");
@@ -396,7 +399,8 @@ Json ToJson(const std::any& value, TypeId type, const TypeRegistry& registry) {
         case ValueTypeKind::Set: {
             if (shape.Decompose == nullptr) break;
             Json array = Json::array();
-            for (const auto& item : shape.Decompose(value)) array.push_back(ToJson(item, shape.Arguments[0], registry));
+            for (const auto& item : shape.Decompose(value))
+                array.push_back(ToJson(item, shape.Arguments[0], registry));
             return array;
         }
         case ValueTypeKind::Map: {
@@ -417,7 +421,8 @@ Json ToJson(const std::any& value, TypeId type, const TypeRegistry& registry) {
             return object;
         }
         case ValueTypeKind::Plain:
-            if (shape.Shape().Kind == Engine::Reflection::ValueKind::Record) return WriteClass(value, shape, registry);
+            if (shape.Shape().Kind == Engine::Reflection::ValueKind::Record)
+                return WriteClass(value, shape, registry);
             break;
     }
     throw Engine::NotSupportedException("The type " + TypeName(type, registry) + " has no JSON form.");

@@ -30,7 +30,8 @@ std::string Join(const std::vector<std::string>& texts, char separator) {
     return joined;
 }
 
-std::vector<std::shared_ptr<ITypeConverter>> ItemConverters(const ValueType& shape, TypeConverterCache& cache) {
+std::vector<std::shared_ptr<ITypeConverter>> ItemConverters(const ValueType& shape,
+                                                            TypeConverterCache& cache) {
     std::vector<std::shared_ptr<ITypeConverter>> converters;
     for (TypeId item : shape.Arguments) converters.push_back(cache.GetConverter(item));
     return converters;
@@ -41,9 +42,9 @@ std::any ReadTuple(std::string_view text, const ValueType& shape,
     if (text.empty()) return {};
     const auto parts = SplitPlain(text, separator);
     if (parts.size() < items.size())
-        throw Engine::FormatException("The text '" + std::string(text) + "' holds " +
-                                      std::to_string(parts.size()) + " of the " + std::to_string(items.size()) +
-                                      " parts separated by '" + std::string(1, separator) + "'.");
+        throw Engine::FormatException(
+            "The text '" + std::string(text) + "' holds " + std::to_string(parts.size()) + " of the " +
+            std::to_string(items.size()) + " parts separated by '" + std::string(1, separator) + "'.");
     std::vector<std::any> values;
     for (std::size_t i = 0; i < items.size(); ++i)
         values.push_back(items[i]->ConvertFromString(parts[i], shape.Arguments[i]));
@@ -59,7 +60,8 @@ std::string WriteTuple(const std::any& value, const ValueType& shape,
     return Join(texts, separator);
 }
 
-std::any ReadItems(std::string_view text, const ValueType& shape, const ITypeConverter& element, char separator) {
+std::any ReadItems(std::string_view text, const ValueType& shape, const ITypeConverter& element,
+                   char separator) {
     std::vector<std::any> values;
     if (!text.empty()) {
         for (std::string_view item : SplitPlain(text, separator))
@@ -87,7 +89,9 @@ std::vector<std::string_view> SplitPlain(std::string_view text, char separator) 
 // ---- ArrayGenericConverter ----
 
 ArrayGenericConverter::ArrayGenericConverter(TypeId type, TypeConverterCache& cache, char delimiter)
-    : DefaultTypeConverter(cache.Registry()), delimiter(delimiter), shape_(ShapeOf(type, ValueTypeKind::FixedArray, 1)) {
+    : DefaultTypeConverter(cache.Registry()),
+      delimiter(delimiter),
+      shape_(ShapeOf(type, ValueTypeKind::FixedArray, 1)) {
     element_ = cache.GetConverter(shape_->Arguments.front());
 }
 
@@ -99,7 +103,9 @@ std::any ArrayGenericConverter::ConvertFromString(std::string_view text, TypeId)
 // ---- ListGenericConverter ----
 
 ListGenericConverter::ListGenericConverter(TypeId type, TypeConverterCache& cache, char delimiter)
-    : DefaultTypeConverter(cache.Registry()), delimiter(delimiter), shape_(ShapeOf(type, ValueTypeKind::List, 1)) {
+    : DefaultTypeConverter(cache.Registry()),
+      delimiter(delimiter),
+      shape_(ShapeOf(type, ValueTypeKind::List, 1)) {
     element_ = cache.GetConverter(shape_->Arguments.front());
     elementShape_ = ValueTypes::Find(shape_->Arguments.front());
 }
@@ -134,8 +140,8 @@ std::string ListGenericConverter::ConvertToString(const std::any& value, TypeId 
 
 // ---- DictionaryGenericConverter ----
 
-DictionaryGenericConverter::DictionaryGenericConverter(TypeId type, TypeConverterCache& cache, char delimiterItem,
-                                                       char delimiterPair)
+DictionaryGenericConverter::DictionaryGenericConverter(TypeId type, TypeConverterCache& cache,
+                                                       char delimiterItem, char delimiterPair)
     : DefaultTypeConverter(cache.Registry()),
       delimiterItem(delimiterItem),
       delimiterPair(delimiterPair),
@@ -146,16 +152,17 @@ DictionaryGenericConverter::DictionaryGenericConverter(TypeId type, TypeConverte
     valueShape_ = ValueTypes::Find(shape_->Arguments[1]);
 }
 
-std::pair<std::string_view, std::string_view> DictionaryGenericConverter::SplitEntry(std::string_view entry) const {
+std::pair<std::string_view, std::string_view> DictionaryGenericConverter::SplitEntry(
+    std::string_view entry) const {
     const std::size_t first = entry.find(delimiterPair);
     if (first == std::string_view::npos)
         throw Engine::FormatException("The entry '" + std::string(entry) + "' has no '" +
                                       std::string(1, delimiterPair) + "' between its key and its value.");
     // A third part, after another separator, is not read.
     const std::size_t second = entry.find(delimiterPair, first + 1);
-    return {entry.substr(0, first), entry.substr(first + 1, second == std::string_view::npos
-                                                               ? std::string_view::npos
-                                                               : second - first - 1)};
+    return {entry.substr(0, first),
+            entry.substr(first + 1,
+                         second == std::string_view::npos ? std::string_view::npos : second - first - 1)};
 }
 
 namespace {
@@ -187,7 +194,8 @@ std::any DictionaryGenericConverter::ConvertFromString(std::string_view text, Ty
     }
 }
 
-void DictionaryGenericConverter::ConvertInto(std::string_view text, const ValueType& type, void* storage) const {
+void DictionaryGenericConverter::ConvertInto(std::string_view text, const ValueType& type,
+                                             void* storage) const {
     if (type.Id != shape_->Id || shape_->Emplace == nullptr || shape_->Reset == nullptr ||
         keyShape_->MakeShared == nullptr)
         return DefaultTypeConverter::ConvertInto(text, type, storage);
@@ -225,7 +233,9 @@ std::string DictionaryGenericConverter::ConvertToString(const std::any& value, T
 // ---- Pair and triple ----
 
 PairGenericConverter::PairGenericConverter(TypeId type, TypeConverterCache& cache, char delimiterPair)
-    : DefaultTypeConverter(cache.Registry()), delimiterPair(delimiterPair), shape_(ShapeOf(type, ValueTypeKind::Tuple, 2)) {
+    : DefaultTypeConverter(cache.Registry()),
+      delimiterPair(delimiterPair),
+      shape_(ShapeOf(type, ValueTypeKind::Tuple, 2)) {
     items_ = ItemConverters(*shape_, cache);
 }
 
@@ -240,7 +250,9 @@ std::string PairGenericConverter::ConvertToString(const std::any& value, TypeId 
 }
 
 Tuple3GenericConverter::Tuple3GenericConverter(TypeId type, TypeConverterCache& cache, char delimiterPair)
-    : DefaultTypeConverter(cache.Registry()), delimiterPair(delimiterPair), shape_(ShapeOf(type, ValueTypeKind::Tuple, 3)) {
+    : DefaultTypeConverter(cache.Registry()),
+      delimiterPair(delimiterPair),
+      shape_(ShapeOf(type, ValueTypeKind::Tuple, 3)) {
     items_ = ItemConverters(*shape_, cache);
 }
 

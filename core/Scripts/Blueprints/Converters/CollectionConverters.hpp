@@ -67,7 +67,8 @@ private:
 // without the pair separator is an error. Writes "key:value" entries joined.
 class DictionaryGenericConverter : public DefaultTypeConverter {
 public:
-    DictionaryGenericConverter(TypeId type, TypeConverterCache& cache, char delimiterItem, char delimiterPair);
+    DictionaryGenericConverter(TypeId type, TypeConverterCache& cache, char delimiterItem,
+                               char delimiterPair);
     std::any ConvertFromString(std::string_view text, TypeId type) const override;
     std::string ConvertToString(const std::any& value, TypeId type) const override;
     void ConvertInto(std::string_view text, const ValueType& type, void* storage) const override;
@@ -137,7 +138,8 @@ public:
     std::string ConvertToString(const std::any& value, TypeId type) const override;
 
     static constexpr const char* NotSupportedMessage =
-        "Converting IEnumerable types is not supported for a single field. If you want to do this, create your "
+        "Converting IEnumerable types is not supported for a single field. If you want to do this, create "
+        "your "
         "own ITypeConverter and register it in the TypeConverterFactory by calling AddConverter.";
 };
 

@@ -22,8 +22,9 @@ void DefaultTypeConverter::ThrowConversionError(std::string_view text, TypeId ty
 std::any DefaultTypeConverter::ConvertFromString(std::string_view text, TypeId type) const {
     if (text.empty()) {
         const auto* shape = Engine::Reflection::ValueTypes::Find(type);
-        const bool canBeNone = shape != nullptr && (shape->Kind == Engine::Reflection::ValueTypeKind::SharedPointer ||
-                                                    shape->Kind == Engine::Reflection::ValueTypeKind::Optional);
+        const bool canBeNone =
+            shape != nullptr && (shape->Kind == Engine::Reflection::ValueTypeKind::SharedPointer ||
+                                 shape->Kind == Engine::Reflection::ValueTypeKind::Optional);
         if (canBeNone) return {};
         ThrowConversionError(text, type);
     }

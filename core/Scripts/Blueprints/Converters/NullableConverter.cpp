@@ -11,7 +11,8 @@ namespace {
 
 const ValueType* NullableShape(TypeId type) {
     const ValueType* shape = Engine::Reflection::ValueTypes::Find(type);
-    if (shape == nullptr || shape->Kind != Engine::Reflection::ValueTypeKind::Optional || shape->Compose == nullptr)
+    if (shape == nullptr || shape->Kind != Engine::Reflection::ValueTypeKind::Optional ||
+        shape->Compose == nullptr)
         throw Engine::ArgumentException("type is not a nullable type.");
     return shape;
 }

@@ -73,7 +73,8 @@ std::string BooleanConverter::ConvertToString(const std::any& value, TypeId type
 }
 
 void BooleanConverter::ConvertInto(std::string_view text, const ValueType& type, void* storage) const {
-    if (type.Id != Engine::Reflection::TypeIdOf<bool>()) return DefaultTypeConverter::ConvertInto(text, type, storage);
+    if (type.Id != Engine::Reflection::TypeIdOf<bool>())
+        return DefaultTypeConverter::ConvertInto(text, type, storage);
     if (auto value = TryRead(text)) {
         *static_cast<bool*>(storage) = *value;
         return;
@@ -144,7 +145,8 @@ std::string DoubleConverter::ConvertToString(const std::any& value, TypeId type)
 }
 
 void DoubleConverter::ConvertInto(std::string_view text, const ValueType& type, void* storage) const {
-    if (type.Id != Engine::Reflection::TypeIdOf<double>()) return DefaultTypeConverter::ConvertInto(text, type, storage);
+    if (type.Id != Engine::Reflection::TypeIdOf<double>())
+        return DefaultTypeConverter::ConvertInto(text, type, storage);
     if (auto value = ReadFloat<double>(text)) {
         *static_cast<double*>(storage) = *value;
         return;
@@ -170,7 +172,8 @@ std::string SingleConverter::ConvertToString(const std::any& value, TypeId type)
 }
 
 void SingleConverter::ConvertInto(std::string_view text, const ValueType& type, void* storage) const {
-    if (type.Id != Engine::Reflection::TypeIdOf<float>()) return DefaultTypeConverter::ConvertInto(text, type, storage);
+    if (type.Id != Engine::Reflection::TypeIdOf<float>())
+        return DefaultTypeConverter::ConvertInto(text, type, storage);
     if (auto value = ReadFloat<float>(text)) {
         *static_cast<float*>(storage) = *value;
         return;
@@ -205,7 +208,8 @@ std::string StringConverter::ConvertToString(const std::any& value, TypeId type)
 }
 
 void StringConverter::ConvertInto(std::string_view text, const ValueType& type, void* storage) const {
-    if (type.Id != Engine::Reflection::TypeIdOf<std::string>()) return DefaultTypeConverter::ConvertInto(text, type, storage);
+    if (type.Id != Engine::Reflection::TypeIdOf<std::string>())
+        return DefaultTypeConverter::ConvertInto(text, type, storage);
     static_cast<std::string*>(storage)->assign(text);
 }
 

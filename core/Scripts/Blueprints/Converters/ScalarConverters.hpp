@@ -42,7 +42,8 @@ public:
         return DefaultTypeConverter::ConvertToString(value, type);
     }
     void ConvertInto(std::string_view text, const ValueType& type, void* storage) const override {
-        if (type.Id != Engine::Reflection::TypeIdOf<T>()) return DefaultTypeConverter::ConvertInto(text, type, storage);
+        if (type.Id != Engine::Reflection::TypeIdOf<T>())
+            return DefaultTypeConverter::ConvertInto(text, type, storage);
         if (auto value = Engine::Numbers::TryParseInteger<T>(text)) {
             *static_cast<T*>(storage) = *value;
             return;

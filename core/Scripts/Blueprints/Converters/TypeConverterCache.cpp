@@ -28,7 +28,8 @@ using Engine::Reflection::TypeIdOf;
 using Engine::Reflection::ValueTypeKind;
 using Engine::Reflection::ValueTypes;
 
-TypeConverterCache::TypeConverterCache(const Engine::Reflection::TypeRegistry& registry) : registry_(&registry) {
+TypeConverterCache::TypeConverterCache(const Engine::Reflection::TypeRegistry& registry)
+    : registry_(&registry) {
     const auto& r = registry;
     AddConverter<bool>(std::make_shared<BooleanConverter>(r));
     AddConverter<std::uint8_t>(std::make_shared<ByteConverter>(r));
@@ -50,7 +51,8 @@ TypeConverterCache::TypeConverterCache(const Engine::Reflection::TypeRegistry& r
     AddConverter<std::uint32_t>(std::make_shared<UInt32Converter>(r));
     AddConverter<std::uint64_t>(std::make_shared<UInt64Converter>(r));
     AddConverter<Uri>(std::make_shared<UriConverter>(r));
-    AddConverter(GenericDefinitionId<ReadOnlyCollection>(), std::make_shared<ReadonlyCollectionConverter>(*this));
+    AddConverter(GenericDefinitionId<ReadOnlyCollection>(),
+                 std::make_shared<ReadonlyCollectionConverter>(*this));
     ValueTypes::Note<Engine::Vector2>();
     ValueTypes::Note<Engine::Vector3>();
 }

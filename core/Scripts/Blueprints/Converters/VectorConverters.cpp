@@ -24,7 +24,8 @@ std::array<float, N> Components(std::string_view text, char delimiter) {
     for (std::size_t i = 0; i < N; ++i) {
         const auto value = Engine::Numbers::TryParseFloat(parts[i]);
         if (!value)
-            throw Engine::FormatException("The vector component '" + std::string(parts[i]) + "' is not a number.");
+            throw Engine::FormatException("The vector component '" + std::string(parts[i]) +
+                                          "' is not a number.");
         components[i] = *value;
     }
     return components;

@@ -8,9 +8,8 @@ namespace Blueprints {
 
 class Vector2TextConverter : public DefaultTypeConverter {
 public:
-    explicit Vector2TextConverter(
-        char delimiter = '|',
-        const Engine::Reflection::TypeRegistry& registry = Engine::Reflection::TypeRegistry::Default())
+    explicit Vector2TextConverter(char delimiter = '|', const Engine::Reflection::TypeRegistry& registry =
+                                                            Engine::Reflection::TypeRegistry::Default())
         : DefaultTypeConverter(registry), delimiter(delimiter) {}
     std::any ConvertFromString(std::string_view text, TypeId type) const override;
     std::string ConvertToString(const std::any& value, TypeId type) const override;
@@ -20,9 +19,8 @@ public:
 
 class Vector3TextConverter : public DefaultTypeConverter {
 public:
-    explicit Vector3TextConverter(
-        char delimiter = '|',
-        const Engine::Reflection::TypeRegistry& registry = Engine::Reflection::TypeRegistry::Default())
+    explicit Vector3TextConverter(char delimiter = '|', const Engine::Reflection::TypeRegistry& registry =
+                                                            Engine::Reflection::TypeRegistry::Default())
         : DefaultTypeConverter(registry), delimiter(delimiter) {}
     std::any ConvertFromString(std::string_view text, TypeId type) const override;
     std::string ConvertToString(const std::any& value, TypeId type) const override;

@@ -24,7 +24,8 @@ RawTableMap ReadBlueprintArchive(const std::filesystem::path& archive, std::stri
         if (entry.IsDirectory || !EndsWithIgnoreCase(entry.Path, blueprintFileType)) continue;
         const std::string name(entry.FileName());
         if (tables.ContainsKey(name))
-            throw Engine::DuplicateKeyException("An item with the same key has already been added. Key: " + name);
+            throw Engine::DuplicateKeyException("An item with the same key has already been added. Key: " +
+                                                name);
         tables.Add(name, zip.ReadText(entry));
     }
     zip.Close();

@@ -49,9 +49,9 @@ struct CustomTypeConverterAttribute {
         if constexpr (std::is_base_of_v<ICustomTypeConverter, T>) {
             return CustomTypeConverterAttribute{std::make_shared<const T>(std::forward<Args>(args)...)};
         } else {
-            throw Engine::ArgumentException("Type '" +
-                                            Engine::Reflection::DiagnosticTypeName(Engine::Reflection::TypeIdOf<T>()) +
-                                            "' does not implement ITypeConverter");
+            throw Engine::ArgumentException(
+                "Type '" + Engine::Reflection::DiagnosticTypeName(Engine::Reflection::TypeIdOf<T>()) +
+                "' does not implement ITypeConverter");
         }
     }
 };

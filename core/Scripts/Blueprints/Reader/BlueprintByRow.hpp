@@ -56,7 +56,8 @@ template <class A, class B = void>
 class BlueprintByRow;
 
 template <class TKey, class TRecord>
-class BlueprintByRow : public Engine::OrderedMap<TKey, std::shared_ptr<TRecord>>, public IBlueprintCollection {
+class BlueprintByRow : public Engine::OrderedMap<TKey, std::shared_ptr<TRecord>>,
+                       public IBlueprintCollection {
 public:
     using Map = Engine::OrderedMap<TKey, std::shared_ptr<TRecord>>;
     using KeyType = TKey;
@@ -86,7 +87,8 @@ public:
         bool first = true;
         for (const auto& entry : *this) {
             auto part = ConstReader().ToRawData(entry.second.get(), containHeader && first);
-            rows.insert(rows.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+            rows.insert(rows.end(), std::make_move_iterator(part.begin()),
+                        std::make_move_iterator(part.end()));
             first = false;
         }
         return rows;
@@ -123,8 +125,10 @@ public:
         RawRows rows;
         bool first = true;
         for (const auto& record : records_) {
-            auto part = const_cast<BlueprintByRow*>(this)->Reader().ToRawData(record.get(), containHeader && first);
-            rows.insert(rows.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+            auto part =
+                const_cast<BlueprintByRow*>(this)->Reader().ToRawData(record.get(), containHeader && first);
+            rows.insert(rows.end(), std::make_move_iterator(part.begin()),
+                        std::make_move_iterator(part.end()));
             first = false;
         }
         return rows;

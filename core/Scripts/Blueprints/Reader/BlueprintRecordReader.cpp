@@ -69,7 +69,8 @@ BlueprintRecordReader<void>::BlueprintRecordReader(TypeId blueprintType, TypeId 
                 NestedMember{member, std::make_unique<BlueprintRecordReader<void>>(held, held)});
             continue;
         }
-        fieldAndProperties.push_back(PlainMember{member, CsvUtils::TypeConverters().GetConverter(member.MemberType())});
+        fieldAndProperties.push_back(
+            PlainMember{member, CsvUtils::TypeConverters().GetConverter(member.MemberType())});
         if (RequireKey.empty()) RequireKey = member.MemberName();
     }
 
@@ -131,7 +132,8 @@ bool BlueprintRecordReader<void>::GetRecordInto(const Engine::CsvRowReader& row,
         std::shared_ptr<void> converted = customTypeConverter->TypeConverter->ConvertFromCsv(row);
         if (converted == nullptr) return false;
         if (recordShape_->CopyAssign == nullptr)
-            throw Engine::InvalidOperationException("The record type " + blueprintName_ + " cannot be copied.");
+            throw Engine::InvalidOperationException("The record type " + blueprintName_ +
+                                                    " cannot be copied.");
         recordShape_->CopyAssign(record, converted.get());
         return true;
     }
@@ -156,7 +158,8 @@ void BlueprintRecordReader<void>::Fill(const Engine::CsvRowReader& row, void* re
                 plain.Converter->ConvertInto(text, member.ValueShape(), storage);
             } else {
                 std::any value = plain.Converter->ConvertFromString(text, member.MemberType());
-                if (!value.has_value() && member.ValueShape().MakeDefault) value = member.ValueShape().MakeDefault();
+                if (!value.has_value() && member.ValueShape().MakeDefault)
+                    value = member.ValueShape().MakeDefault();
                 member.SetValue(record, value);
             }
         } catch (const std::exception& error) {
@@ -174,16 +177,16 @@ void BlueprintRecordReader<void>::Fill(const Engine::CsvRowReader& row, void* re
             if (collection.Shared) {
                 const auto* shape = ValueTypes::Find(collection.CollectionType);
                 if (shape == nullptr || shape->MakeShared == nullptr)
-                    throw Engine::InvalidOperationException("The collection " + collection.Member.MemberName() +
-                                                            " cannot be made.");
+                    throw Engine::InvalidOperationException(
+                        "The collection " + collection.Member.MemberName() + " cannot be made.");
                 std::shared_ptr<void> made = shape->MakeShared();
                 object = made.get();
                 collection.Member.SetShared(record, std::move(made));
             } else {
                 object = collection.Member.Storage(record);
             }
-            auto* target = static_cast<IBlueprintCollection*>(
-                registry.Cast(object, collection.CollectionType, Engine::Reflection::TypeIdOf<IBlueprintCollection>()));
+            auto* target = static_cast<IBlueprintCollection*>(registry.Cast(
+                object, collection.CollectionType, Engine::Reflection::TypeIdOf<IBlueprintCollection>()));
             target->CleanUp();
             listBlueprintCollections->push_back(target);
         }
@@ -279,9 +282,9 @@ RawRows BlueprintRecordReader<void>::ToRawData(const void* record, bool containH
                 object = collection.Member.Storage(record);
             }
             if (object == nullptr) continue;
-            const auto* source = static_cast<const IBlueprintCollection*>(registry.Cast(
-                const_cast<void*>(object), collection.CollectionType,
-                Engine::Reflection::TypeIdOf<IBlueprintCollection>()));
+            const auto* source = static_cast<const IBlueprintCollection*>(
+                registry.Cast(const_cast<void*>(object), collection.CollectionType,
+                              Engine::Reflection::TypeIdOf<IBlueprintCollection>()));
             appendRight(source->ToRawData(containHeader));
         }
     }

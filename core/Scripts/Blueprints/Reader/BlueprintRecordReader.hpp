@@ -103,7 +103,7 @@ private:
     [[noreturn]] void Fail(const std::string& member, const std::exception& error, bool missingColumn) const;
 
     const Engine::Reflection::ValueType* recordShape_;
-    std::string blueprintName_;  // the table or collection class's full name, for messages
+    std::string blueprintName_;                 // the table or collection class's full name, for messages
     mutable std::vector<std::size_t> columns_;  // per plain member; npos until found
     mutable std::size_t keyColumn_;
 };
@@ -122,9 +122,7 @@ public:
     }
 
 private:
-    static Engine::Reflection::TypeId Noted() {
-        return Engine::Reflection::ValueTypes::Note<TRecord>().Id;
-    }
+    static Engine::Reflection::TypeId Noted() { return Engine::Reflection::ValueTypes::Note<TRecord>().Id; }
 };
 
 }  // namespace Blueprints

@@ -69,7 +69,8 @@ std::string CsvUtils::GetField(const Engine::CsvRowReader& row, std::string_view
     }
 }
 
-std::any CsvUtils::GetField(const Engine::CsvRowReader& row, Engine::Reflection::TypeId type, std::size_t index) {
+std::any CsvUtils::GetField(const Engine::CsvRowReader& row, Engine::Reflection::TypeId type,
+                            std::size_t index) {
     return TypeConverters().GetConverter(type)->ConvertFromString(row.Cell(index), type);
 }
 

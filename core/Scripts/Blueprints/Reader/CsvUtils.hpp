@@ -37,7 +37,8 @@ public:
     // "GetField - <name>:<failure>" and empty text.
     static std::string GetField(const Engine::CsvRowReader& row, std::string_view name);
     // The cell at `index` converted to `type` by its converter.
-    static std::any GetField(const Engine::CsvRowReader& row, Engine::Reflection::TypeId type, std::size_t index);
+    static std::any GetField(const Engine::CsvRowReader& row, Engine::Reflection::TypeId type,
+                             std::size_t index);
     template <class T>
     static T GetField(const Engine::CsvRowReader& row, std::size_t index) {
         Engine::Reflection::ValueTypes::Note<T>();
@@ -51,7 +52,8 @@ public:
         return GetField<T>(row, row.ColumnIndex(name));
     }
 
-    static void RegisterTypeConverter(Engine::Reflection::TypeId type, std::shared_ptr<ITypeConverter> converter) {
+    static void RegisterTypeConverter(Engine::Reflection::TypeId type,
+                                      std::shared_ptr<ITypeConverter> converter) {
         TypeConverters().AddConverter(type, std::move(converter));
     }
     static std::shared_ptr<ITypeConverter> GetTypeConverter(Engine::Reflection::TypeId type) {

@@ -29,11 +29,13 @@ Engine::Async::Task<> GenericBlueprintReaderByCol::DeserializeFromCsv(std::strin
             const MemberInfo& member = *found->second;
             try {
                 if (!member.CanSet())
-                    throw Engine::NotSupportedException("The member " + member.MemberName() + " cannot be set.");
+                    throw Engine::NotSupportedException("The member " + member.MemberName() +
+                                                        " cannot be set.");
                 std::any value = CsvUtils::TypeConverters()
                                      .GetConverter(member.MemberType())
                                      ->ConvertFromString(row.Cell(1), member.MemberType());
-                if (!value.has_value() && member.ValueShape().MakeDefault) value = member.ValueShape().MakeDefault();
+                if (!value.has_value() && member.ValueShape().MakeDefault)
+                    value = member.ValueShape().MakeDefault();
                 values.emplace_back(&member, std::move(value));
             } catch (const std::exception& error) {
                 throw BlueprintException(

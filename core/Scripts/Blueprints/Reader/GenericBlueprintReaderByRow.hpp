@@ -52,7 +52,8 @@ public:
         if (const auto* record = this->Find(id)) return *record;
         const auto* info = CsvUtils::Registry().Find(Engine::Reflection::DynamicTypeOf(*this));
         const std::string table =
-            info ? info->Name : Engine::Reflection::DiagnosticTypeName(Engine::Reflection::DynamicTypeOf(*this));
+            info ? info->Name
+                 : Engine::Reflection::DiagnosticTypeName(Engine::Reflection::DynamicTypeOf(*this));
         throw InvalidDataException(fmt::format("Blueprint {0} doesn't contain Id {1}", table, KeyText(id)));
     }
 };

@@ -23,8 +23,8 @@ void ParseTableRows(std::string_view rawCsv, Engine::Reflection::TypeId tableTyp
         if (const auto* csv = dynamic_cast<const Engine::CsvException*>(&error)) line = csv->Line();
         const auto* info = CsvUtils::Registry().Find(tableType);
         const std::string table = info ? info->FullName : Engine::Reflection::DiagnosticTypeName(tableType);
-        throw BlueprintParseException("Blueprint " + table + " failed to parse at line " + std::to_string(line) +
-                                          ": " + FullText(error),
+        throw BlueprintParseException("Blueprint " + table + " failed to parse at line " +
+                                          std::to_string(line) + ": " + FullText(error),
                                       table, line, std::current_exception());
     }
 }
