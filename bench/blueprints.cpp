@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Scripts/Blueprints/BlueprintErrors.hpp"
 #include "core/Scripts/Blueprints/BlueprintTypes.hpp"
 #include "core/Scripts/Blueprints/Reader/CsvUtils.hpp"
 #include "engine/Core/EnumInfo.hpp"
@@ -36,6 +37,21 @@ struct ItemRecord {
 
 class ItemBlueprint : public Blueprints::GenericBlueprintReaderByRow<std::string, ItemRecord> {};
 
+// The same rows read into a record of the scalar columns only, to show what
+// the list and map cells cost.
+struct PlainItemRecord {
+    std::string Id;
+    std::string Name;
+    int Price = 0;
+    float Weight = 0.0f;
+    bool IsDefault = false;
+    Rarity Grade = Rarity::Common;
+    TAPPEL_FIELDS(PlainItemRecord, TAPPEL_FIELD(Id), TAPPEL_FIELD(Name), TAPPEL_FIELD(Price),
+                  TAPPEL_FIELD(Weight), TAPPEL_FIELD(IsDefault), TAPPEL_FIELD(Grade))
+};
+
+class PlainItemBlueprint : public Blueprints::GenericBlueprintReaderByRow<std::string, PlainItemRecord> {};
+
 }  // namespace BlueprintBench
 
 namespace {
@@ -53,6 +69,9 @@ void Setup() {
         module.Class<ItemRecord>("ItemRecord", "BlueprintBench");
         Blueprints::RegisterBlueprintTable<ItemBlueprint>(module, registry, "ItemBlueprint",
                                                           "BlueprintBench");
+        module.Class<PlainItemRecord>("PlainItemRecord", "BlueprintBench");
+        Blueprints::RegisterBlueprintTable<PlainItemBlueprint>(module, registry, "PlainItemBlueprint",
+                                                               "BlueprintBench");
         Blueprints::CsvUtils::UseRegistry(registry);
         return true;
     }();
@@ -117,19 +136,23 @@ void BM_RawTokenizer(benchmark::State& state) {
 }
 BENCHMARK(BM_RawTokenizer)->Unit(benchmark::kMillisecond);
 
-void BM_TypedTables(benchmark::State& state) {
+template <class TTable>
+void ReadTypedTables(benchmark::State& state) {
     Setup();
     const auto& tables = Tables();
-    std::vector<std::unique_ptr<ItemBlueprint>> blueprints;
+    std::vector<std::unique_ptr<TTable>> blueprints;
     for (auto _ : state) {
         // Fresh, empty tables, as at start-up; the old ones go outside the clock.
         state.PauseTiming();
         blueprints.clear();
-        for (int t = 0; t < TableCount; ++t) blueprints.push_back(std::make_unique<ItemBlueprint>());
+        for (int t = 0; t < TableCount; ++t) blueprints.push_back(std::make_unique<TTable>());
         state.ResumeTiming();
         for (int t = 0; t < TableCount; ++t) {
             auto task = blueprints[t]->DeserializeFromCsv(tables[t]);
-            if (!task.IsSucceeded()) state.SkipWithError("a table failed to parse");
+            if (!task.IsSucceeded()) {
+                state.SkipWithError(Blueprints::FullText(task.Exception()).c_str());
+                break;
+            }
         }
         benchmark::DoNotOptimize(blueprints.front()->Count());
     }
@@ -137,6 +160,15 @@ void BM_TypedTables(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(TotalRows()), benchmark::Counter::kIsIterationInvariantRate);
     state.SetBytesProcessed(state.iterations() * TotalBytes());
 }
+
+void BM_TypedTables(benchmark::State& state) {
+    ReadTypedTables<ItemBlueprint>(state);
+}
 BENCHMARK(BM_TypedTables)->Unit(benchmark::kMillisecond);
+
+void BM_TypedTablesScalarColumnsOnly(benchmark::State& state) {
+    ReadTypedTables<PlainItemBlueprint>(state);
+}
+BENCHMARK(BM_TypedTablesScalarColumnsOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
