@@ -546,6 +546,9 @@ void CallInjectMethod(DiContainer& container, T& object, void (C::*method)(Ps...
     std::tuple<typename Dependency<ParameterDependency<Ps>>::Held...> held{
         Dependency<ParameterDependency<Ps>>::Resolve(container, context, keep)...};
     (void)held;
+    (void)container;  // a method without parameters resolves nothing
+    (void)context;
+    (void)keep;
     (object.*method)(Dependency<ParameterDependency<Ps>>::Pass(std::get<I>(held))...);
 }
 

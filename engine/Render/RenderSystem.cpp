@@ -43,6 +43,10 @@ void RenderSystem::RemovePass(PassId id) {
     std::erase_if(passes_, [id](const Pass& p) { return p.Id == id; });
 }
 
+bool RenderSystem::HasPass(PassId id) const {
+    return std::any_of(passes_.begin(), passes_.end(), [id](const Pass& p) { return p.Id == id; });
+}
+
 void RenderSystem::PumpEvents() {
     const std::int64_t frame = Time::FrameCount();
     if (frame == pumpedFrame_) return;

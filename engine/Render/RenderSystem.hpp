@@ -37,6 +37,8 @@ public:
     // that throws is reported to the console and the frame goes on.
     PassId AddPass(int order, std::string name, DrawPass draw);
     void RemovePass(PassId id);
+    // The pass is registered (ResetForTests drops every pass).
+    bool HasPass(PassId id) const;
 
     // Platform events into the main queue, at most once per frame; a quit
     // event requests the player loop to quit.

@@ -30,4 +30,5 @@
 #include "engine/Tween/TransformTweens.hpp"
 #include "engine/Tween/TweenControl.hpp"
 #include "engine/Tween/TweenHandle.hpp"
+#include "engine/Tween/UITweens.hpp"
 #include "engine/Tween/ValueTween.hpp"

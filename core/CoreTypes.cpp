@@ -1,0 +1,64 @@
+#include "core/CoreTypes.hpp"
+
+#include "core/Scripts/Models/GameVersion.hpp"
+#include "core/Scripts/Models/IGameConfig.hpp"
+#include "core/Scripts/Models/ILocalData.hpp"
+#include "core/Scripts/Models/OrrinConfig.hpp"
+#include "core/Scripts/Models/PlayerData.hpp"
+#include "core/Scripts/Models/PlayerState.hpp"
+#include "core/Scripts/Models/SoundSetting.hpp"
+#include "core/Scripts/Utilities/ApplicationServices/ApplicationPauseSignal.hpp"
+#include "core/Scripts/Utilities/ApplicationServices/ApplicationServiceInstaller.hpp"
+#include "core/Scripts/Utilities/ApplicationServices/DetectRotateOrientation.hpp"
+#include "core/Scripts/Utilities/ApplicationServices/Fps.hpp"
+#include "core/Scripts/Utilities/ApplicationServices/GameInfoComponent.hpp"
+#include "core/Scripts/Utilities/ApplicationServices/MinimizeAppService.hpp"
+#include "core/Scripts/Utilities/ApplicationServices/UpdateTimeAfterFocusSignal.hpp"
+#include "core/Scripts/Utilities/LogService/LogService.hpp"
+#include "core/Scripts/Utilities/Swipe/SwipeManager.hpp"
+#include "core/Scripts/Utilities/Time/AutoCooldownTimer.hpp"
+#include "core/Scripts/Utilities/UserData/BaseHandleUserDataServices.hpp"
+#include "core/Scripts/Utilities/UserData/HandleLocalUserDataServices.hpp"
+#include "core/Scripts/Utilities/UserData/IHandleUserDataServices.hpp"
+#include "core/Scripts/Utilities/UserData/UserDataLoadedSignal.hpp"
+#include "engine/Reflection/Registration.hpp"
+
+namespace Tarnwell::Scripts {
+
+void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
+    using namespace Utilities;
+    Engine::Reflection::ModuleBuilder module(registry, CoreModuleName);
+    constexpr const char* UtilitiesNs = "Tarnwell.Scripts.Utilities";
+    constexpr const char* ModelsNs = "Tarnwell.Scripts.Models";
+
+    module.Interface<ILogService>("ILogService", UtilitiesNs);
+    module.Class<LogService>("LogService", UtilitiesNs).Interfaces<ILogService>();
+
+    module.Interface<Models::ILocalData>("ILocalData", ModelsNs);
+    module.Interface<IHandleUserDataServices>("IHandleUserDataServices", UtilitiesNs);
+    module.Class<BaseHandleUserDataServices>("BaseHandleUserDataServices", UtilitiesNs)
+        .Interfaces<IHandleUserDataServices>();
+    module.Class<HandleLocalUserDataServices>("HandleLocalUserDataServices", UtilitiesNs)
+        .Base<BaseHandleUserDataServices>();
+    module.Class<UserDataLoadedSignal>("UserDataLoadedSignal", UtilitiesNs);
+
+    module.Class<ApplicationPauseSignal>("ApplicationPauseSignal", UtilitiesNs);
+    module.Class<UpdateTimeAfterFocusSignal>("UpdateTimeAfterFocusSignal", UtilitiesNs);
+    module.Class<MinimizeAppService>("MinimizeAppService", UtilitiesNs);
+    module.Class<ApplicationServiceInstaller>("ApplicationServiceInstaller", UtilitiesNs);
+    module.Class<DetectRotateOrientation>("DetectRotateOrientation", UtilitiesNs);
+    module.Class<Fps>("Fps", UtilitiesNs);
+    module.Class<GameInfoComponent>("GameInfoComponent", UtilitiesNs);
+
+    module.Class<AutoCooldownTimer>("AutoCooldownTimer", UtilitiesNs);
+
+    module.Class<SwipeManager>("SwipeManager", UtilitiesNs);
+
+    module.Interface<Models::IGameConfig>("IGameConfig", ModelsNs);
+    module.Class<Models::OrrinConfig>("OrrinConfig", ModelsNs);
+    module.Class<Models::SoundSetting>("SoundSetting", ModelsNs).Interfaces<Models::ILocalData>();
+    module.Class<Models::PlayerData>("PlayerData", ModelsNs);
+    module.Class<Models::PlayerState>("PlayerState", ModelsNs);
+}
+
+}  // namespace Tarnwell::Scripts
