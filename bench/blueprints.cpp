@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreTypes.hpp"
 #include "core/Scripts/Blueprints/BlueprintErrors.hpp"
 #include "core/Scripts/Blueprints/BlueprintTypes.hpp"
 #include "core/Scripts/Blueprints/Reader/CsvUtils.hpp"
 #include "engine/Core/EnumInfo.hpp"
+#include "engine/EngineTypes.hpp"
 #include "engine/Reflection/FieldList.hpp"
 #include "engine/Text/CsvRowReader.hpp"
 
@@ -64,7 +66,8 @@ constexpr int RowsPerTable = 10'000;
 void Setup() {
     static Engine::Reflection::TypeRegistry registry;
     static const bool done = [] {
-        Blueprints::RegisterBlueprintTypes(registry);
+        Engine::RegisterTypes(registry);
+        Tarnwell::Scripts::RegisterTypes(registry);
         Engine::Reflection::ModuleBuilder module(registry, "Bench");
         module.Class<ItemRecord>("ItemRecord", "BlueprintBench");
         Blueprints::RegisterBlueprintTable<ItemBlueprint>(module, registry, "ItemBlueprint",

@@ -1,5 +1,6 @@
 #include "core/CoreTypes.hpp"
 
+#include "core/Scripts/Blueprints/BlueprintTypes.hpp"
 #include "core/Scripts/Models/GameVersion.hpp"
 #include "core/Scripts/Models/IGameConfig.hpp"
 #include "core/Scripts/Models/ILocalData.hpp"
@@ -59,6 +60,8 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Class<Models::SoundSetting>("SoundSetting", ModelsNs).Interfaces<Models::ILocalData>();
     module.Class<Models::PlayerData>("PlayerData", ModelsNs);
     module.Class<Models::PlayerState>("PlayerState", ModelsNs);
+
+    Blueprints::RegisterBlueprintTypes(module);
 }
 
 }  // namespace Tarnwell::Scripts

@@ -28,9 +28,10 @@ namespace Blueprints {
 
 inline constexpr const char* BlueprintsNamespace = "Blueprints";
 
-// Registers the blueprint system's own classes; call it with core's classes,
-// before any library registers tables.
-void RegisterBlueprintTypes(Engine::Reflection::TypeRegistry& registry);
+// Registers the blueprint system's own classes into core's module (core's
+// RegisterTypes calls it, after the kit's record and configuration
+// interfaces), and lets the kit configuration read BlueprintConfig entries.
+void RegisterBlueprintTypes(Engine::Reflection::ModuleBuilder& module);
 
 // BlueprintByRow<TKey, TRecord> (or BlueprintByRow<TRecord>), once.
 template <class A, class B = void>

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreTypes.hpp"
 #include "core/Scripts/Blueprints/BlueprintErrors.hpp"
 #include "core/Scripts/Blueprints/BlueprintTypes.hpp"
 #include "core/Scripts/Blueprints/Reader/BlueprintAttributes.hpp"
 #include "core/Scripts/Blueprints/Reader/CsvUtils.hpp"
 #include "engine/Console/Console.hpp"
 #include "engine/Core/OrderedMap.hpp"
+#include "engine/EngineTypes.hpp"
 #include "engine/Reflection/FieldList.hpp"
 #include "engine/Reflection/Registration.hpp"
 
@@ -90,7 +92,8 @@ using Blueprints::BlueprintParseException;
 void UseTestRegistry() {
     static Engine::Reflection::TypeRegistry registry;
     static const bool registered = [] {
-        Blueprints::RegisterBlueprintTypes(registry);
+        Engine::RegisterTypes(registry);
+        Tarnwell::Scripts::RegisterTypes(registry);
         Engine::Reflection::ModuleBuilder module(registry, "Tests");
         module.Class<RewardRow>("RewardRow", "TableTests");
         Blueprints::RegisterBlueprintCollection<std::string, RewardRow>(module, registry);

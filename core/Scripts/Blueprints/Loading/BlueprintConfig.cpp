@@ -1,5 +1,6 @@
 #include "core/Scripts/Blueprints/Loading/BlueprintConfig.hpp"
 
+#include "engine/Assets/RecordTypes.hpp"
 #include "engine/Storage/Files.hpp"
 #include "engine/Storage/Paths.hpp"
 #include "engine/Text/Uri.hpp"
@@ -8,6 +9,12 @@ namespace Blueprints {
 
 void BlueprintConfig::OnEnable() {
     persistentDataPath = Engine::Storage::Paths::PersistentDataFolder().string();
+}
+
+void BlueprintConfig::RegisterRecordType() {
+    using Engine::Assets::RecordTypes;
+    if (RecordTypes::IsRegistered<BlueprintConfig>()) return;
+    RecordTypes::RegisterFields<BlueprintConfig, Tarnwell::Scripts::Models::IGameConfig>("BlueprintConfig");
 }
 
 std::string BlueprintConfig::FetchBlueprintUri() const {

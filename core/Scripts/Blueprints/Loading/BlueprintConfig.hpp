@@ -6,14 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Scripts/Models/IGameConfig.hpp"
 #include "engine/Reflection/FieldList.hpp"
 
 namespace Blueprints {
 
-class BlueprintConfig {
+class BlueprintConfig : public Tarnwell::Scripts::Models::IGameConfig {
 public:
-    virtual ~BlueprintConfig() = default;
-
     // The table version asked of the service, and part of the archive's name.
     std::string currentBlueprintVersion = "0.0.1";
     // Read every table from the packaged resources: no service, no archive.
@@ -33,6 +32,10 @@ public:
 
     // Runs when the asset is loaded: takes the persistent data folder.
     void OnEnable();
+
+    // Lets the kit configuration record read entries of this type ("$type":
+    // "BlueprintConfig"); once is enough, more calls do nothing.
+    static void RegisterRecordType();
 
     // The information request's address, version filled in.
     std::string FetchBlueprintUri() const;
