@@ -15,6 +15,7 @@
 #include "core/Scripts/Blueprints/BlueprintTypes.hpp"
 #include "core/Scripts/Blueprints/Loading/BlueprintReaderManager.hpp"
 #include "core/Scripts/Blueprints/Loading/BlueprintServicesInstaller.hpp"
+#include "core/Scripts/Blueprints/Loading/PreProcessBlueprintMobile.hpp"
 #include "core/Scripts/Blueprints/Reader/BlueprintAttributes.hpp"
 #include "core/Scripts/Blueprints/Reader/CsvUtils.hpp"
 #include "core/Scripts/Models/OrrinConfig.hpp"
@@ -401,6 +402,18 @@ TEST_F(BlueprintLoading, InstallerBindsTheServicesAndDeclaresTheSignals) {
     EXPECT_THROW(without->Resolve<Blueprints::BlueprintReaderManager>(), Engine::InvalidOperationException);
     EXPECT_TRUE(engine_.Console().Contains("Don't find any game config with type = BlueprintConfig"));
     without->End();
+}
+
+TEST_F(BlueprintLoading, PackagedArchiveIsCopiedIntoThePersistentDataFolder) {
+    Files::CreateDirectories(temp_ / "assets/StreamingAssets");
+    Files::WriteAllText(temp_ / "assets/StreamingAssets/Blueprints_v1.0.zip", "archive bytes");
+    Blueprints::PreProcessBlueprintMobile copier;
+    auto copy = copier.LoadStreamAsset();
+    ASSERT_TRUE(TestSupport::PumpUntilCompleted(copy));
+    ASSERT_TRUE(copy.IsSucceeded());
+    const auto target = Engine::Storage::Paths::PersistentDataFolder() / "Blueprints_v1.0.zip";
+    EXPECT_EQ(Files::ReadAllText(target), "archive bytes");
+    EXPECT_TRUE(engine_.Console().Contains("Move Blueprint To " + target.string()));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/Scripts/Blueprints/BlueprintErrors.hpp"
 #include "core/Scripts/Blueprints/Reader/BlueprintAttributes.hpp"
+#include "core/Scripts/Utilities/MD5Utils.hpp"
 #include "engine/Assets/Resources.hpp"
 #include "engine/Async/Threading.hpp"
 #include "engine/Async/WhenAll.hpp"
@@ -16,7 +17,6 @@
 #include "engine/DI/DiContainer.hpp"
 #include "engine/DI/SignalBus.hpp"
 #include "engine/Storage/Files.hpp"
-#include "engine/Storage/Md5.hpp"
 
 namespace Blueprints {
 
@@ -126,7 +126,8 @@ Engine::Async::Task<bool> BlueprintReaderManager::IsCachedBlueprintUpToDate(std:
     // No archive yet is simply not up to date (the hash of a missing file
     // would only add an error line).
     if (!ArchiveExists()) co_return false;
-    co_return Engine::Storage::Md5::OfFile(Config().BlueprintZipFilepath()) == hash;
+    co_return Tarnwell::Scripts::Utilities::MD5Utils::GetMD5HashFromFile(Config().BlueprintZipFilepath()) ==
+        hash;
 }
 
 Engine::Async::Task<bool> BlueprintReaderManager::DownloadBlueprint(std::shared_ptr<BlueprintInfoData> info) {
@@ -163,7 +164,7 @@ Engine::Async::Task<bool> BlueprintReaderManager::DownloadBlueprint(std::shared_
         co_return false;
     }
 
-    const std::string hash = Engine::Storage::Md5::OfFile(download);
+    const std::string hash = Tarnwell::Scripts::Utilities::MD5Utils::GetMD5HashFromFile(download);
     if (hash != info->Hash) {
         Engine::Storage::Files::Remove(download);
         logService_->Error(std::string(Tag) + "The downloaded table archive has the MD5 " + hash + ", not " +
