@@ -1,5 +1,7 @@
 #include "core/CoreTypes.hpp"
 
+#include "core/Scripts/AssetLibrary/GameAssets.hpp"
+#include "core/Scripts/AssetLibrary/IGameAssets.hpp"
 #include "core/Scripts/Blueprints/BlueprintTypes.hpp"
 #include "core/Scripts/Models/GameVersion.hpp"
 #include "core/Scripts/Models/IGameConfig.hpp"
@@ -15,13 +17,19 @@
 #include "core/Scripts/Utilities/ApplicationServices/GameInfoComponent.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/MinimizeAppService.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/UpdateTimeAfterFocusSignal.hpp"
+#include "core/Scripts/Utilities/AudioService/AudioService.hpp"
+#include "core/Scripts/Utilities/AudioService/IAudioService.hpp"
 #include "core/Scripts/Utilities/LogService/LogService.hpp"
+#include "core/Scripts/Utilities/ObjectPool/ObjectPool.hpp"
+#include "core/Scripts/Utilities/ObjectPool/ObjectPoolManager.hpp"
+#include "core/Scripts/Utilities/ObjectPool/StartupPool.hpp"
 #include "core/Scripts/Utilities/Swipe/SwipeManager.hpp"
 #include "core/Scripts/Utilities/Time/AutoCooldownTimer.hpp"
 #include "core/Scripts/Utilities/UserData/BaseHandleUserDataServices.hpp"
 #include "core/Scripts/Utilities/UserData/HandleLocalUserDataServices.hpp"
 #include "core/Scripts/Utilities/UserData/IHandleUserDataServices.hpp"
 #include "core/Scripts/Utilities/UserData/UserDataLoadedSignal.hpp"
+#include "engine/DI/Lifecycle.hpp"
 #include "engine/Reflection/Registration.hpp"
 
 namespace Tarnwell::Scripts {
@@ -60,6 +68,19 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Class<Models::SoundSetting>("SoundSetting", ModelsNs).Interfaces<Models::ILocalData>();
     module.Class<Models::PlayerData>("PlayerData", ModelsNs);
     module.Class<Models::PlayerState>("PlayerState", ModelsNs);
+
+    constexpr const char* AssetLibraryNs = "Tarnwell.Scripts.AssetLibrary";
+    module.Interface<AssetLibrary::IGameAssets>("IGameAssets", AssetLibraryNs);
+    module.Class<AssetLibrary::GameAssets>("GameAssets", AssetLibraryNs)
+        .Interfaces<AssetLibrary::IGameAssets>();
+
+    module.Class<ObjectPool>("ObjectPool", UtilitiesNs);
+    module.Class<ObjectPoolManager>("ObjectPoolManager", UtilitiesNs);
+    module.Class<StartupPool>("StartupPool", UtilitiesNs);
+
+    module.Interface<IAudioService>("IAudioService", UtilitiesNs);
+    module.Class<AudioService>("AudioService", UtilitiesNs)
+        .Interfaces<IAudioService, Engine::DI::IInitializable, Engine::DI::IDisposable>();
 
     Blueprints::RegisterBlueprintTypes(module);
 }

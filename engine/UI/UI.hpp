@@ -15,6 +15,10 @@
 // passes draw world texts (order 50), canvases (100) and immediate-mode
 // labels (GUI, 1000) over the world (0).
 //
+// Long lists and grids show through the recycling views
+// (RecyclingListView, RecyclingGridView, BoundItemList), which keep only the
+// visible items' holders alive.
+//
 // Build objects with DefaultControls (CreateCanvas, CreateUIObject,
 // CreateImage, CreateText, CreateButton) or by adding the components to
 // objects with a rect transform.
@@ -38,6 +42,9 @@
 #include "engine/UI/RawImage.hpp"
 #include "engine/UI/RectMask2D.hpp"
 #include "engine/UI/RectTransformUtility.hpp"
+#include "engine/UI/Recycling/BoundItemList.hpp"
+#include "engine/UI/Recycling/RecyclingGridView.hpp"
+#include "engine/UI/Recycling/RecyclingListView.hpp"
 #include "engine/UI/ScrollRect.hpp"
 #include "engine/UI/Selectable.hpp"
 #include "engine/UI/Slider.hpp"

@@ -20,7 +20,11 @@ std::vector<std::uint8_t> Wav(std::uint16_t format, std::uint16_t channels, std:
                               std::uint16_t bits, const std::vector<std::uint8_t>& data,
                               bool extraChunk = false) {
     std::vector<std::uint8_t> out;
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    // Byte by byte: g++ 12 at -O2 takes a range insert into the empty vector
+    // for an overflow (-Wstringop-overflow).
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
+    };
     auto u32 = [&](std::uint32_t v) {
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     };

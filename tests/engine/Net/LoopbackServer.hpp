@@ -47,6 +47,11 @@ public:
         server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // Until the server runs, stop() does nothing and a quick test's
+        // teardown would wait for the listener forever.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (port_ > 0 && !server_.is_running() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LoopbackServer() {
         for (auto& gate : gates_) gate->Open();

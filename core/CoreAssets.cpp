@@ -1,0 +1,16 @@
+#include "core/CoreAssets.hpp"
+
+#include "core/Scripts/Utilities/AudioService/AudioService.hpp"
+#include "engine/Assets/AssetCatalog.hpp"
+#include "engine/Audio/AudioSource.hpp"
+#include "engine/Scene/GameObject.hpp"
+
+namespace Tarnwell::Scripts {
+
+void RegisterCoreAssets() {
+    Engine::Assets::AssetCatalog::AddPrefab(
+        Utilities::AudioService::AudioSourceKey,
+        [](Engine::GameObject& root) { root.AddComponent<Engine::Audio::AudioSource>(); });
+}
+
+}  // namespace Tarnwell::Scripts

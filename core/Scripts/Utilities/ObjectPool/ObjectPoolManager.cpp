@@ -1,0 +1,305 @@
+#include "core/Scripts/Utilities/ObjectPool/ObjectPoolManager.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "core/Scripts/Utilities/ExtensionMethod.hpp"
+#include "engine/Async/FrameAwaiters.hpp"
+#include "engine/Core/Errors.hpp"
+
+namespace Tarnwell::Scripts::Utilities {
+
+using Engine::GameObject;
+using Engine::Ref;
+using Engine::Transform;
+
+ObjectPoolManager* ObjectPoolManager::instance_ = nullptr;
+
+namespace {
+
+std::string PathOf(const Ref<GameObject>& obj) {
+    GameObject* object = obj.Get();
+    return object != nullptr ? ExtensionMethod::Path(*object) : std::string();
+}
+
+Engine::Async::Task<> RecycleLater(std::weak_ptr<int> alive, ObjectPoolManager* manager, Ref<GameObject> obj,
+                                   float delay) {
+    co_await Engine::Async::Delay(delay);
+    if (alive.expired()) co_return;
+    manager->Recycle(obj, nullptr);
+}
+
+}  // namespace
+
+ObjectPoolManager::ObjectPoolManager(AssetLibrary::IGameAssets& gameAssets,
+                                     Engine::DI::DiContainer& diContainer)
+    : gameAssets_(gameAssets), diContainer_(diContainer), lifetime_(std::make_shared<int>(0)) {
+    (void)diContainer_;  // received from the container; no operation needs it
+    instance_ = this;
+}
+
+ObjectPoolManager::~ObjectPoolManager() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+// ---------------------------------------------------------------- pools
+
+ObjectPool* ObjectPoolManager::FindPool(const GameObject* templateObject) const {
+    if (templateObject == nullptr) return nullptr;
+    const auto found = templateToObjectPool_.find(templateObject);
+    return found != templateToObjectPool_.end() ? found->second.Get() : nullptr;
+}
+
+ObjectPool* ObjectPoolManager::FindPool(const TemplateRef& templateObject) const {
+    const auto found = templateToObjectPool_.find(templateObject);
+    return found != templateToObjectPool_.end() ? found->second.Get() : nullptr;
+}
+
+Transform* ObjectPoolManager::ChooseRoot(Transform* root) {
+    if (root != nullptr && !root->IsDestroyed()) return root;
+    if (!defaultRoot_ || defaultRoot_->IsDestroyPending()) defaultRoot_ = GameObject::Create(DefaultRootName);
+    return defaultRoot_->GetTransform();
+}
+
+ObjectPool* ObjectPoolManager::CreatePool(GameObject* templateObject, int initialPoolSize, Transform* root) {
+    if (templateObject == nullptr || templateObject->IsDestroyed()) return nullptr;
+    if (ObjectPool* existing = FindPool(templateObject)) return existing;
+    // A pool object destroyed without its clean-up (no manager at the time) leaves a dead entry.
+    if (auto dead = templateToObjectPool_.find(templateObject); dead != templateToObjectPool_.end())
+        templateToObjectPool_.erase(dead);
+
+    GameObject* poolObject = GameObject::Create(PoolNamePrefix + templateObject->Name(), ChooseRoot(root));
+    auto* pool = poolObject->AddComponent<ObjectPool>();
+    templateToObjectPool_.emplace(templateObject, pool);
+
+    std::vector<Ref<GameObject>> pooled;
+    if (initialPoolSize > 0) pooled.reserve(static_cast<std::size_t>(initialPoolSize));
+    for (int i = 0; i < initialPoolSize; ++i) {
+        GameObject* copy = Engine::Object::Instantiate(templateObject, poolObject->GetTransform());
+        copy->SetActive(false);
+        pooled.emplace_back(copy);
+    }
+    pool->Setup(templateObject, std::move(pooled));
+    return pool;
+}
+
+Engine::Async::Task<ObjectPool*> ObjectPoolManager::CreatePool(std::string templateKey, int initialPoolSize,
+                                                               Transform* root) {
+    const std::weak_ptr<int> alive = lifetime_;
+    const Ref<Transform> rootRef = root;
+    GameObject* source = co_await LoadTemplate(std::move(templateKey));
+    if (alive.expired()) co_return nullptr;
+    co_return CreatePool(source, initialPoolSize, rootRef.Get());
+}
+
+Engine::Async::Task<GameObject*> ObjectPoolManager::LoadTemplate(std::string templateKey) {
+    const std::weak_ptr<int> alive = lifetime_;
+    auto handle = gameAssets_.LoadAssetAsync<GameObject>(templateKey, false, "");
+    GameObject* source = co_await handle;
+    if (alive.expired()) co_return nullptr;
+    const auto* cached = cachedLoadedTemplate_.Find(templateKey);
+    // A key whose template was released elsewhere and loaded anew is remembered anew,
+    // so that CleanUpAll of the new template releases the key.
+    if (source != nullptr && (cached == nullptr || !(*cached == source))) {
+        if (cached != nullptr) mapTemplateToKey_.Remove(*cached);
+        cachedLoadedTemplate_.Set(templateKey, source);
+        mapTemplateToKey_.Set(source, templateKey);
+    }
+    co_return source;
+}
+
+void ObjectPoolManager::DestroyPool(GameObject* templateObject) {
+    if (ObjectPool* pool = FindPool(templateObject)) Engine::Object::Destroy(pool->GetGameObject());
+}
+
+GameObject* ObjectPoolManager::LoadedTemplate(const std::string& templateKey) const {
+    const auto* cached = cachedLoadedTemplate_.Find(templateKey);
+    return cached != nullptr ? cached->Get() : nullptr;
+}
+
+// ---------------------------------------------------------------- spawn
+
+GameObject* ObjectPoolManager::Spawn(GameObject* templateObject, Transform* parent, Engine::Vector3 position,
+                                     Engine::Quaternion rotation) {
+    if (templateObject == nullptr || templateObject->IsDestroyed()) return nullptr;
+    ObjectPool* pool = FindPool(templateObject);
+    if (pool == nullptr) pool = CreatePool(templateObject, 1, nullptr);
+    if (pool == nullptr) return nullptr;
+    GameObject* copy = pool->Spawn(parent, position, rotation);
+    if (copy != nullptr) AddSpawned(copy, pool);
+    return copy;
+}
+
+void ObjectPoolManager::AddSpawned(GameObject* copy, ObjectPool* pool) {
+    if (auto found = spawnedObjToObjectPool_.find(copy); found != spawnedObjToObjectPool_.end()) {
+        found->second = {pool, ++spawnOrder_};
+        return;
+    }
+    if (spareEntries_.empty()) {
+        spawnedObjToObjectPool_.emplace(copy, SpawnedEntry{pool, ++spawnOrder_});
+        return;
+    }
+    SpawnedMap::node_type entry = std::move(spareEntries_.back());
+    spareEntries_.pop_back();
+    entry.key() = copy;
+    entry.mapped() = {pool, ++spawnOrder_};
+    spawnedObjToObjectPool_.insert(std::move(entry));
+}
+
+Engine::Async::Task<GameObject*> ObjectPoolManager::Spawn(std::string templateKey, Transform* parent,
+                                                          Engine::Vector3 position,
+                                                          Engine::Quaternion rotation) {
+    const std::weak_ptr<int> alive = lifetime_;
+    const Ref<Transform> parentRef = parent;
+    GameObject* source = co_await LoadTemplate(std::move(templateKey));
+    if (alive.expired()) co_return nullptr;
+    co_return Spawn(source, parentRef.Get(), position, rotation);
+}
+
+// ---------------------------------------------------------------- recycle
+
+void ObjectPoolManager::Recycle(GameObject* obj, Transform* parent) {
+    const auto entry = obj != nullptr ? spawnedObjToObjectPool_.find(obj) : spawnedObjToObjectPool_.end();
+    if (entry == spawnedObjToObjectPool_.end())
+        throw Engine::InvalidOperationException("Can't recycle object " + PathOf(obj) +
+                                                ", maybe you already recycled it!");
+    RecycleEntry(entry, parent);
+}
+
+void ObjectPoolManager::Recycle(const TemplateRef& obj, Transform* parent) {
+    const auto entry = spawnedObjToObjectPool_.find(obj);
+    if (entry == spawnedObjToObjectPool_.end())
+        throw Engine::InvalidOperationException("Can't recycle object " + PathOf(obj) +
+                                                ", maybe you already recycled it!");
+    RecycleEntry(entry, parent);
+}
+
+void ObjectPoolManager::RecycleEntry(SpawnedMap::iterator entry, Transform* parent) {
+    const TemplateRef& obj = entry->first;
+    if (ObjectPool* pool = entry->second.Pool.Get()) pool->Recycle(obj);
+    if (GameObject* copy = obj.Get(); copy != nullptr && parent != nullptr && !parent->IsDestroyed())
+        copy->GetTransform()->SetParent(parent, true);
+    SpawnedMap::node_type spare = spawnedObjToObjectPool_.extract(entry);
+    spare.key().Reset();  // a spare entry pins no object
+    spare.mapped() = {};
+    if (spareEntries_.size() < MaxSpareEntries) spareEntries_.push_back(std::move(spare));
+}
+
+ObjectPoolManager::Routine ObjectPoolManager::Recycle(const TemplateRef& obj, float delay) {
+    return [alive = std::weak_ptr<int>(lifetime_), manager = this, obj, delay] {
+        return RecycleLater(alive, manager, obj, delay);
+    };
+}
+
+void ObjectPoolManager::RecycleEach(std::vector<TemplateRef>& copies) {
+    for (const TemplateRef& copy : copies) {
+        // A copy recycled meanwhile (by a handler of an earlier one) is skipped.
+        if (const auto entry = spawnedObjToObjectPool_.find(copy); entry != spawnedObjToObjectPool_.end())
+            RecycleEntry(entry, nullptr);
+    }
+    copies.clear();
+}
+
+void ObjectPoolManager::RecycleAll(GameObject* templateObject) {
+    ObjectPool* pool = FindPool(templateObject);
+    if (pool == nullptr || pool->SpawnedObjects().empty()) return;
+    // The scratch list is taken while in use, so a nested recycle-all gets its own.
+    std::vector<TemplateRef> list = std::move(tempList_);
+    list.assign(pool->SpawnedObjects().begin(), pool->SpawnedObjects().end());
+    RecycleEach(list);
+    tempList_ = std::move(list);
+}
+
+void ObjectPoolManager::RecycleAll() {
+    // In hand-out order.
+    std::vector<std::pair<std::uint64_t, TemplateRef>> ordered;
+    ordered.reserve(spawnedObjToObjectPool_.size());
+    for (const auto& [copy, entry] : spawnedObjToObjectPool_) ordered.emplace_back(entry.Order, copy);
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<TemplateRef> list = std::move(tempList_);
+    list.clear();
+    for (auto& [order, copy] : ordered) list.push_back(std::move(copy));
+    RecycleEach(list);
+    tempList_ = std::move(list);
+}
+
+// ---------------------------------------------------------------- counts and lists
+
+int ObjectPoolManager::CountPooled(GameObject* templateObject) const {
+    const ObjectPool* pool = FindPool(templateObject);
+    return pool != nullptr ? static_cast<int>(pool->PooledObjects().size()) : 0;
+}
+
+int ObjectPoolManager::CountSpawned(GameObject* templateObject) const {
+    const ObjectPool* pool = FindPool(templateObject);
+    return pool != nullptr ? static_cast<int>(pool->SpawnedObjects().size()) : 0;
+}
+
+int ObjectPoolManager::CountAllPooled() const {
+    int count = 0;
+    for (const auto& entry : templateToObjectPool_)
+        if (const ObjectPool* pool = entry.second.Get())
+            count += static_cast<int>(pool->PooledObjects().size());
+    return count;
+}
+
+void ObjectPoolManager::AppendLive(const std::vector<TemplateRef>& copies, std::vector<GameObject*>& list) {
+    for (const TemplateRef& copy : copies)
+        if (GameObject* object = copy.Get()) list.push_back(object);
+}
+
+std::vector<GameObject*>& ObjectPoolManager::GetSpawned(GameObject* templateObject,
+                                                        std::vector<GameObject*>& list,
+                                                        bool appendList) const {
+    if (!appendList) list.clear();
+    if (const ObjectPool* pool = FindPool(templateObject)) AppendLive(pool->SpawnedObjects(), list);
+    return list;
+}
+
+std::vector<GameObject*> ObjectPoolManager::GetSpawned(GameObject* templateObject) const {
+    std::vector<GameObject*> list;
+    GetSpawned(templateObject, list, false);
+    return list;
+}
+
+std::vector<GameObject*>& ObjectPoolManager::GetPooled(GameObject* templateObject,
+                                                       std::vector<GameObject*>& list,
+                                                       bool appendList) const {
+    if (!appendList) list.clear();
+    if (const ObjectPool* pool = FindPool(templateObject)) AppendLive(pool->PooledObjects(), list);
+    return list;
+}
+
+std::vector<GameObject*> ObjectPoolManager::GetPooled(GameObject* templateObject) const {
+    std::vector<GameObject*> list;
+    GetPooled(templateObject, list, false);
+    return list;
+}
+
+// ---------------------------------------------------------------- clean-up
+
+void ObjectPoolManager::CleanUpPooled(GameObject* templateObject) {
+    if (ObjectPool* pool = FindPool(templateObject)) pool->CleanUpPooled();
+}
+
+void ObjectPoolManager::CleanUpAll(const TemplateRef& templateObject) {
+    // By handle throughout: the template may be gone (its pool is being destroyed).
+    if (ObjectPool* pool = FindPool(templateObject)) {
+        if (!pool->SpawnedObjects().empty()) {
+            std::vector<TemplateRef> list(pool->SpawnedObjects().begin(), pool->SpawnedObjects().end());
+            RecycleEach(list);
+        }
+        pool->CleanUpPooled();
+    }
+    if (const auto* key = mapTemplateToKey_.Find(templateObject)) {
+        const std::string templateKey = *key;
+        mapTemplateToKey_.Remove(templateObject);
+        gameAssets_.ReleaseAsset(templateKey);
+        cachedLoadedTemplate_.Remove(templateKey);
+    }
+    if (auto entry = templateToObjectPool_.find(templateObject); entry != templateToObjectPool_.end())
+        templateToObjectPool_.erase(entry);
+}
+
+}  // namespace Tarnwell::Scripts::Utilities
