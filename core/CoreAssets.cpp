@@ -1,5 +1,6 @@
 #include "core/CoreAssets.hpp"
 
+#include "core/Scripts/UIModule/NotificationPopup/NotificationPopupUIView.hpp"
 #include "core/Scripts/Utilities/AudioService/AudioService.hpp"
 #include "engine/Assets/AssetCatalog.hpp"
 #include "engine/Audio/AudioSource.hpp"
@@ -11,6 +12,7 @@ void RegisterCoreAssets() {
     Engine::Assets::AssetCatalog::AddPrefab(
         Utilities::AudioService::AudioSourceKey,
         [](Engine::GameObject& root) { root.AddComponent<Engine::Audio::AudioSource>(); });
+    UIModule::NotificationPopupUIView::RegisterTemplate();
 }
 
 }  // namespace Tarnwell::Scripts

@@ -10,6 +10,17 @@
 #include "core/Scripts/Models/PlayerData.hpp"
 #include "core/Scripts/Models/PlayerState.hpp"
 #include "core/Scripts/Models/SoundSetting.hpp"
+#include "core/Scripts/UIModule/Widgets/BaseMechSFX.hpp"
+#include "core/Scripts/UIModule/Widgets/CameraStacker.hpp"
+#include "core/Scripts/UIModule/Widgets/FollowLayoutElementPreferredSize.hpp"
+#include "core/Scripts/UIModule/Widgets/MechButton.hpp"
+#include "core/Scripts/UIModule/Widgets/MechPointerEvent.hpp"
+#include "core/Scripts/UIModule/Widgets/NonDrawingGraphic.hpp"
+#include "core/Scripts/UIModule/Widgets/RotateUIFollowOrientation.hpp"
+#include "core/Scripts/UIModule/Widgets/SafeArea.hpp"
+#include "core/Scripts/UIModule/Widgets/ScaleScreenRatio.hpp"
+#include "core/Scripts/UIModule/Widgets/TextLayoutElement.hpp"
+#include "core/Scripts/UIModule/UIModuleTypes.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/ApplicationPauseSignal.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/ApplicationServiceInstaller.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/DetectRotateOrientation.hpp"
@@ -25,6 +36,7 @@
 #include "core/Scripts/Utilities/ObjectPool/StartupPool.hpp"
 #include "core/Scripts/Utilities/Swipe/SwipeManager.hpp"
 #include "core/Scripts/Utilities/Time/AutoCooldownTimer.hpp"
+#include "core/Scripts/Utilities/Timeline/DirectorHelper.hpp"
 #include "core/Scripts/Utilities/UserData/BaseHandleUserDataServices.hpp"
 #include "core/Scripts/Utilities/UserData/HandleLocalUserDataServices.hpp"
 #include "core/Scripts/Utilities/UserData/IHandleUserDataServices.hpp"
@@ -81,6 +93,21 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Interface<IAudioService>("IAudioService", UtilitiesNs);
     module.Class<AudioService>("AudioService", UtilitiesNs)
         .Interfaces<IAudioService, Engine::DI::IInitializable, Engine::DI::IDisposable>();
+
+    module.Class<DirectorHelper>("DirectorHelper", UtilitiesNs);
+
+    constexpr const char* UIModuleNs = "Tarnwell.Scripts.UIModule";
+    module.Class<UIModule::ScaleScreenRatio>("ScaleScreenRatio", UIModuleNs);
+    module.Class<UIModule::SafeArea>("SafeArea", UIModuleNs);
+    module.Class<UIModule::RotateUIFollowOrientation>("RotateUIFollowOrientation", UIModuleNs);
+    module.Class<UIModule::FollowLayoutElementPreferredSize>("FollowLayoutElementPreferredSize", UIModuleNs);
+    module.Class<UIModule::TextLayoutElement>("TextLayoutElement", UIModuleNs);
+    module.Class<UIModule::NonDrawingGraphic>("NonDrawingGraphic", UIModuleNs);
+    module.Class<UIModule::CameraStacker>("CameraStacker", UIModuleNs);
+    module.Class<UIModule::BaseMechSFX>("BaseMechSFX", UIModuleNs);
+    module.Class<UIModule::MechButton>("MechButton", UIModuleNs).Base<UIModule::BaseMechSFX>();
+    module.Class<UIModule::MechPointerEvent>("MechPointerEvent", UIModuleNs).Base<UIModule::BaseMechSFX>();
+    UIModule::RegisterTypes(registry);
 
     Blueprints::RegisterBlueprintTypes(module);
 }

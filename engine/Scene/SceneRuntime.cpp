@@ -1,5 +1,7 @@
 #include "engine/Scene/SceneRuntime.hpp"
 
+#include "engine/Core/Snapshot.hpp"
+
 #include <algorithm>
 #include <utility>
 
@@ -275,9 +277,8 @@ void SceneRuntime::RefreshActive(GameObject* gameObject) {
     if (active == gameObject->activeInHierarchy_) return;
     CallbackScope scope;
     gameObject->activeInHierarchy_ = active;
-    std::vector<Component*> components;
-    components.reserve(gameObject->components_.size());
-    for (const auto& component : gameObject->components_) components.push_back(component.get());
+    const Snapshot<Component*> components(gameObject->components_,
+                                          [](const std::unique_ptr<Component>& c) { return c.get(); });
     if (active) {
         for (Component* component : components) {
             if (!gameObject->activeInHierarchy_) break;  // deactivated by a callback meanwhile
@@ -298,7 +299,7 @@ void SceneRuntime::RefreshActive(GameObject* gameObject) {
             if (component->live_) Disable(component, cause);
         }
     }
-    const std::vector<Transform*> children = gameObject->transform_->children_;
+    const Snapshot<Transform*> children(gameObject->transform_->children_);
     for (Transform* child : children) {
         if (child->parent_ != gameObject->transform_) continue;  // moved away meanwhile
         RefreshActive(child->gameObject_);

@@ -1,0 +1,37 @@
+#include "core/Scripts/UIModule/UIModuleTypes.hpp"
+
+#include "core/Scripts/UIModule/BaseSceneInstaller.hpp"
+#include "core/Scripts/UIModule/BaseView.hpp"
+#include "core/Scripts/UIModule/NotificationPopup/NotificationPopupPresenter.hpp"
+#include "core/Scripts/UIModule/RootUICanvas.hpp"
+#include "core/Scripts/UIModule/SceneDirector.hpp"
+#include "core/Scripts/UIModule/ScreenFlowInstaller.hpp"
+#include "core/Scripts/UIModule/ScreenInfoAttribute.hpp"
+#include "core/Scripts/UIModule/ScreenManager.hpp"
+#include "core/Scripts/UIModule/UIScreenTransition.hpp"
+#include "engine/DI/Lifecycle.hpp"
+#include "engine/Reflection/Registration.hpp"
+
+namespace Tarnwell::Scripts::UIModule {
+
+void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
+    constexpr const char* ns = "Tarnwell.Scripts.UIModule";
+    Engine::Reflection::ModuleBuilder module(registry, "Tarnwell");
+    module.Interface<IUIView>("IUIView", ns);
+    module.Interface<IUIPresenter>("IUIPresenter", ns);
+    module.Interface<IScreenView>("IScreenView", ns).Interfaces<IUIView>();
+    module.Interface<IScreenPresenter>("IScreenPresenter", ns);
+    module.Interface<IScreenManager>("IScreenManager", ns);
+    module.Class<RootUICanvas>("RootUICanvas", ns);
+    module.Class<UIScreenTransition>("UIScreenTransition", ns);
+    module.Class<BaseView>("BaseView", ns).Interfaces<IScreenView>();
+    module.Class<SceneDirector>("SceneDirector", ns);
+    module.Class<BaseSceneInstaller>("BaseSceneInstaller", ns);
+    module.Class<ScreenManager>("ScreenManager", ns).Interfaces<IScreenManager, Engine::DI::IDisposable>();
+    module.Class<ScreenFlowInstaller>("ScreenFlowInstaller", ns);
+    module.Class<NotificationPopupUIView>("NotificationPopupUIView", ns).Base<BaseView>();
+    module.Class<NotificationPopupPresenter>("NotificationPopupPresenter", ns)
+        .Attribute(PopupInfoAttribute(NotificationPopupUIView::TemplateKey, true, false, true));
+}
+
+}  // namespace Tarnwell::Scripts::UIModule

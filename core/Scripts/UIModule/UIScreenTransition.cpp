@@ -1,0 +1,55 @@
+#include "core/Scripts/UIModule/UIScreenTransition.hpp"
+
+#include "engine/Console/Console.hpp"
+#include "engine/Scene/GameObject.hpp"
+#include "engine/Scene/ReferenceVisitor.hpp"
+
+namespace Tarnwell::Scripts::UIModule {
+
+void UIScreenTransition::Awake() {
+    eventSystem = Engine::Input::EventSystem::Current();
+    const std::string& name = GetGameObject()->Name();
+    if (introAnimation && introAnimation->Asset())
+        Watch(introAnimation.Get());
+    else
+        Engine::Console::LogWarning("Intro Animation for " + name + " is not available");
+    if (outroAnimation && outroAnimation->Asset())
+        Watch(outroAnimation.Get());
+    else
+        Engine::Console::LogWarning("Outro animation for " + name + " is not available");
+}
+
+void UIScreenTransition::Watch(Engine::Timeline::PlayableDirector* player) {
+    player->SetPlayOnAwake(false);
+    Engine::Ref<UIScreenTransition> self(this);
+    player->Stopped().Add([self](Engine::Timeline::PlayableDirector&) {
+        if (self) self->OnAnimComplete();
+    });
+}
+
+Engine::Async::Task<> UIScreenTransition::PlayAnim(Engine::Timeline::PlayableDirector* player) {
+    if (player == nullptr || !player->Asset()) return Engine::Async::CompletedTask();
+    if (animationTask && !animationTask->IsCompleted()) return Engine::Async::CompletedTask();
+    animationTask.emplace();
+    SetLookInput(false);
+    player->SetTime(0);
+    player->Play();
+    return animationTask->GetTask();
+}
+
+void UIScreenTransition::OnAnimComplete() {
+    if (animationTask && !animationTask->IsCompleted()) animationTask->TrySetResult();
+    SetLookInput(true);
+}
+
+void UIScreenTransition::SetLookInput(bool value) {
+    if (lockInput && eventSystem) eventSystem->SetEnabled(value);
+}
+
+void UIScreenTransition::VisitReferences(Engine::ReferenceVisitor& visit) {
+    Component::VisitReferences(visit);
+    visit(introAnimation);
+    visit(outroAnimation);
+}
+
+}  // namespace Tarnwell::Scripts::UIModule
