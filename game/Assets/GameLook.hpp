@@ -61,6 +61,7 @@ inline constexpr Color32 HintHalo{255, 255, 255, 70};
 inline constexpr Color32 HintRing{255, 255, 255, 235};
 inline constexpr Color32 HandFill{255, 255, 255, 255};
 inline constexpr Color32 HandOutline{27, 31, 58, 255};
+inline constexpr Color32 HandCuff{88, 166, 255, 255};
 
 // Drawing order, back to front.
 inline constexpr int OrderSlot = 0;

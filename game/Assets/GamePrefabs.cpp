@@ -99,12 +99,18 @@ void BuildHint(GameObject& root) {
     Picture(at, "Ring", GameSprites::HintRing, Look::OrderHintRing);
     GameObject* hand = Child(at, "Hand");
     hand->GetTransform()->SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, 24.0f));
-    hand->GetTransform()->SetLocalScale({1.35f, 1.35f, 1.0f});
+    hand->GetTransform()->SetLocalScale({1.2f, 1.2f, 1.0f});
     Transform* handAt = hand->GetTransform();
-    // Drawn in this order: the palm covers the finger's root, the thumb lies over the palm.
-    Picture(handAt, "Finger", GameSprites::HandFinger, Look::OrderHand, {0.0f, -0.24f, 0.0f});
-    Picture(handAt, "Palm", GameSprites::HandPalm, Look::OrderHand, {0.05f, -0.66f, 0.0f});
-    Picture(handAt, "Thumb", GameSprites::HandThumb, Look::OrderHand, {-0.16f, -0.6f, 0.0f}, 40.0f);
+    // Drawn in this order: the palm covers the roots of the finger and of the
+    // curled fingers (their knuckles peek over it) and the top of the cuff;
+    // the thumb lies folded across the palm. The fingertip rests a little
+    // below the gun's centre so the turret stays in sight.
+    Picture(handAt, "Finger", GameSprites::HandFinger, Look::OrderHand, {0.0f, -0.42f, 0.0f});
+    Picture(handAt, "Knuckle1", GameSprites::HandKnuckle, Look::OrderHand, {0.24f, -0.7f, 0.0f});
+    Picture(handAt, "Knuckle2", GameSprites::HandKnuckle, Look::OrderHand, {0.44f, -0.75f, 0.0f});
+    Picture(handAt, "Cuff", GameSprites::HandCuff, Look::OrderHand, {0.14f, -1.3f, 0.0f});
+    Picture(handAt, "Palm", GameSprites::HandPalm, Look::OrderHand, {0.14f, -0.94f, 0.0f});
+    Picture(handAt, "Thumb", GameSprites::HandThumb, Look::OrderHand, {0.02f, -0.98f, 0.0f}, 80.0f);
     root.AddComponent<Controller::Tutorial>()->hand = handAt;
 }
 

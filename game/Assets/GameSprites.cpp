@@ -59,9 +59,11 @@ void Register() {
 
     AddCircle(HintHalo, Look::HintHalo, 1.24f);
     AddCircle(HintRing, Color32::Clear(), 1.12f, 0.07f, Look::HintRing);
-    AddRounded(HandFinger, Look::HandFill, 0.2f, 0.5f, 0.1f, 0.04f, Look::HandOutline);
-    AddRounded(HandPalm, Look::HandFill, 0.5f, 0.46f, 0.15f, 0.04f, Look::HandOutline);
-    AddRounded(HandThumb, Look::HandFill, 0.16f, 0.32f, 0.08f, 0.04f, Look::HandOutline);
+    AddRounded(HandFinger, Look::HandFill, 0.28f, 0.6f, 0.14f, 0.045f, Look::HandOutline);
+    AddRounded(HandKnuckle, Look::HandFill, 0.24f, 0.34f, 0.12f, 0.045f, Look::HandOutline);
+    AddRounded(HandPalm, Look::HandFill, 0.68f, 0.58f, 0.22f, 0.045f, Look::HandOutline);
+    AddRounded(HandThumb, Look::HandFill, 0.22f, 0.44f, 0.11f, 0.045f, Look::HandOutline);
+    AddRounded(HandCuff, Look::HandCuff, 0.62f, 0.28f, 0.07f, 0.045f, Look::HandOutline);
 }
 
 std::shared_ptr<Engine::Render::Sprite> Load(std::string_view key) {

@@ -30,6 +30,8 @@ inline constexpr const char* HintRing = "HintRing";
 inline constexpr const char* HandFinger = "HandFinger";
 inline constexpr const char* HandPalm = "HandPalm";
 inline constexpr const char* HandThumb = "HandThumb";
+inline constexpr const char* HandKnuckle = "HandKnuckle";
+inline constexpr const char* HandCuff = "HandCuff";
 
 // Adds every sprite above to the asset catalog.
 void Register();
