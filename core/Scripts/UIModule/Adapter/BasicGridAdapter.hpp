@@ -34,7 +34,8 @@ public:
         models_.ReplaceAll(std::move(modelList));
     }
     void ForceUpdateFullVisibleItems() { presenters_.ForceUpdateFullVisibleItems(*this); }
-    TPresenter* GetPresenterAtIndex(int index) const { return presenters_.At(index); }
+    // Null for an item never shown; an index outside the items is out of range.
+    TPresenter* GetPresenterAtIndex(int index) const { return presenters_.At(index, models_.Count()); }
     // By item index; null where an item was never shown.
     const std::vector<std::shared_ptr<TPresenter>>& GetPresenters() const { return presenters_.All(); }
     const Engine::UI::BoundItemList<TModel>& Models() const { return models_; }

@@ -74,13 +74,14 @@ public:
             if (presenters_[k] != nullptr) view.ForceUpdateViewsHolderIfVisible(static_cast<int>(k));
     }
 
-    // The presenter of an item; null for an item never shown; an index
-    // outside the presenters is an out-of-range error.
-    TPresenter* At(int index) const {
-        if (index < 0 || static_cast<std::size_t>(index) >= presenters_.size())
-            throw Engine::ArgumentOutOfRangeException("index " + std::to_string(index) +
-                                                      " has no item presenter slot");
-        return presenters_[static_cast<std::size_t>(index)].get();
+    // The presenter of item index (of itemCount items); null for an item
+    // never shown; an index outside the items is an out-of-range error.
+    TPresenter* At(int index, int itemCount) const {
+        if (index < 0 || index >= itemCount)
+            throw Engine::ArgumentOutOfRangeException("index " + std::to_string(index) + " is outside the " +
+                                                      std::to_string(itemCount) + " items");
+        const auto slot = static_cast<std::size_t>(index);
+        return slot < presenters_.size() ? presenters_[slot].get() : nullptr;
     }
     // By item index; null where an item was never shown.
     const std::vector<std::shared_ptr<TPresenter>>& All() const { return presenters_; }

@@ -42,9 +42,9 @@ public:
         ResetItems(0);
         models_.ReplaceAll(std::move(models));
         for (int i = 0; i < models_.Count(); ++i)
-            RequestChangeItemSizeAndUpdateLayout(i, Parameters().ItemSizes.at(models_[i].TemplateName()));
+            RequestChangeItemSizeAndUpdateLayout(i, Parameters().SizeOf(models_[i].TemplateName()));
     }
-    TPresenter* GetPresenterAtIndex(int index) const { return presenters_.At(index); }
+    TPresenter* GetPresenterAtIndex(int index) const { return presenters_.At(index, models_.Count()); }
     const Engine::UI::BoundItemList<TModel>& Models() const { return models_; }
 
 protected:
@@ -55,9 +55,9 @@ protected:
     std::unique_ptr<MultipleTemplatesViewsHolder> CreateViewsHolder(int itemIndex) override {
         auto holder = std::make_unique<MultipleTemplatesViewsHolder>();
         const TModel& model = models_[itemIndex];
-        const auto& itemTemplate = Parameters().ItemTemplates.at(model.TemplateName());
+        Engine::RectTransform* itemTemplate = Parameters().TemplateOf(model.TemplateName());
         holder->PresenterType = model.PresenterType();
-        holder->Init(itemTemplate.Get(), Parameters().Content.Get(), itemIndex, true);
+        holder->Init(itemTemplate, Parameters().Content.Get(), itemIndex, true);
         return holder;
     }
     void UpdateViewsHolder(MultipleTemplatesViewsHolder& holder) override {

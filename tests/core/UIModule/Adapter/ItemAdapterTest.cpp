@@ -47,7 +47,10 @@ public:
 struct RowModel : MultipleTemplatesModel {
     int Value = 0;
     bool IsB = false;
-    std::string TemplateName() const override { return IsB ? "RowB" : "RowA"; }
+    // Set: used in place of the kind's template and presenter class.
+    std::string Template;
+    Reflection::TypeId Presenter = Reflection::NoType();
+    std::string TemplateName() const override { return !Template.empty() ? Template : IsB ? "RowB" : "RowA"; }
     Reflection::TypeId PresenterType() const override;
 };
 class RowPresenter : public BaseUIItemPresenter<CellView, RowModel> {
@@ -67,6 +70,7 @@ public:
     using RowPresenter::RowPresenter;
 };
 Reflection::TypeId RowModel::PresenterType() const {
+    if (Presenter != Reflection::NoType()) return Presenter;
     return IsB ? Reflection::TypeIdOf<RowBPresenter>() : Reflection::TypeIdOf<RowAPresenter>();
 }
 using Rows = MultipleTemplatesListAdapter<RowModel, CellView, RowPresenter>;
@@ -96,6 +100,7 @@ protected:
         if (registry.Find<CellView>() == nullptr) {
             Reflection::ModuleBuilder module(registry, "Test");
             module.Class<CellView>("CellView", "Test").Base<TViewComponent>();
+            module.Class<CellPresenter>("CellPresenter", "Test");
             module.Class<RowPresenter>("RowPresenter", "Test").Abstract();
             module.Class<RowAPresenter>("RowAPresenter", "Test").Base<RowPresenter>();
             module.Class<RowBPresenter>("RowBPresenter", "Test").Base<RowPresenter>();
@@ -239,16 +244,60 @@ TEST_F(ItemAdapterTest, AMultiTemplateListUsesEachModelsTemplateAndPresenterClas
             EXPECT_EQ(presenter->View(), holder->RootObject()->GetComponentInChildren<CellView>(true));
         }
     }
+
+    // New models of the other kinds: holders made for one presenter class
+    // are never reused for the other, although their old item indices now
+    // name items of the other kind.
+    for (RowModel& model : models) model.IsB = !model.IsB;
+    Run(rows->InitItemAdapter(models, Container()));
+    rows->SetScrollOffset(0);
+    engine.Step();
+    for (const auto& holder : rows->VisibleHolders()) {
+        const bool isB = holder->ItemIndex() % 3 != 0;
+        EXPECT_EQ(holder->RootObject()->Name(), isB ? "RowB(Clone)" : "RowA(Clone)") << holder->ItemIndex();
+        EXPECT_EQ(dynamic_cast<RowBPresenter*>(rows->GetPresenterAtIndex(holder->ItemIndex())) != nullptr, isB);
+    }
+}
+
+TEST_F(ItemAdapterTest, AMultiTemplateModelNamingAnUnknownTemplateOrPresenterFails) {
+    struct Case {
+        const char* Name;
+        std::string Template;
+        Reflection::TypeId Presenter;
+        bool KeyNotFound;
+    } cases[] = {{"unknown template", "RowC", Reflection::TypeIdOf<RowAPresenter>(), true},
+                 {"not a row presenter", "RowA", Reflection::TypeIdOf<CellPresenter>(), false}};
+    for (const Case& c : cases) {
+        Rows* rows = MakeView<Rows>();
+        rows->Parameters().ItemTemplate = nullptr;
+        rows->Parameters().itemTemplates = {CellTemplate(rows->GetTransform(), "RowA", 50)};
+        RowModel model;
+        model.Template = c.Template;
+        model.Presenter = c.Presenter;
+        Async::Task<> task = rows->InitItemAdapter({model}, Container());
+        Run(task);
+        ASSERT_TRUE(task.IsFaulted()) << c.Name;
+        if (c.KeyNotFound)
+            EXPECT_THROW(task.Result(), KeyNotFoundException) << c.Name;
+        else
+            EXPECT_THROW(task.Result(), InvalidCastException) << c.Name;
+    }
 }
 
 TEST_F(ItemAdapterTest, InitScreenManuallyBindsAViewAlreadyInTheScene) {
     GameObject* placed = Object::Instantiate(
         Assets::AssetSystem::LoadAssetAsync<GameObject>("ScreenA").WaitForCompletion(), manager->CurrentRootScreen());
     placed->SetName("ScreenA");
+    std::vector<ManualInitScreenSignal> signals;
+    bus->Subscribe<ManualInitScreenSignal>([&signals](const ManualInitScreenSignal& s) { signals.push_back(s); });
     std::shared_ptr<DI::DiContainer> scene = Container().CreateSubContainer();
     ExtensionMethod::InitScreenManually<APresenter>(*scene);
+    EXPECT_TRUE(signals.empty());  // made when the container starts
     scene->Start();
     auto presenter = scene->Resolve<APresenter>();
+    ASSERT_EQ(signals.size(), 1u);
+    EXPECT_EQ(signals[0].ScreenPresenter, presenter.get());
+    EXPECT_FALSE(signals[0].IncludingBindData);
     EXPECT_EQ(presenter->CurrentTransform(), placed->GetComponent<RectTransform>());
     EXPECT_EQ(presenter->Binds, 0);  // attached, not bound
     EXPECT_EQ(Open<APresenter>(), presenter.get());
@@ -262,6 +311,35 @@ TEST_F(ItemAdapterTest, InitScreenManuallyBindsAViewAlreadyInTheScene) {
 namespace {
 
 using namespace ScreenFlowTest;
+
+TEST_F(ItemAdapterTest, AnItemPresenterLoadsItsViewByTheViewClassNameOnce) {
+    Assets::AssetCatalog::AddPrefab("CellView", [](GameObject& root) { root.AddComponent<CellView>(); });
+    auto& assets = *TestProjectInstaller::Assets;
+    Transform* parent = manager->CurrentRootScreen();
+
+    auto task = ExtensionMethod::InstantiateUIPresenter<CellPresenter>(Container(), parent, CellModel{3});
+    std::shared_ptr<CellPresenter> presenter = Run(task).Result();
+    ASSERT_NE(presenter->View(), nullptr);
+    EXPECT_EQ(presenter->View()->GetTransform()->Parent(), parent);
+    EXPECT_EQ(presenter->View()->Shown, 3);
+    EXPECT_EQ(assets.Loads("CellView"), 1);
+
+    // A live view is kept: nothing loaded, nothing made.
+    CellView* view = presenter->View();
+    Run(presenter->SetView(parent));
+    EXPECT_EQ(presenter->View(), view);
+    EXPECT_EQ(assets.Loads("CellView"), 1);
+
+    // Add binds and appends once the view has loaded.
+    std::vector<std::shared_ptr<CellPresenter>> list;
+    ExtensionMethod::Add(list, Container().Instantiate<CellPresenter>(), parent, CellModel{5});
+    for (int i = 0; i < 10 && list.empty(); ++i) engine.Step();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]->View()->Shown, 5);
+
+    presenter->SetActiveView(false);
+    EXPECT_FALSE(view->GetGameObject()->ActiveSelf());
+}
 
 TEST_F(ItemAdapterTest, ItemPresenterHelpersBindExistingPresentersAndMeasureBoxes) {
     // An existing presenter is only bound again: no new presenter, its view kept.
