@@ -2,6 +2,7 @@
 
 #include "core/Scripts/AssetLibrary/GameAssets.hpp"
 #include "core/Scripts/AssetLibrary/IGameAssets.hpp"
+#include "core/Scripts/Blueprints/BlueprintTypes.hpp"
 #include "core/Scripts/Models/GameVersion.hpp"
 #include "core/Scripts/Models/IGameConfig.hpp"
 #include "core/Scripts/Models/ILocalData.hpp"
@@ -107,6 +108,8 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Class<UIModule::MechButton>("MechButton", UIModuleNs).Base<UIModule::BaseMechSFX>();
     module.Class<UIModule::MechPointerEvent>("MechPointerEvent", UIModuleNs).Base<UIModule::BaseMechSFX>();
     UIModule::RegisterTypes(registry);
+
+    Blueprints::RegisterBlueprintTypes(module);
 }
 
 }  // namespace Tarnwell::Scripts

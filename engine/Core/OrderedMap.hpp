@@ -31,10 +31,15 @@ public:
 
     // Adds a new key; a present key is the duplicate-key error.
     V& Add(const K& key, V value) {
-        if (index_.find(key) != index_.end()) throw DuplicateKeyException();
-        index_.emplace(key, entries_.size());
+        if (!index_.emplace(key, entries_.size()).second) throw DuplicateKeyException();
         entries_.emplace_back(key, std::move(value));
         return entries_.back().second;
+    }
+
+    // Room for that many entries without growing (a hint).
+    void Reserve(std::size_t count) {
+        index_.reserve(count);
+        entries_.reserve(count);
     }
 
     // Set-or-add: a present key keeps its position and takes the new value.

@@ -36,6 +36,7 @@
 #include "engine/Reflection/Attributes.hpp"
 #include "engine/Reflection/TypeId.hpp"
 #include "engine/Reflection/ValueShape.hpp"
+#include "engine/Reflection/ValueType.hpp"
 
 namespace Engine::Reflection {
 
@@ -317,6 +318,7 @@ private:
 template <class C, class Owner, class V, class... Options>
 std::unique_ptr<MemberInfo> MakeField(std::string name, V Owner::*member, Options&&... options) {
     static_assert(std::is_base_of_v<Owner, C>, "the member belongs to another class");
+    ValueTypes::Note<V>();  // so code that meets the member by type id can take its value apart
     return std::make_unique<Detail::FieldMember<C, V>>(
         std::move(name), static_cast<V C::*>(member),
         Detail::CollectOptions(std::forward<Options>(options)...));
@@ -324,6 +326,7 @@ std::unique_ptr<MemberInfo> MakeField(std::string name, V Owner::*member, Option
 
 template <class C, class G, class S, class... Options>
 std::unique_ptr<MemberInfo> MakeProperty(std::string name, G getter, S setter, Options&&... options) {
+    ValueTypes::Note<typename Detail::PropertyMember<C, G, S>::Value>();
     return std::make_unique<Detail::PropertyMember<C, G, S>>(
         std::move(name), getter, setter, Detail::CollectOptions(std::forward<Options>(options)...));
 }

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CoreTypes.hpp"
+#include "core/Scripts/Blueprints/BlueprintErrors.hpp"
+#include "core/Scripts/Blueprints/BlueprintTypes.hpp"
+#include "core/Scripts/Blueprints/Reader/BlueprintAttributes.hpp"
+#include "core/Scripts/Blueprints/Reader/CsvUtils.hpp"
+#include "engine/Console/Console.hpp"
+#include "engine/Core/OrderedMap.hpp"
+#include "engine/EngineTypes.hpp"
+#include "engine/Reflection/FieldList.hpp"
+#include "engine/Reflection/Registration.hpp"
+
+namespace TableTests {
+
+using Blueprints::BlueprintByRow;
+
+struct RewardRow {
+    std::string RewardId;
+    int Amount = 0;
+    TAPPEL_FIELDS(RewardRow, TAPPEL_FIELD(RewardId), TAPPEL_FIELD(Amount))
+};
+
+struct Icon {
+    std::string IconName;
+    int IconSize = 0;
+    TAPPEL_FIELDS(Icon, TAPPEL_FIELD(IconName), TAPPEL_FIELD(IconSize))
+};
+
+struct PackRecord {
+    std::string Id;
+    std::string Name;
+    std::vector<std::string> Platforms;
+    Icon Art;
+    BlueprintByRow<std::string, RewardRow> Rewards;
+    TAPPEL_FIELDS(PackRecord, TAPPEL_FIELD(Id), TAPPEL_FIELD(Name), TAPPEL_FIELD(Platforms),
+                  TAPPEL_FIELD(Art, Blueprints::NestedBlueprintAttribute{}), TAPPEL_FIELD(Rewards))
+};
+
+class PackBlueprint : public Blueprints::GenericBlueprintReaderByRow<std::string, PackRecord> {};
+
+// A record read from the whole row by a converter: "Span" holds "min-max".
+struct RangeRecord {
+    std::string Id;
+    int Min = 0;
+    int Max = 0;
+    TAPPEL_FIELDS(RangeRecord, TAPPEL_FIELD(Id), TAPPEL_FIELD(Min), TAPPEL_FIELD(Max))
+};
+
+class RangeConverter : public Blueprints::CustomTypeConverter<RangeRecord> {
+public:
+    std::shared_ptr<RangeRecord> Convert(const Engine::CsvRowReader& row) const override {
+        auto record = std::make_shared<RangeRecord>();
+        record->Id = std::string(row.Cell("Id"));
+        const std::string span(row.Cell("Span"));
+        const auto dash = span.find('-');
+        record->Min = std::stoi(span.substr(0, dash));
+        record->Max = std::stoi(span.substr(dash + 1));
+        return record;
+    }
+};
+
+class RangeBlueprint : public Blueprints::GenericBlueprintReaderByRow<std::string, RangeRecord> {};
+
+struct LevelRecord {
+    int Level = 0;
+    std::string Prefab;
+    TAPPEL_FIELDS(LevelRecord, TAPPEL_FIELD(Level), TAPPEL_FIELD(Prefab))
+};
+
+class LevelBlueprint : public Blueprints::GenericBlueprintReaderByRow<int, LevelRecord> {};
+
+class MiscBlueprint : public Blueprints::GenericBlueprintReaderByCol {
+public:
+    std::string PolicyAddress = "none";
+    int MaxLives = 3;
+    float Speed = 1.0f;
+    TAPPEL_FIELDS(MiscBlueprint, TAPPEL_FIELD(PolicyAddress), TAPPEL_FIELD(MaxLives), TAPPEL_FIELD(Speed))
+};
+
+}  // namespace TableTests
+
+namespace {
+
+using namespace TableTests;
+using Blueprints::BlueprintParseException;
+
+void UseTestRegistry() {
+    static Engine::Reflection::TypeRegistry registry;
+    static const bool registered = [] {
+        Engine::RegisterTypes(registry);
+        Tarnwell::Scripts::RegisterTypes(registry);
+        Engine::Reflection::ModuleBuilder module(registry, "Tests");
+        module.Class<RewardRow>("RewardRow", "TableTests");
+        Blueprints::RegisterBlueprintCollection<std::string, RewardRow>(module, registry);
+        module.Class<Icon>("Icon", "TableTests");
+        module.Class<PackRecord>("PackRecord", "TableTests");
+        Blueprints::RegisterBlueprintTable<PackBlueprint>(module, registry, "PackBlueprint", "TableTests")
+            .Attribute(Blueprints::BlueprintReaderAttribute{"Packs"});
+        module.Class<RangeRecord>("RangeRecord", "TableTests")
+            .Attribute(Blueprints::CustomTypeConverterAttribute::Of<RangeConverter>());
+        Blueprints::RegisterBlueprintTable<RangeBlueprint>(module, registry, "RangeBlueprint", "TableTests");
+        module.Class<LevelRecord>("LevelRecord", "TableTests");
+        Blueprints::RegisterBlueprintTable<LevelBlueprint>(module, registry, "LevelBlueprint", "TableTests")
+            .Attribute(Blueprints::CsvHeaderKeyAttribute{"Level"});
+        Blueprints::RegisterBlueprintTable<MiscBlueprint>(module, registry, "MiscBlueprint", "TableTests");
+        return true;
+    }();
+    (void)registered;
+    Blueprints::CsvUtils::UseRegistry(registry);
+}
+
+// The failure a parse ended with.
+const BlueprintParseException* Failure(const Engine::Async::Task<>& task, std::exception_ptr& held) {
+    if (!task.IsFaulted()) return nullptr;
+    held = task.Exception();
+    try {
+        std::rethrow_exception(held);
+    } catch (const BlueprintParseException& e) {
+        return &e;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+std::string InnerMessage(const BlueprintParseException& failure) {
+    try {
+        std::rethrow_exception(failure.Inner());
+    } catch (const std::exception& e) {
+        return std::string(Engine::ExceptionTypeName(e)) + "|" + e.what();
+    }
+}
+
+const char* const PackText =
+    "Id,Name,Platforms,IconName,IconSize,RewardId,Amount\n"
+    "# packs of the shop\n"
+    "starter,Starter,\"Android,iOS\",star,64,Coin,100\n"
+    ",,,,,Gem,5\n"
+    ",,,,,Item,1\n"
+    "vip,\"VIP, gold\",Android,,,Coin,500\n";
+
+TEST(BlueprintTables, KeyedTableReadsContinuationRowsNestedRecordsAndConverters) {
+    UseTestRegistry();
+    PackBlueprint packs;
+    ASSERT_TRUE(packs.DeserializeFromCsv(PackText).IsSucceeded());
+
+    ASSERT_EQ(packs.Count(), 2u);
+    const auto& starter = packs.GetDataById("starter");
+    EXPECT_EQ(starter->Name, "Starter");
+    EXPECT_EQ(starter->Platforms, (std::vector<std::string>{"Android", "iOS"}));
+    EXPECT_EQ(starter->Art.IconName, "star");
+    EXPECT_EQ(starter->Art.IconSize, 64);
+    ASSERT_EQ(starter->Rewards.Count(), 3u);
+    EXPECT_EQ(starter->Rewards.Keys(), (std::vector<std::string>{"Coin", "Gem", "Item"}));
+    EXPECT_EQ(starter->Rewards.At("Gem")->Amount, 5);
+
+    const auto& vip = packs.GetDataById("vip");
+    EXPECT_EQ(vip->Name, "VIP, gold");
+    EXPECT_EQ(vip->Art.IconName, "");  // an empty nested key: no nested record
+    ASSERT_EQ(vip->Rewards.Count(), 1u);
+    EXPECT_EQ(vip->Rewards.At("Coin")->Amount, 500);
+    EXPECT_EQ(packs.GetDataById("vip"), vip);  // the same record every time
+
+    RangeBlueprint ranges;
+    ASSERT_TRUE(ranges.DeserializeFromCsv("Id,Span\nslow,1-3\nfast,4-9\n").IsSucceeded());
+    EXPECT_EQ(ranges.GetDataById("fast")->Min, 4);
+    EXPECT_EQ(ranges.GetDataById("fast")->Max, 9);
+
+    // Reading again replaces the content.
+    ASSERT_TRUE(
+        packs.DeserializeFromCsv("Id,Name,Platforms,IconName,IconSize,RewardId,Amount\n").IsSucceeded());
+    EXPECT_EQ(packs.Count(), 0u);
+}
+
+TEST(BlueprintTables, KeyedTableWritesItsRowsBack) {
+    UseTestRegistry();
+    PackBlueprint packs;
+    ASSERT_TRUE(packs.DeserializeFromCsv(PackText).IsSucceeded());
+    const Blueprints::RawRows expected = {
+        {"Id", "Name", "Platforms", "IconName", "IconSize", "RewardId", "Amount"},
+        {"starter", "Starter", "Android,iOS", "star", "64", "Coin", "100"},
+        {"", "", "", "", "", "Gem", "5"},
+        {"", "", "", "", "", "Item", "1"},
+        {"vip", "VIP, gold", "Android", "", "0", "Coin", "500"},
+    };
+    EXPECT_EQ(packs.SerializeToRawData(), expected);
+}
+
+TEST(BlueprintTables, MemberTableSetsNamedMembersOnly) {
+    UseTestRegistry();
+    MiscBlueprint misc;
+    ASSERT_TRUE(misc.DeserializeFromCsv("Name,Value\nPolicyAddress,https://a.b/p\nUnknown,1\nMaxLives,5\n"
+                                        "MaxLives,6\n")
+                    .IsSucceeded());
+    EXPECT_EQ(misc.PolicyAddress, "https://a.b/p");
+    EXPECT_EQ(misc.MaxLives, 6);
+    EXPECT_FLOAT_EQ(misc.Speed, 1.0f);
+
+    // A failing text sets nothing, not even the rows before the failure.
+    std::exception_ptr held;
+    auto task = misc.DeserializeFromCsv("Name,Value\nPolicyAddress,changed\nSpeed,fast\n");
+    const auto* failure = Failure(task, held);
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(failure->Line(), 3u);
+    EXPECT_EQ(misc.PolicyAddress, "https://a.b/p");
+}
+
+TEST(BlueprintTables, MissingIdNamesTableAndKey) {
+    UseTestRegistry();
+    LevelBlueprint levels;
+    ASSERT_TRUE(levels.DeserializeFromCsv("Level,Prefab\n1,L1\n2,L2\n").IsSucceeded());
+    EXPECT_EQ(levels.GetDataById(2)->Prefab, "L2");
+    try {
+        levels.GetDataById(7);
+        FAIL() << "no error";
+    } catch (const Blueprints::InvalidDataException& e) {
+        EXPECT_STREQ(e.what(), "Blueprint LevelBlueprint doesn't contain Id 7");
+    }
+}
+
+TEST(BlueprintTables, FailedParseNamesTableAndLineAndKeepsNothing) {
+    UseTestRegistry();
+    struct Bad {
+        const char* Name;
+        const char* Text;
+        std::size_t Line;
+        std::string Inner;
+    };
+    const std::vector<Bad> cases = {
+        {"member without column", "Level\n1\n", 2,
+         "FieldDontExistInBlueprint|TableTests.LevelBlueprint - Prefab- KeyNotFoundException: The header has "
+         "no "
+         "column 'Prefab'"},
+        {"bad cell after good rows", "Level,Prefab\n1,L1\nx,L2\n", 3,
+         "BlueprintException|TableTests.LevelBlueprint - Level- TypeConverterException: The conversion "
+         "cannot be "
+         "performed.\n    Text: 'x'\n    MemberType: std::int32_t\n"},
+        {"repeated key", "Level,Prefab\n1,L1\n1,L2\n", 3,
+         "DuplicateKeyException|An item with the same key has already been added. Key: 1"},
+        {"no key column", "Prefab,Other\nL1,x\n", 2,
+         "FieldDontExistInBlueprint|TableTests.LevelBlueprint - Level- KeyNotFoundException: The header has "
+         "no "
+         "column 'Level'"},
+        {"ambiguous column", "Level,Prefab,Prefab\n1,a,b\n", 2, ""},
+        {"unterminated quote", "Level,Prefab\n1,\"L1\n", 2, ""},
+    };
+    for (const auto& c : cases) {
+        LevelBlueprint levels;
+        std::exception_ptr held;
+        auto task = levels.DeserializeFromCsv(c.Text);
+        const auto* failure = Failure(task, held);
+        ASSERT_NE(failure, nullptr) << c.Name;
+        EXPECT_EQ(failure->Table(), "TableTests.LevelBlueprint") << c.Name;
+        EXPECT_EQ(failure->Line(), c.Line) << c.Name;
+        if (!c.Inner.empty()) {
+            EXPECT_EQ(InnerMessage(*failure), c.Inner) << c.Name;
+        }
+        EXPECT_EQ(levels.Count(), 0u) << c.Name;
+    }
+}
+
+TEST(BlueprintTables, CellRulesOfTheTextFormat) {
+    UseTestRegistry();
+    LevelBlueprint levels;
+    // Comments, quoted commas, short rows, a leading continuation row, spaces
+    // kept for the converter, and columns in any order with extras.
+    ASSERT_TRUE(levels
+                    .DeserializeFromCsv("Extra,Prefab,Level\n"
+                                        ",orphan,\n"
+                                        "# 2,skipped\n"
+                                        "x,\"a,b\",1\n"
+                                        "y,short\n"
+                                        "z,sp, 3 \n")
+                    .IsSucceeded());
+    EXPECT_EQ(levels.Keys(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(levels.GetDataById(1)->Prefab, "a,b");
+
+    // The console names a cell the plain lookup cannot find.
+    auto console = Engine::ConsoleCapture::Install();
+    Engine::CsvRowReader row("A\n1\n");
+    ASSERT_TRUE(row.Read());
+    EXPECT_EQ(Blueprints::CsvUtils::GetField(row, "B"), "");
+    EXPECT_EQ(console->Messages(Engine::ConsoleLevel::Error),
+              (std::vector<std::string>{"GetField - B:KeyNotFoundException: The header has no column 'B'"}));
+    console->Uninstall();
+}
+
+}  // namespace
