@@ -9,10 +9,13 @@
 namespace Tarnwell::Scripts {
 
 void RegisterCoreAssets() {
-    Engine::Assets::AssetCatalog::AddPrefab(
-        Utilities::AudioService::AudioSourceKey,
-        [](Engine::GameObject& root) { root.AddComponent<Engine::Audio::AudioSource>(); });
-    UIModule::NotificationPopupUIView::RegisterTemplate();
+    using Engine::Assets::AssetCatalog;
+    if (!AssetCatalog::Contains(Utilities::AudioService::AudioSourceKey))
+        AssetCatalog::AddPrefab(Utilities::AudioService::AudioSourceKey, [](Engine::GameObject& root) {
+            root.AddComponent<Engine::Audio::AudioSource>();
+        });
+    if (!AssetCatalog::Contains(UIModule::NotificationPopupUIView::TemplateKey))
+        UIModule::NotificationPopupUIView::RegisterTemplate();
 }
 
 }  // namespace Tarnwell::Scripts
