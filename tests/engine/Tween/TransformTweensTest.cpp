@@ -150,6 +150,8 @@ TEST_F(TransformTweens, RotationAndScaleShakesAndPunchesEndWhereTheyStarted) {
     auto* star = Make("Star");
     const Quaternion start = Quaternion::Euler(0.0f, 0.0f, 20.0f);
     star->SetLocalRotation(start);
+    // A fixed seed: an unlucky draw can land the shake within the rotation equality's tolerance.
+    Random::InitState(3);
     Tween::DOShakeRotation(star, 0.5f, Vector3(0.0f, 0.0f, 30.0f));
     Tween::DOPunchScale(star, {0.5f, 0.5f, 0.0f}, 0.5f);
     engine.Step(10);
