@@ -26,8 +26,9 @@ void TarnwellInstaller::InstallBindings() {
     using namespace Utilities;
     Engine::DI::DiContainer& container = Container();
 
-    // Both are idempotent; the app registers them at start-up too, but a
-    // container must not depend on that having happened.
+    // The kit's keyed assets and configuration readers, in place before
+    // anything bound here can load them; each call does nothing when start-up
+    // has registered them already.
     RegisterCoreAssets();
     Models::OrrinConfig::RegisterRecordType();
     Blueprints::BlueprintConfig::RegisterRecordType();
