@@ -8,6 +8,8 @@
 #include "core/Scripts/Blueprints/Loading/BlueprintServicesInstaller.hpp"
 #include "core/Scripts/Models/OrrinConfig.hpp"
 #include "core/Scripts/Models/PlayerState.hpp"
+#include "core/Scripts/UIModule/ImageLoader/LoadImageHelper.hpp"
+#include "core/Scripts/UIModule/QueueAction/GameQueueActionInstaller.hpp"
 #include "core/Scripts/UIModule/ScreenFlowInstaller.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/ApplicationServiceInstaller.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/Fps.hpp"
@@ -47,16 +49,12 @@ void TarnwellInstaller::InstallBindings() {
     container.DeclareSignal<UserDataLoadedSignal>();
     container.Bind<Models::PlayerState>().AsCached();
     container.Bind<Fps>().FromSource(Engine::DI::NewComponentOnNewGameObject<Fps>()).AsCached().NonLazy();
-    // TODO(image loader): bind LoadImageHelper here, cached, on first
-    // injection, once the image loader exists:
-    //     container.Bind<UIModule::LoadImageHelper>().AsCached();
+    container.Bind<UIModule::LoadImageHelper>().AsCached();
 
     Blueprints::BlueprintServicesInstaller::Install(container);
     UIModule::ScreenFlowInstaller::Install(container);
     ApplicationServiceInstaller::Install(container);
-    // TODO(queued actions): install the queued UI actions last, once their
-    // installer exists:
-    //     UIModule::GameQueueActionInstaller::Install(container);
+    UIModule::GameQueueActionInstaller::Install(container);
 }
 
 }  // namespace Tarnwell::Scripts

@@ -22,7 +22,10 @@
 #include "core/Scripts/Models/PlayerState.hpp"
 #include "core/Scripts/Models/SoundSetting.hpp"
 #include "core/Scripts/TarnwellInstaller.hpp"
+#include "core/Scripts/UIModule/ImageLoader/LoadImageHelper.hpp"
 #include "core/Scripts/UIModule/NotificationPopup/NotificationPopupUIView.hpp"
+#include "core/Scripts/UIModule/QueueAction/GameQueueActionContext.hpp"
+#include "core/Scripts/UIModule/QueueAction/GameQueueActionServices.hpp"
 #include "core/Scripts/UIModule/SceneDirector.hpp"
 #include "core/Scripts/UIModule/ScreenFlowSignals.hpp"
 #include "core/Scripts/UIModule/ScreenManager.hpp"
@@ -180,6 +183,10 @@ TEST_F(RootInstaller, BindsTheKitServicesInOrderThenTheSubInstallersInOrder) {
          false},
         {{TypeIdOf<Models::PlayerState>()}, TypeIdOf<Models::PlayerState>(), Scope::Cached, false},
         {{TypeIdOf<Fps>()}, TypeIdOf<Fps>(), Scope::Cached, true},
+        {{TypeIdOf<UIModule::LoadImageHelper>()},
+         TypeIdOf<UIModule::LoadImageHelper>(),
+         Scope::Cached,
+         false},
     };
     ASSERT_GT(bindings.size(), steps.size());
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -191,7 +198,7 @@ TEST_F(RootInstaller, BindsTheKitServicesInOrderThenTheSubInstallersInOrder) {
         EXPECT_FALSE(bindings[i].HasInstance && i > 0) << "made before the container started";
     }
     // The sub-installers follow, each binding after the one before it:
-    // blueprint services, screen flow, application services.
+    // blueprint services, screen flow, application services, queued actions.
     const auto blueprints = IndexOf(bindings, TypeIdOf<Blueprints::PreProcessBlueprintMobile>());
     const auto screenFlow = IndexOf(bindings, TypeIdOf<UIModule::SceneDirector>());
     const auto applicationServices = IndexOf(bindings, TypeIdOf<MinimizeAppService>());
@@ -200,10 +207,14 @@ TEST_F(RootInstaller, BindsTheKitServicesInOrderThenTheSubInstallersInOrder) {
     EXPECT_LT(IndexOf(bindings, TypeIdOf<LevelTable>()), screenFlow);
     EXPECT_LT(screenFlow, IndexOf(bindings, TypeIdOf<UIModule::ScreenManager>()));
     EXPECT_LT(IndexOf(bindings, TypeIdOf<UIModule::ScreenManager>()), applicationServices);
+    const auto queuedActions = IndexOf(bindings, TypeIdOf<UIModule::GameQueueActionServices>());
+    EXPECT_EQ(queuedActions, applicationServices + 1);
+    EXPECT_EQ(IndexOf(bindings, TypeIdOf<UIModule::GameQueueActionContext>()), queuedActions + 1);
+    EXPECT_EQ(bindings[static_cast<std::size_t>(queuedActions)].BindScope, Scope::Cached);
+    EXPECT_FALSE(bindings[static_cast<std::size_t>(queuedActions)].NonLazy);
     // The template's record binding came after the whole kit.
-    EXPECT_EQ(IndexOf(bindings, TypeIdOf<Models::SoundSetting>()),
-              static_cast<std::ptrdiff_t>(bindings.size()) - 1);
-    EXPECT_EQ(applicationServices, static_cast<std::ptrdiff_t>(bindings.size()) - 2);
+    EXPECT_EQ(IndexOf(bindings, TypeIdOf<Models::SoundSetting>()), queuedActions + 2);
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(bindings.size()), queuedActions + 3);
 
     // The bus came first; the user-data signal is declared before any
     // sub-installer declares its own, and theirs follow in installer order.
@@ -255,9 +266,12 @@ TEST_F(RootInstaller, EagerServicesExistAtStartTheOthersOnFirstInjection) {
     // The record was loaded with its enable hook: its per-game entries are mapped.
     EXPECT_TRUE(project.Resolve<Models::OrrinConfig>()->HasGameConfig<Blueprints::BlueprintConfig>());
 
-    // Lazy: PlayerState waits for its first injection. (The asset library
-    // and the user-data store are lazy too, but the eager pool manager,
-    // audio service and minimise service inject them at start.)
+    // Lazy: PlayerState, the image loader and the queued-action service wait
+    // for their first injection. (The asset library and the user-data store
+    // are lazy too, but the eager pool manager, audio service and minimise
+    // service inject them at start.)
+    EXPECT_FALSE(made(TypeIdOf<UIModule::LoadImageHelper>()));
+    EXPECT_FALSE(made(TypeIdOf<UIModule::GameQueueActionServices>()));
     EXPECT_FALSE(made(TypeIdOf<Models::PlayerState>()));
     auto state = project.Resolve<Models::PlayerState>();
     EXPECT_TRUE(made(TypeIdOf<Models::PlayerState>()));
