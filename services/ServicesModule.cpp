@@ -1,4 +1,17 @@
 // The outside-service layer lives in this library.
+#include "services/ServicesModule.hpp"
+
+#include "engine/Reflection/Registration.hpp"
+#include "services/Core/AnalyticServices/AnalyticServicesTypes.hpp"
+#include "services/ServiceImplementation/FireBaseRemoteConfig/RemoteConfigTypes.hpp"
+
 namespace Core {
 const char* ServicesModuleName() { return "Core"; }
+
+void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
+    Engine::Reflection::ModuleBuilder module(registry, ServicesModuleName());
+    AnalyticServices::RegisterAnalyticServicesTypes(module);
+    ServiceImplementation::FireBaseRemoteConfig::RegisterRemoteConfigTypes(module);
+}
+
 }  // namespace Core
