@@ -16,7 +16,13 @@ void AnalyticServicesInstaller::InstallBindings() {
     auto& container = Container();
     container.Bind<AnalyticConfig>()
         .FromResolveGetter<Tarnwell::Scripts::Models::OrrinConfig>(
-            [](Tarnwell::Scripts::Models::OrrinConfig& config) { return config.GetGameConfig<AnalyticConfig>(); })
+            [](Tarnwell::Scripts::Models::OrrinConfig& config) {
+                // A kit configuration without the entry (already reported by
+                // GetGameConfig) gets empty settings rather than failing the
+                // whole container; the attribution tracker then stays off.
+                std::shared_ptr<AnalyticConfig> found = config.GetGameConfig<AnalyticConfig>();
+                return found ? found : std::make_shared<AnalyticConfig>();
+            })
         .AsCached();
     container.Bind<IAnalyticServices>().To<AnalyticServices>().AsCached();
     container.Bind<Tools::DeviceInfo>().AsCached();

@@ -1,6 +1,7 @@
 #pragma once
 // Binds the analytics core into the project container, in this order:
-//   AnalyticConfig          cached, taken from the bound OrrinConfig;
+//   AnalyticConfig          cached, taken from the bound OrrinConfig (empty
+//                           settings when it lists none);
 //   IAnalyticServices       to AnalyticServices, cached, made on first injection;
 //   DeviceInfo              cached;
 //   SessionController       a new component on a new object, single, eager;

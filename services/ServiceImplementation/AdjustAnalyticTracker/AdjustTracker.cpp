@@ -48,10 +48,10 @@ std::optional<Data::EventDelegateMap> AdjustTracker::CustomEventDelegates() {
 Engine::Async::Task<> AdjustTracker::TrackerSetup() {
     if (trackerReady_.IsCompleted()) co_return;
     Engine::Console::Log("setting up adjust tracker");
-    if (analyticConfig == nullptr) {
-        // Without the settings there is no app token: the SDK is not started
-        // and the tracker sends nothing.
-        Engine::Console::LogError("AnalyticConfig is not in the kit configuration; the adjust tracker is off.");
+    if (analyticConfig == nullptr || analyticConfig->AdjustAppToken().empty()) {
+        // Without an app token the service cannot start: the tracker says so
+        // and sends nothing, instead of starting an SDK that drops everything.
+        Engine::Console::LogError("AnalyticConfig has no adjustAndroidAppToken; the adjust tracker is off.");
         trackerReady_.TrySetException(
             Engine::InvalidOperationException("The attribution settings (AnalyticConfig) are missing."));
         co_return;

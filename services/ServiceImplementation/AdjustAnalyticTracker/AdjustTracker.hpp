@@ -6,7 +6,8 @@
 // Purchases (IapTransactionDidSucceed) go out under the purchase token with
 // their revenue and transaction id, ad revenue (AdsRevenueEvent) as an ad
 // revenue record. Names are not checked. A parameter whose value is none has
-// no text form: it is left out, the event still goes out.
+// no text form: it is left out, the event still goes out. Without an app
+// token the tracker does not start and sends nothing (logged as an error).
 #include <memory>
 
 #include "core/Scripts/Utilities/LogService/ILogService.hpp"
