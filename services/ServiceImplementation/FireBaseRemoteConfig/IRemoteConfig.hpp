@@ -51,7 +51,7 @@ public:
                                         float defaultValue = 0);
 
 private:
-    // Waits for the fetched flag, then hands `read()` to the setter; stops
+    // Waits for the fetched flag, then runs `deliver`; stops
     // when this object has ended meanwhile.
     void WhenFetched(std::function<void()> deliver);
     static Engine::Async::Task<> WaitThenDeliver(std::shared_ptr<bool> alive, IRemoteConfig* self,
