@@ -3,6 +3,8 @@
 
 #include "engine/Reflection/Registration.hpp"
 #include "services/Core/AdsServices/AdsServicesTypes.hpp"
+#include "services/Core/AnalyticServices/AnalyticServicesTypes.hpp"
+#include "services/ServiceImplementation/FireBaseRemoteConfig/RemoteConfigTypes.hpp"
 
 namespace Core {
 const char* ServicesModuleName() {
@@ -11,6 +13,8 @@ const char* ServicesModuleName() {
 
 void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     Engine::Reflection::ModuleBuilder module(registry, ServicesModuleName());
+    AnalyticServices::RegisterAnalyticServicesTypes(module);
     AdsServices::RegisterAdsServicesTypes(module);
+    ServiceImplementation::FireBaseRemoteConfig::RegisterRemoteConfigTypes(module);
 }
 }  // namespace Core

@@ -1,6 +1,7 @@
 #pragma once
 // The outside-service layer's entries in the class registry, in definition
-// order; called after the foundation kit's and before the template's.
+// order; called after the foundation kit's RegisterTypes and before the
+// template's.
 #include "engine/Reflection/TypeRegistry.hpp"
 
 namespace Core {
