@@ -1,12 +1,15 @@
 #include "engine/Text/CsvRowReader.hpp"
 
 #include <array>
+#include <atomic>
 #include <cstring>
 
 namespace Engine {
 namespace {
 
 constexpr std::size_t Ambiguous = static_cast<std::size_t>(-1);
+
+std::atomic<std::uint64_t> nextSerial{1};
 
 // Characters that end a cell outside quotes.
 constexpr std::array<bool, 256> MakeCellEnds() {
@@ -41,7 +44,8 @@ std::string Quoted(std::string_view name) {
 
 }  // namespace
 
-CsvRowReader::CsvRowReader(std::string_view text) : text_(text) {
+CsvRowReader::CsvRowReader(std::string_view text)
+    : text_(text), serial_(nextSerial.fetch_add(1, std::memory_order_relaxed)) {
     // A byte-order mark written by some editors is not part of the first name.
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
     if (ParseRow()) {

@@ -9,6 +9,7 @@
 // input is read within its bounds and malformed text gives an error, never a
 // crash.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,10 @@ public:
     std::size_t CellCount() const { return cells_.size(); }
     bool HasRow() const { return hasRow_; }
 
+    // A number no other reader of the process has (never 0): users that cache
+    // header lookups know by it whether a row comes from the header they saw.
+    std::uint64_t Serial() const { return serial_; }
+
     // 1-based line on which the current row starts (the header's line before
     // the first Read), counting comment lines and line breaks inside quotes.
     std::size_t LineNumber() const { return rowLine_; }
@@ -101,6 +106,7 @@ private:
     std::string_view View(const Span& span) const;
 
     std::string_view text_;
+    std::uint64_t serial_;
     std::size_t pos_ = 0;
     std::size_t line_ = 1;     // line at pos_
     std::size_t rowLine_ = 1;  // line where the current row starts

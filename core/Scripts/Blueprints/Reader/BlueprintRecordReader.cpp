@@ -83,14 +83,21 @@ void BlueprintRecordReader<void>::Forget() {
     listBlueprintCollections.reset();
     columns_.assign(fieldAndProperties.size(), NoColumn);
     keyColumn_ = NoColumn;
+    headerSerial_ = 0;
     if (nestedMemberInfoToRecordReader)
         for (auto& nested : *nestedMemberInfoToRecordReader) nested.Reader->Forget();
 }
 
+void BlueprintRecordReader<void>::SeeHeader(const Engine::CsvRowReader& row) const {
+    if (row.Serial() == headerSerial_) return;
+    columns_.assign(fieldAndProperties.size(), NoColumn);
+    keyColumn_ = NoColumn;
+    headerSerial_ = row.Serial();
+}
+
 std::size_t BlueprintRecordReader<void>::Column(const Engine::CsvRowReader& row, const std::string& name,
                                                 std::size_t& cached) const {
-    const auto& header = row.Header();
-    if (cached < header.size() && header[cached] == name) return cached;
+    if (cached != NoColumn) return cached;
     try {
         cached = row.ColumnIndex(name);
     } catch (const Engine::KeyNotFoundException& error) {
@@ -102,6 +109,7 @@ std::size_t BlueprintRecordReader<void>::Column(const Engine::CsvRowReader& row,
 }
 
 std::size_t BlueprintRecordReader<void>::KeyColumn(const Engine::CsvRowReader& row) const {
+    SeeHeader(row);
     return Column(row, RequireKey, keyColumn_);
 }
 
@@ -147,6 +155,7 @@ bool BlueprintRecordReader<void>::GetRecordInto(const Engine::CsvRowReader& row,
 }
 
 void BlueprintRecordReader<void>::Fill(const Engine::CsvRowReader& row, void* record) {
+    SeeHeader(row);
     // 3. Plain members, each from the column of its name.
     for (std::size_t i = 0; i < fieldAndProperties.size(); ++i) {
         const auto& plain = fieldAndProperties[i];
