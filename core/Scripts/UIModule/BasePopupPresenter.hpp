@@ -34,6 +34,8 @@ public:
         this->SignalBus.Fire(ScreenShowSignal{this});
         this->SignalBus.Fire(PopupShowedSignal{this});
         co_await Engine::Async::EndOfFrame();
+        // Closed or hidden before its intro began: the view stays down.
+        if (this->ScreenStatus() != UIModule::ScreenStatus::Opened || !this->HasLiveView()) co_return;
         co_await this->OpenViewTransition();
     }
 

@@ -187,7 +187,9 @@ private:
     static Engine::Async::Task<> WhenViewReady(BaseScreenPresenter* self, std::weak_ptr<char> selfAlive,
                                                TView* view) {
         Engine::Ref<Engine::Component> viewAlive(dynamic_cast<Engine::Component*>(view));
-        co_await Engine::Async::WaitUntil([viewAlive, view] { return !viewAlive || view->IsReadyToUse(); });
+        // The condition is a local: g++ 12 mishandles a lambda built inside the co_await expression.
+        auto ready = [viewAlive, view] { return !viewAlive || view->IsReadyToUse(); };
+        co_await Engine::Async::WaitUntil(ready);
         if (!selfAlive.expired() && viewAlive && self->View == view) self->OnViewReady();
     }
     Engine::Async::Task<> WhenViewReady(TView* view) { return WhenViewReady(this, alive_, view); }

@@ -98,7 +98,18 @@ Engine::Async::Task<> SceneDirector::LoadMultipleSceneAsync(std::string activesS
     }
     tasks.push_back(Engine::Assets::Resources::UnloadUnusedAssets());
     GameAssets.UnloadUnusedAssets(lastScene);
-    co_await Engine::Async::WhenAll(tasks);
+    std::exception_ptr error;
+    try {
+        co_await Engine::Async::WhenAll(tasks);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error) {
+        // The old scene's assets are gone already; the loading state still ends,
+        // so nothing waiting for the finish hangs.
+        signalBus.Fire(FinishLoadingNewSceneSignal{});
+        std::rethrow_exception(error);
+    }
     Engine::Scene active = Engine::SceneManager::GetSceneByName(activesScene);
     if (active.IsValid()) Engine::SceneManager::SetActiveScene(active);
     signalBus.Fire(FinishLoadingNewSceneSignal{});

@@ -1,5 +1,7 @@
 #include "core/Scripts/UIModule/UIModuleTypes.hpp"
 
+#include "core/Scripts/UIModule/Adapter/IUIItemPresenter.hpp"
+#include "core/Scripts/UIModule/Adapter/TViewComponent.hpp"
 #include "core/Scripts/UIModule/BaseSceneInstaller.hpp"
 #include "core/Scripts/UIModule/BaseView.hpp"
 #include "core/Scripts/UIModule/NotificationPopup/NotificationPopupPresenter.hpp"
@@ -20,6 +22,8 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Interface<IUIView>("IUIView", ns);
     module.Interface<IUIPresenter>("IUIPresenter", ns);
     module.Interface<IScreenView>("IScreenView", ns).Interfaces<IUIView>();
+    module.Interface<IUIItemPresenter>("IUIItemPresenter", ns).Interfaces<IUIPresenter>();
+    module.Class<TViewComponent>("TViewComponent", ns).Interfaces<IUIView>();
     module.Interface<IScreenPresenter>("IScreenPresenter", ns);
     module.Interface<IScreenManager>("IScreenManager", ns);
     module.Class<RootUICanvas>("RootUICanvas", ns);

@@ -142,6 +142,19 @@ TEST_F(PresenterAndViewTest, PopupSignalsComeInOrderAndItOpensAtTheEndOfTheFrame
     EXPECT_EQ(Events(), (Journal{"show CPopup", "popup showed CPopup", "popup hidden CPopup"}));
 }
 
+TEST_F(PresenterAndViewTest, APopupClosedBeforeItsIntroBeginsStaysDown) {
+    auto get = Run(manager->GetScreen<CPopup>());
+    CPopup* c = get.Result();
+    int opened = 0;
+    c->View->AddViewDidOpen([&] { ++opened; });
+    auto open = c->OpenViewAsync();
+    Run(c->CloseViewAsync());
+    Run(open);
+    EXPECT_EQ(c->ScreenStatus(), ScreenStatus::Closed);
+    EXPECT_EQ(Alpha(*c), 0.0f);
+    EXPECT_EQ(opened, 0);
+}
+
 TEST_F(PresenterAndViewTest, TheNoticeButtonsClickOnceAndNeverDoubleTheirListeners) {
     Journal calls;
     auto& sounds = TestProjectInstaller::Audio->Sounds;

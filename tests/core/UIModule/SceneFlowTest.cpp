@@ -45,4 +45,12 @@ TEST_F(SceneFlowTest, AFailedSceneLoadKeepsTheSceneNameAndStillSendsTheFinish) {
     EXPECT_EQ(Open<APresenter>()->ScreenId(), "SceneOne/AView");
 }
 
+TEST_F(SceneFlowTest, AFailedLoadOfSeveralScenesStillSendsTheFinish) {
+    auto* director = DI::ProjectContext::ProjectContainer()->Resolve<SceneDirector>().get();
+    auto load = director->LoadMultipleSceneAsync("SceneOne", {"SceneOne", "NoSuchScene"});
+    (void)Run(load);
+    EXPECT_TRUE(load.IsFaulted());
+    EXPECT_EQ(Events(), (Journal{"start loading", "finish loading"}));
+}
+
 }  // namespace
