@@ -51,6 +51,13 @@ public:
         if (NeedsGrowth(count)) Rehash(SlotCountFor(count));
     }
 
+    // A hint that a key whose Hash value is `hash` will be added or looked up
+    // soon: starts loading its index slot so work done meanwhile hides the
+    // memory access. Changes nothing.
+    void Prefetch(std::size_t hash) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[Home(hash)]);
+    }
+
     // Set-or-add: a present key keeps its position and takes the new value.
     V& Set(const K& key, V value) {
         const std::size_t found = Locate(key, HashOf(key));

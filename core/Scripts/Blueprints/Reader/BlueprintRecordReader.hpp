@@ -63,6 +63,10 @@ public:
 
     // The key column of the row's header; throws as GetRecord does.
     std::size_t KeyColumn(const Engine::CsvRowReader& row) const;
+    // The key column when already found in the row's header, else npos; never throws.
+    std::size_t KnownKeyColumn(const Engine::CsvRowReader& row) const {
+        return row.Serial() == headerSerial_ ? keyColumn_ : NoColumn;
+    }
 
     // Forgets the collections of the last record and the columns found in
     // the last header (a new parse begins).
