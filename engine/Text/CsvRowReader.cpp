@@ -92,19 +92,13 @@ std::size_t CsvRowReader::ColumnIndex(std::string_view name) const {
     throw KeyNotFoundException("The header has no column " + Quoted(name));
 }
 
-std::string_view CsvRowReader::Cell(std::size_t index) const {
+std::string_view CsvRowReader::CellOutsideRow(std::size_t index) const {
     if (!hasRow_) throw InvalidOperationException("The CSV reader is not positioned on a row");
-    if (index < cells_.size()) return View(cells_[index]);
     if (index < header_.size()) return {};
     throw IndexOutOfRangeException("Cell " + std::to_string(index) + " is past the " +
                                    std::to_string(cells_.size()) + " cells of the row on line " +
                                    std::to_string(rowLine_) + " and the " + std::to_string(header_.size()) +
                                    " columns of the header");
-}
-
-std::string_view CsvRowReader::View(const Span& span) const {
-    const char* base = span.InScratch ? scratch_.data() : text_.data();
-    return {base + span.Offset, span.Length};
 }
 
 bool CsvRowReader::ParseRow() {

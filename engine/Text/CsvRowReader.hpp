@@ -70,7 +70,10 @@ public:
     // cells as ""; an index past both the row and the header throws
     // IndexOutOfRangeException. Without a current row, InvalidOperationException.
     // The view stays valid until the next Read.
-    std::string_view Cell(std::size_t index) const;
+    std::string_view Cell(std::size_t index) const {
+        if (hasRow_ && index < cells_.size()) return View(cells_[index]);  // every cell of a table read
+        return CellOutsideRow(index);
+    }
     std::string_view Cell(std::string_view name) const { return Cell(ColumnIndex(name)); }
     // Cells actually present on the current row (may differ from the header).
     std::size_t CellCount() const { return cells_.size(); }
@@ -103,7 +106,12 @@ private:
     void ParsePlainCell();
     // Ends reading (no later row is trusted) and throws.
     [[noreturn]] void ThrowUnterminated();
-    std::string_view View(const Span& span) const;
+    std::string_view View(const Span& span) const {
+        const char* base = span.InScratch ? scratch_.data() : text_.data();
+        return {base + span.Offset, span.Length};
+    }
+    // Cell for a missing row or an index past the row's cells.
+    std::string_view CellOutsideRow(std::size_t index) const;
 
     std::string_view text_;
     std::uint64_t serial_;

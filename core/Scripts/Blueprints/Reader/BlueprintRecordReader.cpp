@@ -69,8 +69,8 @@ BlueprintRecordReader<void>::BlueprintRecordReader(TypeId blueprintType, TypeId 
                 NestedMember{member, std::make_unique<BlueprintRecordReader<void>>(held, held)});
             continue;
         }
-        fieldAndProperties.push_back(
-            PlainMember{member, CsvUtils::TypeConverters().GetConverter(member.MemberType())});
+        fieldAndProperties.push_back(PlainMember{
+            member, CsvUtils::TypeConverters().GetConverter(member.MemberType()), member.HasStorage()});
         if (RequireKey.empty()) RequireKey = member.MemberName();
     }
 
@@ -163,8 +163,8 @@ void BlueprintRecordReader<void>::Fill(const Engine::CsvRowReader& row, void* re
         const std::size_t column = Column(row, member.MemberName(), columns_[i]);
         try {
             const std::string_view text = row.Cell(column);
-            if (void* storage = member.Storage(record)) {
-                plain.Converter->ConvertInto(text, member.ValueShape(), storage);
+            if (plain.HasStorage) {
+                plain.Converter->ConvertInto(text, member.ValueShape(), member.FieldStorage(record));
             } else {
                 std::any value = plain.Converter->ConvertFromString(text, member.MemberType());
                 if (!value.has_value() && member.ValueShape().MakeDefault)

@@ -80,6 +80,7 @@ protected:
     struct PlainMember {
         MemberInfo Member;
         std::shared_ptr<ITypeConverter> Converter;
+        bool HasStorage;  // the member's HasStorage, asked once
     };
     static constexpr std::size_t NoColumn = static_cast<std::size_t>(-1);
     struct CollectionMember {
