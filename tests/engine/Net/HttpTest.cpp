@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -74,14 +75,17 @@ protected:
     }
 
     // A body served in two parts: the first at once, the rest once the gate
-    // opens. The length is announced.
+    // opens. The length is announced. The server keeps its own copy of the
+    // body: it may still be writing when the test's own copy is gone.
     void ServeInTwoParts(const std::string& path, const std::string& body, std::size_t firstPart,
                          TestSupport::Gate& gate) {
-        server.Server().Get(path, [&body, firstPart, &gate](const httplib::Request&,
-                                                            httplib::Response& response) {
+        auto shared = std::make_shared<const std::string>(body);
+        server.Server().Get(path, [shared, firstPart, &gate](const httplib::Request&,
+                                                             httplib::Response& response) {
             response.set_content_provider(
-                body.size(), "application/octet-stream",
-                [&body, firstPart, &gate](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                shared->size(), "application/octet-stream",
+                [shared, firstPart, &gate](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    const std::string& body = *shared;
                     if (offset >= firstPart) gate.Wait();
                     const std::size_t end = offset < firstPart ? firstPart : body.size();
                     sink.write(body.data() + offset, std::min(length, end - offset));

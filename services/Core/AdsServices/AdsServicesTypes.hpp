@@ -1,0 +1,9 @@
+#pragma once
+// The ad and purchase classes' entries in the class registry, in definition order.
+#include "engine/Reflection/Registration.hpp"
+
+namespace Core::AdsServices {
+
+void RegisterAdsServicesTypes(Engine::Reflection::ModuleBuilder& module);
+
+}  // namespace Core::AdsServices
