@@ -2,6 +2,7 @@
 
 #include "engine/Reflection/Registration.hpp"
 #include "template/Services/SkerrinSoundServices.hpp"
+#include "template/ThirdPartyServices/AnalyticEvents/AnalyticEventsTypes.hpp"
 
 namespace Skerrin {
 
@@ -9,6 +10,7 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     Engine::Reflection::ModuleBuilder module(registry, TemplateModuleName());
     module.Class<Velmora::Skerrin::Skerrin::Services::SkerrinSoundServices>(
         "SkerrinSoundServices", "Velmora.Skerrin.Skerrin.Services");
+    Velmora::Skerrin::Skerrin::ThirdPartyServices::AnalyticEvents::RegisterAnalyticEventsTypes(module);
 }
 
 }  // namespace Skerrin
