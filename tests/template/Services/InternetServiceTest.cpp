@@ -10,12 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreTypes.hpp"
 #include "core/Scripts/Utilities/LogService/LogService.hpp"
 #include "engine/Async/AsyncSystems.hpp"
+#include "engine/DI/DiContainer.hpp"
+#include "engine/EngineTypes.hpp"
 #include "engine/Net/Http.hpp"
 #include "engine/Net/Reachability.hpp"
 #include "engine/Scene/Time.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
+#include "services/ServicesModule.hpp"
+#include "template/TemplateModule.hpp"
 #include "tests/engine/Net/LoopbackServer.hpp"
 
 namespace {
@@ -25,6 +30,7 @@ using Engine::DateTimeKind;
 using Engine::TimeSpan;
 using Engine::Net::FakeReachability;
 using Engine::Net::NetworkReachability;
+using Velmora::Skerrin::Skerrin::Services::IInternetService;
 using Velmora::Skerrin::Skerrin::Services::InternetService;
 
 class InternetServiceTest : public ::testing::Test {
@@ -100,6 +106,30 @@ TEST_F(InternetServiceTest, ThePollEndsWithTheService) {
     service->Initialize();
     service.reset();
     engine.Step(300);  // no poll reaches the freed service
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(InternetServiceTest, BoundByItsInterfacesItPollsFromTheContainerStartUntilItEnds) {
+    Engine::Reflection::TypeRegistry registry;
+    Engine::RegisterTypes(registry);
+    Tarnwell::Scripts::RegisterTypes(registry);
+    Core::RegisterTypes(registry);
+    Skerrin::RegisterTypes(registry);
+    auto container = Engine::DI::DiContainer::Create(registry);
+    container->Bind<Tarnwell::Scripts::Utilities::ILogService>()
+        .To<Tarnwell::Scripts::Utilities::LogService>()
+        .AsSingle();
+    container->BindInterfacesAndSelfTo<InternetService>().AsSingle().NonLazy();
+    container->Start();
+    auto service = container->Resolve<InternetService>();
+    EXPECT_EQ(container->Resolve<IInternetService>().get(), service.get());
+    EXPECT_FALSE(service->IsInternetAvailable());  // the start-up call polled
+    reachability->Set(NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine.Step(121);
+    EXPECT_TRUE(service->IsInternetAvailable());
+    service.reset();
+    container->End();
+    engine.Step(300);
     EXPECT_TRUE(Errors().empty());
 }
 
