@@ -24,10 +24,10 @@
 #include "engine/Storage/Paths.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "game/Blueprints/TappelTemplateRemoteConfigBlueprint.hpp"
-#include "game/GameModule.hpp"
+#include "game/GameTypes.hpp"
 #include "game/Models/UserLocalData.hpp"
 #include "services/ServicesModule.hpp"
-#include "template/TemplateModule.hpp"
+#include "template/TemplateTypes.hpp"
 #include "tests/engine/Net/LoopbackServer.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 

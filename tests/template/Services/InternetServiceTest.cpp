@@ -20,7 +20,7 @@
 #include "engine/Scene/Time.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "services/ServicesModule.hpp"
-#include "template/TemplateModule.hpp"
+#include "template/TemplateTypes.hpp"
 #include "tests/engine/Net/LoopbackServer.hpp"
 
 namespace {
