@@ -1,8 +1,12 @@
 #include "template/TemplateTypes.hpp"
 
+#include "engine/DI/Lifecycle.hpp"
 #include "engine/Reflection/Registration.hpp"
+#include "template/Services/IInternetService.hpp"
+#include "template/Services/InternetService.hpp"
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/AnalyticEventsTypes.hpp"
+#include "template/Utils/CountryFlags.hpp"
 
 namespace Skerrin {
 
@@ -10,7 +14,14 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     Engine::Reflection::ModuleBuilder module(registry, TemplateModuleName());
     module.Class<Velmora::Skerrin::Skerrin::Services::SkerrinSoundServices>(
         "SkerrinSoundServices", "Velmora.Skerrin.Skerrin.Services");
-    Velmora::Skerrin::Skerrin::ThirdPartyServices::AnalyticEvents::RegisterAnalyticEventsTypes(module);
+
+    using namespace Velmora::Skerrin::Skerrin;
+    module.Interface<Services::IInternetService>("IInternetService", "Velmora.Skerrin.Skerrin.Services");
+    module.Class<Services::InternetService>("InternetService", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Services::IInternetService, Engine::DI::IInitializable>();
+    module.Class<Utils::CountryFlags>("CountryFlags", "Velmora.Skerrin.Skerrin.Utils");
+    module.Class<Utils::Demo>("Demo", "Velmora.Skerrin.Skerrin.Utils");
+    ThirdPartyServices::AnalyticEvents::RegisterAnalyticEventsTypes(module);
 }
 
 }  // namespace Skerrin
