@@ -1,8 +1,8 @@
 #include "core/CoreAssets.hpp"
 
+#include "core/Scripts/UIModule/ImageLoader/LoadImageHelper.hpp"
 #include "core/Scripts/UIModule/NotificationPopup/NotificationPopupUIView.hpp"
 #include "core/Scripts/Utilities/AudioService/AudioService.hpp"
-#include "core/Scripts/UIModule/ImageLoader/LoadImageHelper.hpp"
 #include "engine/Assets/AssetCatalog.hpp"
 #include "engine/Assets/SpriteAssets.hpp"
 #include "engine/Audio/AudioSource.hpp"
@@ -19,12 +19,16 @@ namespace {
 
 // The image loader's placeholder and loading icon, drawn as vector shapes.
 void RegisterImageLoaderAssets() {
+    using Engine::Assets::AssetCatalog;
     using Engine::Render::ShapeKind;
     using Engine::Render::ShapeStyle;
-    Engine::Assets::SpriteAssets::AddShape(
-        UIModule::LoadImageHelper::NoneTextureKey,
-        ShapeStyle{ShapeKind::RoundedRectangle, {200, 200, 200, 255}, 8.0f, 4.0f, {150, 150, 150, 255}}, 64, 64);
-    Engine::Assets::AssetCatalog::AddPrefab(UIModule::LoadImageHelper::LoadingIconKey, [](Engine::GameObject& root) {
+    if (!AssetCatalog::Contains(UIModule::LoadImageHelper::NoneTextureKey))
+        Engine::Assets::SpriteAssets::AddShape(
+            UIModule::LoadImageHelper::NoneTextureKey,
+            ShapeStyle{ShapeKind::RoundedRectangle, {200, 200, 200, 255}, 8.0f, 4.0f, {150, 150, 150, 255}},
+            64, 64);
+    if (AssetCatalog::Contains(UIModule::LoadImageHelper::LoadingIconKey)) return;
+    AssetCatalog::AddPrefab(UIModule::LoadImageHelper::LoadingIconKey, [](Engine::GameObject& root) {
         auto* rect = root.GetOrAddComponent<Engine::RectTransform>();
         rect->SetSizeDelta({48, 48});
         auto* image = root.AddComponent<Engine::UI::Image>();
@@ -36,10 +40,13 @@ void RegisterImageLoaderAssets() {
 }  // namespace
 
 void RegisterCoreAssets() {
-    Engine::Assets::AssetCatalog::AddPrefab(
-        Utilities::AudioService::AudioSourceKey,
-        [](Engine::GameObject& root) { root.AddComponent<Engine::Audio::AudioSource>(); });
-    UIModule::NotificationPopupUIView::RegisterTemplate();
+    using Engine::Assets::AssetCatalog;
+    if (!AssetCatalog::Contains(Utilities::AudioService::AudioSourceKey))
+        AssetCatalog::AddPrefab(Utilities::AudioService::AudioSourceKey, [](Engine::GameObject& root) {
+            root.AddComponent<Engine::Audio::AudioSource>();
+        });
+    if (!AssetCatalog::Contains(UIModule::NotificationPopupUIView::TemplateKey))
+        UIModule::NotificationPopupUIView::RegisterTemplate();
     RegisterImageLoaderAssets();
 }
 

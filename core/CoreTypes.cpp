@@ -10,6 +10,7 @@
 #include "core/Scripts/Models/PlayerData.hpp"
 #include "core/Scripts/Models/PlayerState.hpp"
 #include "core/Scripts/Models/SoundSetting.hpp"
+#include "core/Scripts/TarnwellInstaller.hpp"
 #include "core/Scripts/UIModule/Widgets/BaseMechSFX.hpp"
 #include "core/Scripts/UIModule/Widgets/CameraStacker.hpp"
 #include "core/Scripts/UIModule/Widgets/FollowLayoutElementPreferredSize.hpp"
@@ -51,6 +52,8 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     Engine::Reflection::ModuleBuilder module(registry, CoreModuleName);
     constexpr const char* UtilitiesNs = "Tarnwell.Scripts.Utilities";
     constexpr const char* ModelsNs = "Tarnwell.Scripts.Models";
+
+    module.Class<TarnwellInstaller>("TarnwellInstaller", "Tarnwell.Scripts");
 
     module.Interface<ILogService>("ILogService", UtilitiesNs);
     module.Class<LogService>("LogService", UtilitiesNs).Interfaces<ILogService>();

@@ -228,6 +228,21 @@ bool DiContainer::HasBinding(TypeId contract) const {
     return false;
 }
 
+std::vector<BindingSummary> DiContainer::Bindings() const {
+    std::vector<BindingSummary> summaries;
+    summaries.reserve(bindings_.size());
+    for (const auto& binding : bindings_) {
+        BindingSummary summary;
+        for (const auto& contract : binding->Contracts) summary.Contracts.push_back(contract.Id);
+        summary.ObjectType = binding->ObjectType;
+        summary.BindScope = binding->BindScope;
+        summary.NonLazy = binding->NonLazy;
+        summary.HasInstance = binding->Instance != nullptr;
+        summaries.push_back(std::move(summary));
+    }
+    return summaries;
+}
+
 // ---- Resolution ----
 
 bool DiContainer::Matches(const Detail::Binding& binding, const InjectContext& context) const {

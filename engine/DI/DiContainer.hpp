@@ -68,6 +68,15 @@ struct MemoryPoolSettings {
 enum class Scope { Transient, Cached, Single };
 enum class ContainerState { Installing, Starting, Running, Ending, Ended };
 
+// One binding of a container as it stands, for diagnostics and tests.
+struct BindingSummary {
+    std::vector<TypeId> Contracts;  // as the binding lists them
+    TypeId ObjectType = Reflection::NoType();
+    Scope BindScope = Scope::Transient;
+    bool NonLazy = false;
+    bool HasInstance = false;  // the cached or single object has been made
+};
+
 // Who asks: the class being built, or nobody (a call from outside).
 struct InjectContext {
     TypeId Consumer = Reflection::NoType();
@@ -226,6 +235,8 @@ public:
     void SetLocalSignalBus(std::shared_ptr<SignalBus> bus, bool forSubContainers);
 
     bool HasBinding(TypeId contract) const;
+    // This container's own bindings (not its parents'), in binding order.
+    std::vector<BindingSummary> Bindings() const;
     template <class T>
     bool HasBinding() const {
         return HasBinding(TypeIdOf<T>());

@@ -198,6 +198,14 @@ void SignalBus::FireSlot(std::uint32_t slot, Reflection::TypeId type, const void
     }
 }
 
+std::vector<Reflection::TypeId> SignalBus::DeclaredSignals() const {
+    std::lock_guard lock(mutex_);
+    std::vector<Reflection::TypeId> types;
+    types.reserve(declarations_.size());
+    for (const auto& declaration : declarations_) types.push_back(declaration->Type);
+    return types;
+}
+
 std::size_t SignalBus::CountSlot(std::uint32_t slot) const {
     const SignalBus* bus = DeclaringBus(slot);
     if (bus == nullptr) return 0;

@@ -172,6 +172,9 @@ public:
         Fire(T{});
     }
 
+    // The signals declared on this bus itself, in declaration order.
+    std::vector<Reflection::TypeId> DeclaredSignals() const;
+
     // Live subscriptions of T on the bus that declares it (0 when undeclared).
     template <class T>
     std::size_t SubscriberCount() const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Scripts/Blueprints/Loading/BlueprintConfig.hpp"
 #include "core/Scripts/Models/OrrinConfig.hpp"
 #include "core/Scripts/Models/PlayerState.hpp"
 #include "core/Scripts/Models/SoundSetting.hpp"
@@ -100,11 +101,14 @@ TEST_F(OrrinConfigTest, ADuplicateOrEmptyEntryStopsTheRebuild) {
 
 TEST(OrrinConfigResource, TheShippedConfigurationLoads) {
     Engine::Testing::HeadlessEngine engine;
+    // Its per-game entries name their classes, whose readers come first.
+    Blueprints::BlueprintConfig::RegisterRecordType();
     auto config = OrrinConfig::LoadFromResources();
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->GameName(), "Tappel");
     EXPECT_EQ(config->APIKey().size(), 14u);
     EXPECT_EQ(config->GameId().size(), 36u);
+    EXPECT_TRUE(config->HasGameConfig<Blueprints::BlueprintConfig>());
     EXPECT_TRUE(engine.Console().Records().empty());
 }
 

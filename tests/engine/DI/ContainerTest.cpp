@@ -487,6 +487,37 @@ TEST_F(ContainerTest, FieldInjectionMayCloseACycleBetweenCachedObjects) {
     EXPECT_EQ(right->Other, left.get());
 }
 
+TEST_F(ContainerTest, BindingsListTheContainersOwnInBindingOrderWithScopeEagernessAndInstance) {
+    container->Bind<ILog>().To<ConsoleLog>().AsSingle().NonLazy();
+    container->BindInterfacesTo<Audio>().AsCached();
+    container->Bind<RuleOne>().AsCached();
+    EXPECT_THROW(container->Bind<ConsoleLog>().AsSingle(), InvalidOperationException);  // refused: not listed
+    auto child = container->CreateSubContainer();
+    child->Bind<RuleTwo>().AsTransient();
+    container->Start();
+
+    using Engine::Reflection::TypeIdOf;
+    const auto bindings = container->Bindings();
+    ASSERT_EQ(bindings.size(), 4u);
+    EXPECT_EQ(bindings[0].Contracts, std::vector{TypeIdOf<Journal>()});
+    EXPECT_EQ(bindings[1].Contracts, std::vector{TypeIdOf<ILog>()});
+    EXPECT_EQ(bindings[1].ObjectType, TypeIdOf<ConsoleLog>());
+    EXPECT_EQ(bindings[1].BindScope, Engine::DI::Scope::Single);
+    EXPECT_TRUE(bindings[1].NonLazy);
+    EXPECT_TRUE(bindings[1].HasInstance);
+    EXPECT_EQ(bindings[2].Contracts,
+              (std::vector{TypeIdOf<IAudio>(), TypeIdOf<IInitializable>(), TypeIdOf<IDisposable>()}));
+    EXPECT_FALSE(bindings[2].NonLazy);
+    EXPECT_TRUE(bindings[2].HasInstance);  // made at start for its start-up call
+    EXPECT_EQ(bindings[3].BindScope, Engine::DI::Scope::Cached);
+    EXPECT_FALSE(bindings[3].HasInstance);
+    container->Resolve<RuleOne>();
+    EXPECT_TRUE(container->Bindings()[3].HasInstance);
+    // A child lists its own only.
+    ASSERT_EQ(child->Bindings().size(), 1u);
+    EXPECT_EQ(child->Bindings()[0].Contracts, std::vector{TypeIdOf<RuleTwo>()});
+}
+
 void RegisterLater(Engine::Reflection::ModuleBuilder& module) {
     module.Class<ComponentBase>("ComponentBase", "Test");
     module.Class<HudComponent>("HudComponent", "Test").Base<ComponentBase>();

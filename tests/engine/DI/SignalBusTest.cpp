@@ -92,6 +92,18 @@ TEST(SignalBus, UndeclaredSignalsAbsentSubscriptionsAndDuplicateDeclarations) {
     EXPECT_THROW(bus.Unsubscribe(token), InvalidOperationException);
 }
 
+TEST(SignalBus, DeclaredSignalsAreListedInDeclarationOrderPerBus) {
+    auto parent = std::make_shared<SignalBus>();
+    SignalBus child(parent);
+    EXPECT_TRUE(parent->DeclaredSignals().empty());
+    parent->DeclareSignal<ScreenShown>();
+    parent->DeclareSignal<LevelWon>();
+    child.DeclareSignal<Progress>();
+    using Engine::Reflection::TypeIdOf;
+    EXPECT_EQ(parent->DeclaredSignals(), (std::vector{TypeIdOf<ScreenShown>(), TypeIdOf<LevelWon>()}));
+    EXPECT_EQ(child.DeclaredSignals(), std::vector{TypeIdOf<Progress>()});
+}
+
 TEST(SignalBus, AHandlerExceptionLeavesFireAndLaterHandlersDoNotRun) {
     SignalBus bus;
     bus.DeclareSignal<LevelWon>();
