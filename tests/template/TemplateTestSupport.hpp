@@ -14,7 +14,7 @@
 #include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "services/ServicesModule.hpp"
-#include "template/TemplateModule.hpp"
+#include "template/TemplateTypes.hpp"
 
 namespace TemplateTests {
 
