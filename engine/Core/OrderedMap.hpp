@@ -1,10 +1,15 @@
 #pragma once
 // A dictionary that enumerates in insertion order: save order of records,
 // release lists and debug texts depend on it.
+//
+// The entries live in one vector; the key index is an open-addressing table of
+// (hash, position) slots beside it, so a key is stored once and an insert
+// makes no allocation of its own (tables of many thousand records are built
+// into these maps at start-up).
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,23 +36,34 @@ public:
 
     // Adds a new key; a present key is the duplicate-key error.
     V& Add(const K& key, V value) {
-        if (!index_.emplace(key, entries_.size()).second) throw DuplicateKeyException();
+        const std::size_t hash = HashOf(key);
+        if (Locate(key, hash) != NoPosition) throw DuplicateKeyException();
+        // Room first: when growing throws, nothing has changed.
+        if (NeedsGrowth(entries_.size() + 1)) Rehash(SlotCountFor(entries_.size() + 1));
         entries_.emplace_back(key, std::move(value));
+        Place(hash, entries_.size() - 1);
         return entries_.back().second;
     }
 
     // Room for that many entries without growing (a hint).
     void Reserve(std::size_t count) {
-        index_.reserve(count);
         entries_.reserve(count);
+        if (NeedsGrowth(count)) Rehash(SlotCountFor(count));
+    }
+
+    // A hint that a key whose Hash value is `hash` will be added or looked up
+    // soon: starts loading its index slot so work done meanwhile hides the
+    // memory access. Changes nothing.
+    void Prefetch(std::size_t hash) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[Home(hash)]);
     }
 
     // Set-or-add: a present key keeps its position and takes the new value.
     V& Set(const K& key, V value) {
-        auto found = index_.find(key);
-        if (found != index_.end()) {
-            entries_[found->second].second = std::move(value);
-            return entries_[found->second].second;
+        const std::size_t found = Locate(key, HashOf(key));
+        if (found != NoPosition) {
+            entries_[found].second = std::move(value);
+            return entries_[found].second;
         }
         return Add(key, std::move(value));
     }
@@ -59,12 +75,12 @@ public:
         return true;
     }
 
-    bool ContainsKey(const K& key) const { return index_.find(key) != index_.end(); }
+    bool ContainsKey(const K& key) const { return Locate(key, HashOf(key)) != NoPosition; }
 
     V& At(const K& key) {
-        auto found = index_.find(key);
-        if (found == index_.end()) throw KeyNotFoundException();
-        return entries_[found->second].second;
+        const std::size_t found = Locate(key, HashOf(key));
+        if (found == NoPosition) throw KeyNotFoundException();
+        return entries_[found].second;
     }
     const V& At(const K& key) const { return const_cast<OrderedMap*>(this)->At(key); }
 
@@ -72,8 +88,8 @@ public:
     const V& operator[](const K& key) const { return At(key); }
 
     V* Find(const K& key) {
-        auto found = index_.find(key);
-        return found == index_.end() ? nullptr : &entries_[found->second].second;
+        const std::size_t found = Locate(key, HashOf(key));
+        return found == NoPosition ? nullptr : &entries_[found].second;
     }
     const V* Find(const K& key) const { return const_cast<OrderedMap*>(this)->Find(key); }
 
@@ -85,18 +101,17 @@ public:
     }
 
     bool Remove(const K& key) {
-        auto found = index_.find(key);
-        if (found == index_.end()) return false;
-        const std::size_t position = found->second;
-        index_.erase(found);
+        const std::size_t position = Locate(key, HashOf(key));
+        if (position == NoPosition) return false;
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));
-        for (std::size_t i = position; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+        // Later entries moved down by one: index them anew.
+        Rehash(slots_.size());
         return true;
     }
 
     void Clear() {
         entries_.clear();
-        index_.clear();
+        for (Slot& slot : slots_) slot = Slot{};
     }
 
     // Position-based access, in insertion order.
@@ -124,8 +139,62 @@ public:
     bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
 private:
+    static constexpr std::size_t NoPosition = static_cast<std::size_t>(-1);
+    struct Slot {
+        std::size_t KeyHash = 0;
+        std::size_t Position = NoPosition;  // NoPosition: empty
+    };
+
+    std::size_t HashOf(const K& key) const { return static_cast<std::size_t>(hash_(key)); }
+
+    // The slot a hash starts probing at: the hash's high bits after a
+    // multiplicative mix, so keys with regular hashes (small integers) spread.
+    std::size_t Home(std::size_t hash) const {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
+
+    // The entry position of a key, or NoPosition.
+    std::size_t Locate(const K& key, std::size_t hash) const {
+        if (slots_.empty()) return NoPosition;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = Home(hash);; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.Position == NoPosition) return NoPosition;
+            if (slot.KeyHash == hash && eq_(entries_[slot.Position].first, key)) return slot.Position;
+        }
+    }
+
+    void Place(std::size_t hash, std::size_t position) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = Home(hash);
+        while (slots_[i].Position != NoPosition) i = (i + 1) & mask;
+        slots_[i] = Slot{hash, position};
+    }
+
+    // At most half the slots are used, so probes stay short.
+    bool NeedsGrowth(std::size_t count) const { return count * 2 > slots_.size(); }
+    static std::size_t SlotCountFor(std::size_t count) {
+        std::size_t slots = 16;
+        while (slots < count * 2) slots *= 2;
+        return slots;
+    }
+
+    // A new slot table of slotCount (a power of two) indexing every entry.
+    void Rehash(std::size_t slotCount) {
+        std::vector<Slot> slots(slotCount);
+        slots_.swap(slots);
+        unsigned bits = 0;
+        while ((std::size_t{1} << bits) < slotCount) ++bits;
+        shift_ = 64 - bits;
+        for (std::size_t position = 0; position < entries_.size(); ++position)
+            Place(HashOf(entries_[position].first), position);
+    }
+
     std::vector<value_type> entries_;
-    std::unordered_map<K, std::size_t, Hash, Eq> index_;
+    std::vector<Slot> slots_;  // empty, or a power of two in size
+    unsigned shift_ = 64;
+    [[no_unique_address]] Hash hash_;
+    [[no_unique_address]] Eq eq_;
 };
 
 }  // namespace Engine

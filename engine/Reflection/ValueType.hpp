@@ -458,7 +458,9 @@ ValueType* Describe() {
             type->Compose = &Compose<V>;
             type->Decompose = &Decompose<V>;
             if constexpr (kind == ValueTypeKind::List) {
-                type->Append = [](void* list) -> void* { return &static_cast<V*>(list)->emplace_back(); };
+                // A list of bits (std::vector<bool>) has no addressable elements to append.
+                if constexpr (requires(V & v) { &v.emplace_back(); })
+                    type->Append = [](void* list) -> void* { return &static_cast<V*>(list)->emplace_back(); };
                 if constexpr (requires(V & v) { v.reserve(std::size_t{}); })
                     type->Reserve = [](void* list, std::size_t count) {
                         static_cast<V*>(list)->reserve(count);

@@ -1,12 +1,15 @@
 #include "engine/Text/CsvRowReader.hpp"
 
 #include <array>
+#include <atomic>
 #include <cstring>
 
 namespace Engine {
 namespace {
 
 constexpr std::size_t Ambiguous = static_cast<std::size_t>(-1);
+
+std::atomic<std::uint64_t> nextSerial{1};
 
 // Characters that end a cell outside quotes.
 constexpr std::array<bool, 256> MakeCellEnds() {
@@ -41,7 +44,8 @@ std::string Quoted(std::string_view name) {
 
 }  // namespace
 
-CsvRowReader::CsvRowReader(std::string_view text) : text_(text) {
+CsvRowReader::CsvRowReader(std::string_view text)
+    : text_(text), serial_(nextSerial.fetch_add(1, std::memory_order_relaxed)) {
     // A byte-order mark written by some editors is not part of the first name.
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
     if (ParseRow()) {
@@ -88,19 +92,13 @@ std::size_t CsvRowReader::ColumnIndex(std::string_view name) const {
     throw KeyNotFoundException("The header has no column " + Quoted(name));
 }
 
-std::string_view CsvRowReader::Cell(std::size_t index) const {
+std::string_view CsvRowReader::CellOutsideRow(std::size_t index) const {
     if (!hasRow_) throw InvalidOperationException("The CSV reader is not positioned on a row");
-    if (index < cells_.size()) return View(cells_[index]);
     if (index < header_.size()) return {};
     throw IndexOutOfRangeException("Cell " + std::to_string(index) + " is past the " +
                                    std::to_string(cells_.size()) + " cells of the row on line " +
                                    std::to_string(rowLine_) + " and the " + std::to_string(header_.size()) +
                                    " columns of the header");
-}
-
-std::string_view CsvRowReader::View(const Span& span) const {
-    const char* base = span.InScratch ? scratch_.data() : text_.data();
-    return {base + span.Offset, span.Length};
 }
 
 bool CsvRowReader::ParseRow() {

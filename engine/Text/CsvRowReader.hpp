@@ -9,6 +9,7 @@
 // input is read within its bounds and malformed text gives an error, never a
 // crash.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -69,11 +70,18 @@ public:
     // cells as ""; an index past both the row and the header throws
     // IndexOutOfRangeException. Without a current row, InvalidOperationException.
     // The view stays valid until the next Read.
-    std::string_view Cell(std::size_t index) const;
+    std::string_view Cell(std::size_t index) const {
+        if (hasRow_ && index < cells_.size()) return View(cells_[index]);  // every cell of a table read
+        return CellOutsideRow(index);
+    }
     std::string_view Cell(std::string_view name) const { return Cell(ColumnIndex(name)); }
     // Cells actually present on the current row (may differ from the header).
     std::size_t CellCount() const { return cells_.size(); }
     bool HasRow() const { return hasRow_; }
+
+    // A number no other reader of the process has (never 0): users that cache
+    // header lookups know by it whether a row comes from the header they saw.
+    std::uint64_t Serial() const { return serial_; }
 
     // 1-based line on which the current row starts (the header's line before
     // the first Read), counting comment lines and line breaks inside quotes.
@@ -98,9 +106,15 @@ private:
     void ParsePlainCell();
     // Ends reading (no later row is trusted) and throws.
     [[noreturn]] void ThrowUnterminated();
-    std::string_view View(const Span& span) const;
+    std::string_view View(const Span& span) const {
+        const char* base = span.InScratch ? scratch_.data() : text_.data();
+        return {base + span.Offset, span.Length};
+    }
+    // Cell for a missing row or an index past the row's cells.
+    std::string_view CellOutsideRow(std::size_t index) const;
 
     std::string_view text_;
+    std::uint64_t serial_;
     std::size_t pos_ = 0;
     std::size_t line_ = 1;     // line at pos_
     std::size_t rowLine_ = 1;  // line where the current row starts

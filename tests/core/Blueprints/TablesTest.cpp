@@ -278,6 +278,9 @@ TEST(BlueprintTables, CellRulesOfTheTextFormat) {
                     .IsSucceeded());
     EXPECT_EQ(levels.Keys(), (std::vector<int>{1, 3}));
     EXPECT_EQ(levels.GetDataById(1)->Prefab, "a,b");
+    // A later text with its columns elsewhere is read by its own header.
+    ASSERT_TRUE(levels.DeserializeFromCsv("Level,Prefab\n4,L4\n").IsSucceeded());
+    EXPECT_EQ(levels.GetDataById(4)->Prefab, "L4");
 
     // The console names a cell the plain lookup cannot find.
     auto console = Engine::ConsoleCapture::Install();

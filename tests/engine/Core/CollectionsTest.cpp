@@ -25,6 +25,38 @@ TEST(OrderedMap, KeepsInsertionOrderThroughReplaceAndRemove) {
     EXPECT_EQ(map.Find("zz"), nullptr);
 }
 
+// Few distinct hashes force long probe runs through growth, removal and copies.
+struct FewHashes {
+    std::size_t operator()(int key) const { return static_cast<std::size_t>(key % 3); }
+};
+
+TEST(OrderedMap, FindsEveryKeyThroughCollisionsGrowthRemovalAndCopies) {
+    Engine::OrderedMap<int, int, FewHashes> map;
+    for (int key = 0; key < 200; ++key) map.Add(key, key * 10);
+    EXPECT_THROW(map.Add(57, 0), Engine::DuplicateKeyException);
+    for (int key = 0; key < 200; key += 2) EXPECT_TRUE(map.Remove(key));
+    EXPECT_FALSE(map.Remove(0));
+    const auto copy = map;
+    map.Clear();
+    EXPECT_EQ(map.Count(), 0u);
+    EXPECT_EQ(map.Find(1), nullptr);
+    map.Add(1, 7);
+    EXPECT_EQ(map.At(1), 7);
+
+    ASSERT_EQ(copy.Count(), 100u);
+    for (int key = 0; key < 200; ++key) {
+        const int* value = copy.Find(key);
+        if (key % 2 == 0) {
+            EXPECT_EQ(value, nullptr) << key;
+        } else {
+            ASSERT_NE(value, nullptr) << key;
+            EXPECT_EQ(*value, key * 10);
+        }
+    }
+    EXPECT_EQ(copy.EntryAt(0).first, 1);
+    EXPECT_EQ(copy.EntryAt(99).first, 199);
+}
+
 TEST(OrderedSet, AddAnswersWhetherItAddedAndKeepsOrder) {
     Engine::OrderedSet<int> set;
     EXPECT_TRUE(set.Add(5));

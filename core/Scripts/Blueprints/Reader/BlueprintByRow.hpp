@@ -9,7 +9,11 @@
 // out stays valid after the table is read again. As a record member, either
 // form gathers a record's own row and its continuation rows; register the
 // instance used (RegisterBlueprintCollection in BlueprintTypes.hpp).
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -68,6 +72,12 @@ public:
     // A key already present is the duplicate-key error.
     void Add(const Engine::CsvRowReader& row) override {
         auto& reader = Reader();
+        // Text keys: the key's index slot loads while the record is read.
+        if constexpr (std::is_same_v<TKey, std::string> &&
+                      std::is_same_v<Map, Engine::OrderedMap<std::string, std::shared_ptr<TRecord>>>) {
+            const std::size_t column = reader.KnownKeyColumn(row);
+            if (column < row.CellCount()) Map::Prefetch(std::hash<std::string_view>{}(row.Cell(column)));
+        }
         auto [found, record] = reader.Read(row);
         if (!found) return;
         if (!keyConverter_) keyConverter_ = CsvUtils::TypeConverters().template GetConverter<TKey>();

@@ -69,8 +69,8 @@ BlueprintRecordReader<void>::BlueprintRecordReader(TypeId blueprintType, TypeId 
                 NestedMember{member, std::make_unique<BlueprintRecordReader<void>>(held, held)});
             continue;
         }
-        fieldAndProperties.push_back(
-            PlainMember{member, CsvUtils::TypeConverters().GetConverter(member.MemberType())});
+        fieldAndProperties.push_back(PlainMember{
+            member, CsvUtils::TypeConverters().GetConverter(member.MemberType()), member.HasStorage()});
         if (RequireKey.empty()) RequireKey = member.MemberName();
     }
 
@@ -83,14 +83,21 @@ void BlueprintRecordReader<void>::Forget() {
     listBlueprintCollections.reset();
     columns_.assign(fieldAndProperties.size(), NoColumn);
     keyColumn_ = NoColumn;
+    headerSerial_ = 0;
     if (nestedMemberInfoToRecordReader)
         for (auto& nested : *nestedMemberInfoToRecordReader) nested.Reader->Forget();
 }
 
+void BlueprintRecordReader<void>::SeeHeader(const Engine::CsvRowReader& row) const {
+    if (row.Serial() == headerSerial_) return;
+    columns_.assign(fieldAndProperties.size(), NoColumn);
+    keyColumn_ = NoColumn;
+    headerSerial_ = row.Serial();
+}
+
 std::size_t BlueprintRecordReader<void>::Column(const Engine::CsvRowReader& row, const std::string& name,
                                                 std::size_t& cached) const {
-    const auto& header = row.Header();
-    if (cached < header.size() && header[cached] == name) return cached;
+    if (cached != NoColumn) return cached;
     try {
         cached = row.ColumnIndex(name);
     } catch (const Engine::KeyNotFoundException& error) {
@@ -102,6 +109,7 @@ std::size_t BlueprintRecordReader<void>::Column(const Engine::CsvRowReader& row,
 }
 
 std::size_t BlueprintRecordReader<void>::KeyColumn(const Engine::CsvRowReader& row) const {
+    SeeHeader(row);
     return Column(row, RequireKey, keyColumn_);
 }
 
@@ -147,6 +155,7 @@ bool BlueprintRecordReader<void>::GetRecordInto(const Engine::CsvRowReader& row,
 }
 
 void BlueprintRecordReader<void>::Fill(const Engine::CsvRowReader& row, void* record) {
+    SeeHeader(row);
     // 3. Plain members, each from the column of its name.
     for (std::size_t i = 0; i < fieldAndProperties.size(); ++i) {
         const auto& plain = fieldAndProperties[i];
@@ -154,8 +163,8 @@ void BlueprintRecordReader<void>::Fill(const Engine::CsvRowReader& row, void* re
         const std::size_t column = Column(row, member.MemberName(), columns_[i]);
         try {
             const std::string_view text = row.Cell(column);
-            if (void* storage = member.Storage(record)) {
-                plain.Converter->ConvertInto(text, member.ValueShape(), storage);
+            if (plain.HasStorage) {
+                plain.Converter->ConvertInto(text, member.ValueShape(), member.FieldStorage(record));
             } else {
                 std::any value = plain.Converter->ConvertFromString(text, member.MemberType());
                 if (!value.has_value() && member.ValueShape().MakeDefault)

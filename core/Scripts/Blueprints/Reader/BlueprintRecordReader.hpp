@@ -15,6 +15,7 @@
 // class's, else the first plain member's name. A row whose key cell is empty
 // is a continuation row: it makes no record and feeds the remembered
 // collections only.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,10 @@ public:
 
     // The key column of the row's header; throws as GetRecord does.
     std::size_t KeyColumn(const Engine::CsvRowReader& row) const;
+    // The key column when already found in the row's header, else npos; never throws.
+    std::size_t KnownKeyColumn(const Engine::CsvRowReader& row) const {
+        return row.Serial() == headerSerial_ ? keyColumn_ : NoColumn;
+    }
 
     // Forgets the collections of the last record and the columns found in
     // the last header (a new parse begins).
@@ -75,6 +80,7 @@ protected:
     struct PlainMember {
         MemberInfo Member;
         std::shared_ptr<ITypeConverter> Converter;
+        bool HasStorage;  // the member's HasStorage, asked once
     };
     static constexpr std::size_t NoColumn = static_cast<std::size_t>(-1);
     struct CollectionMember {
@@ -94,9 +100,10 @@ protected:
     const CustomTypeConverterAttribute* customTypeConverter = nullptr;
 
 private:
-    // The column of a name in the row's header, found once per header: the
-    // cached index is checked against the header's name at it on every use.
+    // The column of a name in the row's header, found once per header (rows
+    // of another reader than the last one seen start the lookups anew).
     std::size_t Column(const Engine::CsvRowReader& row, const std::string& name, std::size_t& cached) const;
+    void SeeHeader(const Engine::CsvRowReader& row) const;
     // Steps of a keyed row: plain members, new collections, nested records.
     void Fill(const Engine::CsvRowReader& row, void* record);
     void FeedCollections(const Engine::CsvRowReader& row);
@@ -106,6 +113,7 @@ private:
     std::string blueprintName_;                 // the table or collection class's full name, for messages
     mutable std::vector<std::size_t> columns_;  // per plain member; npos until found
     mutable std::size_t keyColumn_;
+    mutable std::uint64_t headerSerial_ = 0;  // the reader the cached columns belong to; 0: none
 };
 
 // The reader of TRecord: records come as shared objects of their own type.

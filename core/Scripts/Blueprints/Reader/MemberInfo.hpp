@@ -32,6 +32,8 @@ public:
 
     // The member's storage on the object; null for accessor properties.
     void* Storage(void* object) const { return HasStorage() ? member_.Address(object) : nullptr; }
+    // The storage of a member known to have it (HasStorage).
+    void* FieldStorage(void* object) const { return member_.Address(object); }
     const void* Storage(const void* object) const { return Storage(const_cast<void*>(object)); }
     // Shared-pointer members: the held object, and setting it.
     std::shared_ptr<void> GetShared(const void* object) const {
