@@ -1,10 +1,14 @@
 #include "template/TemplateTypes.hpp"
 
+#include "engine/DI/Lifecycle.hpp"
 #include "engine/Reflection/Registration.hpp"
 #include "template/Blueprints/TemplateBlueprintTypes.hpp"
 #include "template/Models/TemplateModelTypes.hpp"
+#include "template/Services/IInternetService.hpp"
+#include "template/Services/InternetService.hpp"
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/Signals/TemplateSignalTypes.hpp"
+#include "template/Utils/CountryFlags.hpp"
 
 namespace Skerrin {
 
@@ -15,6 +19,13 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     Velmora::Skerrin::Skerrin::Signals::RegisterTemplateSignalTypes(module);
     module.Class<Velmora::Skerrin::Skerrin::Services::SkerrinSoundServices>(
         "SkerrinSoundServices", "Velmora.Skerrin.Skerrin.Services");
+
+    using namespace Velmora::Skerrin::Skerrin;
+    module.Interface<Services::IInternetService>("IInternetService", "Velmora.Skerrin.Skerrin.Services");
+    module.Class<Services::InternetService>("InternetService", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Services::IInternetService, Engine::DI::IInitializable>();
+    module.Class<Utils::CountryFlags>("CountryFlags", "Velmora.Skerrin.Skerrin.Utils");
+    module.Class<Utils::Demo>("Demo", "Velmora.Skerrin.Skerrin.Utils");
 }
 
 }  // namespace Skerrin

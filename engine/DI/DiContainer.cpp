@@ -404,8 +404,9 @@ std::shared_ptr<void> DiContainer::ResolveShared(std::uint32_t slot, TypeId cont
     return std::shared_ptr<void>(std::move(object), pointer);
 }
 
-void DiContainer::ResolveAllPointers(std::uint32_t slot, TypeId, const InjectContext& context,
-                                     std::vector<void*>& out, Detail::Keep* keep) {
+void DiContainer::ForEachResolved(
+    std::uint32_t slot, const InjectContext& context,
+    Reflection::FunctionRef<void(Detail::Binding&, std::uint32_t, std::shared_ptr<void>)> visit) {
     std::vector<DiContainer*> chain;
     for (DiContainer* container = this; container != nullptr; container = container->parent_.get())
         chain.push_back(container);
@@ -419,42 +420,41 @@ void DiContainer::ResolveAllPointers(std::uint32_t slot, TypeId, const InjectCon
             Detail::Binding& binding = *entry.Target;
             if (binding.BindScope != Scope::Transient) {
                 if (binding.Instance == nullptr) binding.Owner->CreateObject(binding, context);
-                out.push_back(binding.ContractPointers[entry.Contract]);
-                continue;
+                visit(binding, entry.Contract, nullptr);
+            } else {
+                visit(binding, entry.Contract, binding.Owner->CreateObject(binding, context));
             }
-            auto object = binding.Owner->CreateObject(binding, context);
-            out.push_back(binding.Contracts[entry.Contract].Cast.Apply(object.get()));
-            if (keep != nullptr)
-                keep->push_back(std::move(object));
-            else
-                KeepUntilEnd(std::move(object));
         }
     }
 }
 
+void DiContainer::ResolveAllPointers(std::uint32_t slot, TypeId, const InjectContext& context,
+                                     std::vector<void*>& out, Detail::Keep* keep) {
+    ForEachResolved(slot, context,
+                    [&](Detail::Binding& binding, std::uint32_t contract, std::shared_ptr<void> transient) {
+                        if (transient == nullptr) {
+                            out.push_back(binding.ContractPointers[contract]);
+                            return;
+                        }
+                        out.push_back(binding.Contracts[contract].Cast.Apply(transient.get()));
+                        if (keep != nullptr)
+                            keep->push_back(std::move(transient));
+                        else
+                            KeepUntilEnd(std::move(transient));
+                    });
+}
+
 void DiContainer::ResolveAllShared(std::uint32_t slot, TypeId, const InjectContext& context,
                                    std::vector<std::shared_ptr<void>>& out) {
-    std::vector<DiContainer*> chain;
-    for (DiContainer* container = this; container != nullptr; container = container->parent_.get())
-        chain.push_back(container);
-    std::vector<Detail::SlotEntry> chosen;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const auto* entries = (*it)->SlotBindings(slot);
-        if (entries == nullptr) continue;
-        chosen.clear();
-        Select(*entries, context, chosen);
-        for (const auto& entry : chosen) {
-            Detail::Binding& binding = *entry.Target;
-            if (binding.BindScope != Scope::Transient) {
-                if (binding.Instance == nullptr) binding.Owner->CreateObject(binding, context);
-                out.emplace_back(binding.Instance, binding.ContractPointers[entry.Contract]);
-                continue;
-            }
-            auto object = binding.Owner->CreateObject(binding, context);
-            void* pointer = binding.Contracts[entry.Contract].Cast.Apply(object.get());
-            out.emplace_back(std::move(object), pointer);
-        }
-    }
+    ForEachResolved(slot, context,
+                    [&](Detail::Binding& binding, std::uint32_t contract, std::shared_ptr<void> transient) {
+                        if (transient == nullptr) {
+                            out.emplace_back(binding.Instance, binding.ContractPointers[contract]);
+                            return;
+                        }
+                        void* pointer = binding.Contracts[contract].Cast.Apply(transient.get());
+                        out.emplace_back(std::move(transient), pointer);
+                    });
 }
 
 std::shared_ptr<void> DiContainer::Resolve(TypeId contract) {

@@ -40,6 +40,7 @@
 #include "engine/DI/Deps.hpp"
 #include "engine/DI/Lifecycle.hpp"
 #include "engine/Reflection/TypeRegistry.hpp"
+#include "engine/Reflection/ValueShape.hpp"
 
 namespace Engine::DI {
 
@@ -345,6 +346,13 @@ private:
     Found FindBinding(std::uint32_t slot, TypeId contract, const InjectContext& context) const;
     void Select(const std::vector<Detail::SlotEntry>& entries, const InjectContext& context,
                 std::vector<Detail::SlotEntry>& out) const;
+    // Every binding of the slot this consumer may have, from the root container
+    // down, with its object: the shared instance (created if need be), or a new
+    // transient object (and null for the instance).
+    void ForEachResolved(std::uint32_t slot, const InjectContext& context,
+                         Reflection::FunctionRef<void(Detail::Binding&, std::uint32_t contract,
+                                                      std::shared_ptr<void> transient)>
+                             visit);
     [[noreturn]] void ThrowUnresolved(TypeId contract, const InjectContext& context) const;
     std::shared_ptr<void> CreateObject(Detail::Binding& binding, const InjectContext& context);
     void Publish(Detail::Binding& binding, const std::shared_ptr<void>& object);
