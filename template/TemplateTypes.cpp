@@ -10,6 +10,7 @@
 #include "template/Signals/TemplateSignalTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/AnalyticEventsTypes.hpp"
 #include "template/Utils/CountryFlags.hpp"
+#include "template/Utils/TemplateUtilsTypes.hpp"
 
 namespace Skerrin {
 
@@ -27,6 +28,7 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
         .Interfaces<Services::IInternetService, Engine::DI::IInitializable>();
     module.Class<Utils::CountryFlags>("CountryFlags", "Velmora.Skerrin.Skerrin.Utils");
     module.Class<Utils::Demo>("Demo", "Velmora.Skerrin.Skerrin.Utils");
+    Utils::RegisterTemplateUtilsTypes(module);
     ThirdPartyServices::AnalyticEvents::RegisterAnalyticEventsTypes(module);
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/Reflection/Registration.hpp"
+
+namespace Velmora::Skerrin::Skerrin::Utils {
+
+// The template's utilities, its flying-item target and its currency counter.
+void RegisterTemplateUtilsTypes(Engine::Reflection::ModuleBuilder& module);
+
+}  // namespace Velmora::Skerrin::Skerrin::Utils
