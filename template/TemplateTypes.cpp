@@ -6,6 +6,7 @@
 #include "template/Models/TemplateModelTypes.hpp"
 #include "template/Services/IInternetService.hpp"
 #include "template/Services/InternetService.hpp"
+#include "template/Services/NotificationTypes.hpp"
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/Signals/TemplateSignalTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/AnalyticEventsTypes.hpp"
@@ -28,6 +29,7 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Class<Utils::CountryFlags>("CountryFlags", "Velmora.Skerrin.Skerrin.Utils");
     module.Class<Utils::Demo>("Demo", "Velmora.Skerrin.Skerrin.Utils");
     ThirdPartyServices::AnalyticEvents::RegisterAnalyticEventsTypes(module);
+    Services::RegisterNotificationTypes(module);
 }
 
 }  // namespace Skerrin
