@@ -26,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace Velmora::Skerrin::Skerrin;
+namespace Tables = Velmora::Skerrin::Skerrin::Blueprints;
 using Services::BaseLocalNotificationService;
 using Services::NotificationContent;
 using Tarnwell::Scripts::Utilities::ILogService;
@@ -139,10 +140,10 @@ protected:
     TemplateTests::TemplateWorld world_;
     std::shared_ptr<Engine::FakeClock> clock_;
     std::shared_ptr<Engine::DI::SignalBus> bus_ = std::make_shared<Engine::DI::SignalBus>();
-    std::shared_ptr<Blueprints::SkerrinNotificationBlueprint> notifications_ =
-        std::make_shared<Blueprints::SkerrinNotificationBlueprint>();
-    std::shared_ptr<Blueprints::SkerrinNotificationDataBlueprint> texts_ =
-        std::make_shared<Blueprints::SkerrinNotificationDataBlueprint>();
+    std::shared_ptr<Tables::SkerrinNotificationBlueprint> notifications_ =
+        std::make_shared<Tables::SkerrinNotificationBlueprint>();
+    std::shared_ptr<Tables::SkerrinNotificationDataBlueprint> texts_ =
+        std::make_shared<Tables::SkerrinNotificationDataBlueprint>();
     RecordingLog log_;
     RecordingAnalytics analytics_;
 };
