@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Scripts/Utilities/LogService/LogService.hpp"
+#include "engine/DI/DiContainer.hpp"
 #include "engine/Text/Clock.hpp"
 #include "engine/Text/Json.hpp"
 #include "template/Services/InternetService.hpp"
@@ -180,6 +181,24 @@ TEST_F(SkerrinHandleRewardControllerTest, AbsentRewardsInARequestOrAStoredTextAr
     EXPECT_EQ(due.At("old").Keys(), std::vector<std::string>{"Gem"});
     fromStore.CheckToAddReward("old", Rewards{{"Coin", Reward(2)}});
     EXPECT_TRUE(fromStore.IsRewardExist("old", "Coin"));
+}
+
+TEST_F(SkerrinHandleRewardControllerTest, TheContainerBuildsItOnFirstUseWithTheRecordBoundForItAlone) {
+    auto container = Engine::DI::DiContainer::Create(TemplateTests::Registry());
+    container->Bind<Tarnwell::Scripts::Utilities::ILogService>().FromInstance(
+        std::shared_ptr<Tarnwell::Scripts::Utilities::ILogService>(&log, [](auto*) {}));
+    container->Bind<Velmora::Skerrin::Skerrin::Services::InternetService>().FromInstance(
+        std::shared_ptr<Velmora::Skerrin::Skerrin::Services::InternetService>(&internet, [](auto*) {}));
+    container->Bind<SkerrinRewardData>()
+        .FromInstance(record)
+        .WhenInjectedInto<SkerrinHandleRewardController>();
+    container->Bind<SkerrinHandleRewardController>().AsCached();
+    container->Start();
+
+    auto built = container->Resolve<SkerrinHandleRewardController>();
+    EXPECT_EQ(built->CurrentReward(), record);
+    EXPECT_EQ(container->Resolve<SkerrinHandleRewardController>(), built);
+    EXPECT_EQ(container->TryResolve<SkerrinRewardData>(), nullptr);
 }
 
 }  // namespace
