@@ -3,6 +3,7 @@
 #include "engine/DI/Lifecycle.hpp"
 #include "engine/Reflection/Registration.hpp"
 #include "template/Blueprints/TemplateBlueprintTypes.hpp"
+#include "template/Models/Controllers/TemplateControllerTypes.hpp"
 #include "template/Models/TemplateModelTypes.hpp"
 #include "template/Services/IInternetService.hpp"
 #include "template/Services/InternetService.hpp"
@@ -18,6 +19,7 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     Engine::Reflection::ModuleBuilder module(registry, TemplateModuleName());
     Velmora::Skerrin::Skerrin::Blueprints::RegisterTemplateBlueprintTypes(module, registry);
     Velmora::Skerrin::Skerrin::Models::RegisterTemplateModelTypes(module);
+    Velmora::Skerrin::Skerrin::Models::Controllers::RegisterTemplateControllerTypes(module);
     Velmora::Skerrin::Skerrin::Signals::RegisterTemplateSignalTypes(module);
     module.Class<Velmora::Skerrin::Skerrin::Services::SkerrinSoundServices>(
         "SkerrinSoundServices", "Velmora.Skerrin.Skerrin.Services");
