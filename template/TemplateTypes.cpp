@@ -3,9 +3,11 @@
 #include "engine/DI/Lifecycle.hpp"
 #include "engine/Reflection/Registration.hpp"
 #include "template/Blueprints/TemplateBlueprintTypes.hpp"
+#include "template/Models/Controllers/TemplateControllerTypes.hpp"
 #include "template/Models/TemplateModelTypes.hpp"
 #include "template/Services/IInternetService.hpp"
 #include "template/Services/InternetService.hpp"
+#include "template/Services/NotificationTypes.hpp"
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/Signals/TemplateSignalTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/AnalyticEventsTypes.hpp"
@@ -18,6 +20,7 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     Engine::Reflection::ModuleBuilder module(registry, TemplateModuleName());
     Velmora::Skerrin::Skerrin::Blueprints::RegisterTemplateBlueprintTypes(module, registry);
     Velmora::Skerrin::Skerrin::Models::RegisterTemplateModelTypes(module);
+    Velmora::Skerrin::Skerrin::Models::Controllers::RegisterTemplateControllerTypes(module);
     Velmora::Skerrin::Skerrin::Signals::RegisterTemplateSignalTypes(module);
     module.Class<Velmora::Skerrin::Skerrin::Services::SkerrinSoundServices>(
         "SkerrinSoundServices", "Velmora.Skerrin.Skerrin.Services");
@@ -30,6 +33,7 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Class<Utils::Demo>("Demo", "Velmora.Skerrin.Skerrin.Utils");
     Utils::RegisterTemplateUtilsTypes(module);
     ThirdPartyServices::AnalyticEvents::RegisterAnalyticEventsTypes(module);
+    Services::RegisterNotificationTypes(module);
 }
 
 }  // namespace Skerrin

@@ -1,0 +1,29 @@
+#include "template/Models/Controllers/TemplateControllerTypes.hpp"
+
+#include "template/Models/Controllers/ISkerrinControllerData.hpp"
+#include "template/Models/Controllers/SkerrinAdsController.hpp"
+#include "template/Models/Controllers/SkerrinCommonController.hpp"
+#include "template/Models/Controllers/SkerrinHandleRewardController.hpp"
+#include "template/Models/Controllers/SkerrinIAPOwnerPackControllerData.hpp"
+#include "template/Models/Controllers/SkerrinSettingDataController.hpp"
+
+namespace Velmora::Skerrin::Skerrin::Models::Controllers {
+namespace {
+
+template <class TController>
+void RegisterController(Engine::Reflection::ModuleBuilder& module, const char* name) {
+    module.Class<TController>(name, ControllersNamespace).template Interfaces<ISkerrinControllerData>();
+}
+
+}  // namespace
+
+void RegisterTemplateControllerTypes(Engine::Reflection::ModuleBuilder& module) {
+    module.Interface<ISkerrinControllerData>("ISkerrinControllerData", ControllersNamespace);
+    RegisterController<SkerrinSettingDataController>(module, "SkerrinSettingDataController");
+    RegisterController<SkerrinIAPOwnerPackControllerData>(module, "SkerrinIAPOwnerPackControllerData");
+    RegisterController<SkerrinHandleRewardController>(module, "SkerrinHandleRewardController");
+    RegisterController<SkerrinAdsController>(module, "SkerrinAdsController");
+    RegisterController<SkerrinCommonController>(module, "SkerrinCommonController");
+}
+
+}  // namespace Velmora::Skerrin::Skerrin::Models::Controllers

@@ -1,0 +1,9 @@
+#pragma once
+// Class registration of the local-notification services.
+#include "engine/Reflection/Registration.hpp"
+
+namespace Velmora::Skerrin::Skerrin::Services {
+
+void RegisterNotificationTypes(Engine::Reflection::ModuleBuilder& module);
+
+}  // namespace Velmora::Skerrin::Skerrin::Services
