@@ -1,4 +1,4 @@
-// Starts the engine, runs the frame loop and shuts down.
+// Starts the engine and the game, runs the frame loop and shuts down.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 #include "engine/Scene/Time.hpp"
 #include "engine/Sdk/LinkOpener.hpp"
 #include "engine/Storage/Paths.hpp"
+#include "game/TappelStart.hpp"
 
 int main(int argc, char** argv) {
     using namespace Tappel::App;
@@ -46,6 +47,14 @@ int main(int argc, char** argv) {
     Engine::SceneManager::Initialize();
     // The first frame already takes its input snapshot and sends the launch focus.
     Engine::Input::InputSystem::EnsureRegistered();
+    // The project container, then the loading scene; the loading screen opens
+    // the main scene with the board of the player's level. A tap is a click,
+    // Escape the back key; quitting (closing the window, or the last frame of
+    // --frames) saves every record, as a pause does.
+    if (Velmora::Tappel::TappelStart::Start() == nullptr) {
+        std::fprintf(stderr, "tappel: the game could not be composed (see the lines above)\n");
+        return 1;
+    }
     Engine::PlayerLoop& loop = Engine::PlayerLoop::Main();
     loop.Run(options.Frames);
     return window->Finish() ? 0 : 1;

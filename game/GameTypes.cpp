@@ -16,6 +16,26 @@
 #include "game/Runtime/Common/SkerrinChoiceSlider.hpp"
 #include "game/TestException.hpp"
 #include "game/Signals/GameWinSignal.hpp"
+#include "core/Scripts/UIModule/BaseSceneInstaller.hpp"
+#include "core/Scripts/UIModule/ScreenInfoAttribute.hpp"
+#include "engine/DI/Lifecycle.hpp"
+#include "game/GameManager.hpp"
+#include "game/Scenes/Loading/LoadingSceneInstaller.hpp"
+#include "game/Scenes/Loading/LoadingScenePresenter.hpp"
+#include "game/Scenes/Main/GamePlayScreenPresenter.hpp"
+#include "game/Scenes/Main/GamePlayScreenView.hpp"
+#include "game/Scenes/Main/GameWinScreenModel.hpp"
+#include "game/Scenes/Main/GameWinScreenPresenter.hpp"
+#include "game/Scenes/Main/GameWinScreenView.hpp"
+#include "game/Scenes/Main/HomeSimpleScreenPresenter.hpp"
+#include "game/Scenes/Main/MainSceneInstaller.hpp"
+#include "game/Signals/ChangeTextSignal.hpp"
+#include "game/Signals/CreateLevelSignal.hpp"
+#include "game/Signals/PlayVFXSignal.hpp"
+#include "game/Signals/ResetLevelSignal.hpp"
+#include "game/Signals/SignalInstaller.hpp"
+#include "game/Signals/SkipLevelSignal.hpp"
+#include "game/TappelProjectContext.hpp"
 
 namespace Velmora::Tappel {
 
@@ -29,7 +49,39 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Class<Controller::HintController>("HintController", ControllerNs);
     module.Class<Controller::Level>("Level", ControllerNs);
     module.Class<Controller::Tutorial>("Tutorial", ControllerNs);
-    module.Class<Signals::GameWinSignal>("GameWinSignal", "Velmora.Tappel.Signals");
+    constexpr const char* SignalsNs = "Velmora.Tappel.Signals";
+    module.Class<Signals::GameWinSignal>("GameWinSignal", SignalsNs);
+    module.Class<Signals::ResetLevelSignal>("ResetLevelSignal", SignalsNs);
+    module.Class<Signals::SkipLevelSignal>("SkipLevelSignal", SignalsNs);
+    module.Class<Signals::CreateLevelSignal>("CreateLevelSignal", SignalsNs);
+    module.Class<Signals::ChangeTextSignal>("ChangeTextSignal", SignalsNs);
+    module.Class<Signals::PlayVFXSignal>("PlayVFXSignal", SignalsNs);
+    module.Class<Signals::SignalInstaller>("SignalInstaller", SignalsNs);
+    module.Class<GameManager>("GameManager", Game).Interfaces<Engine::DI::IInitializable, Engine::DI::IDisposable>();
+
+    using Tarnwell::Scripts::UIModule::ScreenInfoAttribute;
+    module.Class<GamePlayScreenView>("GamePlayScreenView", Game)
+        .Base<Velmora::Skerrin::Skerrin::Scenes::Main::SkerrinGameplayScreen>();
+    module.Class<GamePlayScreenPresenter>("GamePlayScreenPresenter", Game)
+        .Base<Velmora::Skerrin::Skerrin::Scenes::Main::SkerrinGameplayScreenPresenter>()
+        .Attribute(ScreenInfoAttribute(GamePlayScreenPresenter::ScreenKey));
+    module.Class<GameWinScreenView>("GameWinScreenView", Game).Base<Tarnwell::Scripts::UIModule::BaseView>();
+    module.Class<GameWinScreenModel>("GameWinScreenModel", Game);
+    module.Class<GameWinScreenPresenter>("GameWinScreenPresenter", Game)
+        .Attribute(ScreenInfoAttribute(GameWinScreenPresenter::ScreenKey));
+    constexpr const char* MainNs = "Velmora.Tappel.Scenes.Main";
+    module.Class<Scenes::Main::HomeSimpleScreenPresenter>("HomeSimpleScreenPresenter", MainNs)
+        .Base<Velmora::Skerrin::Skerrin::Scenes::Main::SkerrinHomeSimpleScreenPresenter>()
+        .Attribute(ScreenInfoAttribute(Scenes::Main::HomeSimpleScreenPresenter::ScreenKey));
+    module.Class<Scenes::Main::MainSceneInstaller>("MainSceneInstaller", MainNs)
+        .Base<Tarnwell::Scripts::UIModule::BaseSceneInstaller>();
+    constexpr const char* LoadingNs = "Velmora.Tappel.Scenes.Loading";
+    module.Class<Scenes::Loading::LoadingScenePresenter>("LoadingScenePresenter", LoadingNs)
+        .Base<Velmora::Skerrin::Skerrin::Scenes::Loading::SkerrinLoadingScreenPresenter>()
+        .Attribute(ScreenInfoAttribute(Scenes::Loading::LoadingScenePresenter::ScreenKey));
+    module.Class<Scenes::Loading::LoadingSceneInstaller>("LoadingSceneInstaller", LoadingNs)
+        .Base<Tarnwell::Scripts::UIModule::BaseSceneInstaller>();
+    module.Class<TappelProjectContext>("TappelProjectContext", Game).Base<Engine::DI::InstallerComponent>();
 
     module.Class<ResponsiveCamera>("ResponsiveCamera", Game);
     module.Class<Runtime::Common::SkerrinChoiceSlider>("SkerrinChoiceSlider", "Velmora.Tappel.Runtime.Common");

@@ -3,6 +3,7 @@
 #include "engine/DI/Lifecycle.hpp"
 #include "engine/Reflection/Registration.hpp"
 #include "template/Blueprints/TemplateBlueprintTypes.hpp"
+#include "template/Installers/TemplateInstallerTypes.hpp"
 #include "template/Models/Controllers/TemplateControllerTypes.hpp"
 #include "template/Models/TemplateModelTypes.hpp"
 #include "template/Services/IInternetService.hpp"
@@ -34,6 +35,7 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     Utils::RegisterTemplateUtilsTypes(module);
     ThirdPartyServices::AnalyticEvents::RegisterAnalyticEventsTypes(module);
     Services::RegisterNotificationTypes(module);
+    Installers::RegisterTemplateInstallerTypes(module);
 }
 
 }  // namespace Skerrin

@@ -1,0 +1,83 @@
+#include "game/Scenes/Main/GameWinScreenPresenter.hpp"
+
+#include "engine/Tween/Ease.hpp"
+#include "engine/Tween/PunchShake.hpp"
+#include "engine/Tween/TransformTweens.hpp"
+#include "game/Scenes/Main/GamePlayScreenPresenter.hpp"
+#include "game/Signals/CreateLevelSignal.hpp"
+
+namespace Velmora::Tappel {
+
+GameWinScreenPresenter::GameWinScreenPresenter(Engine::DI::SignalBus& signalBus,
+                                               Tarnwell::Scripts::Utilities::ILogService& logService,
+                                               GameManager& gameManager, ScreenManager& screenManager,
+                                               SkerrinAdServiceWrapper& adService,
+                                               SkerrinLevelDataController& levelDataController)
+    : Base(signalBus, logService),
+      gameManager(gameManager),
+      screenManager(screenManager),
+      adService(adService),
+      levelDataController(levelDataController) {}
+
+void GameWinScreenPresenter::OnViewReady() {
+    // The screen framework's own step only (the view's destroy event): no
+    // click sound or click event on this screen.
+    Tarnwell::Scripts::UIModule::BaseScreenPresenter<GameWinScreenView>::OnViewReady();
+    if (Engine::UI::Button* next = View->btnNext.Get()) {
+        next->OnClick().AddListener([this] { OnClickNext().Forget(); });
+        posBtnNext = next->GetTransform()->Position();
+    }
+}
+
+Engine::Async::Task<> GameWinScreenPresenter::BindData(std::shared_ptr<GameWinScreenModel>) {
+    PlayAnimation();
+    PlayVFX();
+    return Engine::Async::CompletedTask();
+}
+
+void GameWinScreenPresenter::Dispose() {
+    Base::Dispose();
+    StopAnimation();
+}
+
+void GameWinScreenPresenter::PlayAnimation() {
+    namespace Tween = Engine::Tween;
+    if (Engine::GameObject* glowObject = View->glow.Get()) {
+        glowRotate = Tween::DOLocalRotate(glowObject->GetTransform(), {0.0f, 0.0f, 360.0f}, GlowTurnSeconds,
+                                          Tween::RotateMode::FastBeyond360)
+                         .SetEase(Tween::Ease::Linear)
+                         .SetLoops(-1, Tween::LoopType::Restart);
+    }
+    if (Engine::UI::Button* next = View->btnNext.Get()) {
+        Engine::Ref<Engine::Transform> button(next->GetTransform());
+        const Engine::Vector3 home = posBtnNext;
+        buttonNextShake = Tween::DOShakePosition(next->GetTransform(), ShakeSeconds, ShakeStrength, ShakeVibrato,
+                                                 ShakeRandomness, false, true, Tween::ShakeRandomness::Full)
+                              .SetDelay(ShakeDelaySeconds)
+                              .OnComplete([button, home] {
+                                  if (button) button->SetPosition(home);
+                              });
+    }
+}
+
+void GameWinScreenPresenter::StopAnimation() {
+    if (glowRotate) glowRotate.Kill(false);
+    if (buttonNextShake) buttonNextShake.Kill(false);
+}
+
+void GameWinScreenPresenter::PlayVFX() {
+    if (Engine::GameObject* effect = View->vfxWin.Get()) {
+        effect->SetActive(false);
+        effect->SetActive(true);
+    }
+}
+
+Engine::Async::Task<> GameWinScreenPresenter::OnClickNext() {
+    SignalBus.Fire(Signals::CreateLevelSignal{});
+    co_await screenManager.OpenScreen<GamePlayScreenPresenter>();
+    // Leaves the stack too: the back key on the in-level screen must not bring
+    // back a win screen whose next would build over the board in play.
+    if (ScreenStatus() != Tarnwell::Scripts::UIModule::ScreenStatus::Closed) co_await CloseViewAsync();
+}
+
+}  // namespace Velmora::Tappel

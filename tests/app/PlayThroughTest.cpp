@@ -1,0 +1,308 @@
+// The whole game, headless, as a player meets it: start-up through the
+// loading screen to the board of the player's level, levels played by taps
+// through the event system, replay, skip, the back key, and a restart on the
+// same data folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/Scripts/UIModule/ScreenManager.hpp"
+#include "engine/Audio/AudioDevice.hpp"
+#include "engine/Audio/RecordingAudioBackend.hpp"
+#include "engine/Audio/SoundManager.hpp"
+#include "engine/DI/Context.hpp"
+#include "engine/Input/Input.hpp"
+#include "engine/Input/TestDriver.hpp"
+#include "engine/Render/Display.hpp"
+#include "engine/Render/HeadlessBackend.hpp"
+#include "engine/Render/RenderSystem.hpp"
+#include "engine/Render/WorldRenderer.hpp"
+#include "engine/Scene/Application.hpp"
+#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/Scene/RectTransform.hpp"
+#include "engine/Storage/KeyValueStore.hpp"
+#include "engine/Storage/Paths.hpp"
+#include "engine/Testing/HeadlessEngine.hpp"
+#include "engine/UI/Slider.hpp"
+#include "game/Controller/Gun.hpp"
+#include "game/Controller/Level.hpp"
+#include "game/Data/BoardModel.hpp"
+#include "game/Data/LevelSolver.hpp"
+#include "game/GameManager.hpp"
+#include "game/Signals/CreateLevelSignal.hpp"
+#include "game/Signals/ResetLevelSignal.hpp"
+#include "game/Signals/SkipLevelSignal.hpp"
+#include "game/Scenes/Main/GamePlayScreenPresenter.hpp"
+#include "game/Scenes/Main/GameWinScreenPresenter.hpp"
+#include "game/TappelStart.hpp"
+#include "tests/engine/Storage/TempFolder.hpp"
+
+namespace {
+
+using Velmora::Tappel::GameManager;
+using Velmora::Tappel::GamePlayScreenPresenter;
+using Velmora::Tappel::GameWinScreenPresenter;
+using Velmora::Tappel::Hint;
+using Velmora::Tappel::Controller::Gun;
+using Velmora::Tappel::Controller::Level;
+using ScreenStatus = Tarnwell::Scripts::UIModule::ScreenStatus;
+
+class PlayThrough : public ::testing::Test {
+protected:
+    PlayThrough() {
+        Engine::Storage::Paths::SetDataFolder(data.Path());
+        Boot();
+    }
+    ~PlayThrough() override { Quit(); }
+
+    // A fresh engine with the game started on it.
+    void Boot() {
+        engine.emplace();
+        Engine::Storage::KeyValueStore::ResetDefaultForTests();
+        Engine::Render::RenderSystem::Main().ResetForTests();
+        Engine::Render::Display::ResetForTests();  // 1080 x 1920
+        Engine::Render::WorldRenderer::ResetForTests();
+        Engine::Render::RenderSystem::Main().SetBackend(&screen);
+        Engine::Input::InputSystem::ResetForTests();
+        Engine::Input::InputSystem::EnsureRegistered();
+        Engine::Audio::SoundManager::Instance().ResetForTests();
+        sound = &Engine::Audio::AudioDevice::Instance().UseSilent();
+        ASSERT_NE(Velmora::Tappel::TappelStart::Start(), nullptr);
+    }
+
+    // What closing the window does: the quit notifications (records saved),
+    // then the containers end.
+    void Quit() {
+        if (!engine) return;
+        Engine::Application::Quit();
+        engine->Step();
+        Engine::PlayerLoop::Main().Shutdown();
+        Engine::Render::RenderSystem::Main().SetBackend(nullptr);
+        Engine::Input::InputSystem::ResetForTests();
+        Engine::Audio::SoundManager::Instance().ResetForTests();
+        engine.reset();
+    }
+
+    // Frames until the condition holds; the tables are read on worker
+    // threads, so a little real time passes between frames.
+    template <class Condition>
+    bool StepUntil(Condition condition, int maxFrames = 1200) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (condition()) return true;
+            engine->Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return condition();
+    }
+
+    Engine::DI::DiContainer* Scene() const { return Engine::DI::SceneContext::CurrentContainer(); }
+    GameManager* Manager() const {
+        auto* scene = Scene();
+        return scene != nullptr && scene->HasBinding<GameManager>() ? scene->Resolve<GameManager>().get() : nullptr;
+    }
+    Level* Board() const { return Manager() != nullptr ? Manager()->Board() : nullptr; }
+    bool Playing() const {
+        return Board() != nullptr && Board()->IsPlaying() && Manager()->PendingFlows() == 0;
+    }
+    GamePlayScreenPresenter* InLevel() const {
+        auto* scene = Scene();
+        return scene != nullptr ? scene->Resolve<GamePlayScreenPresenter>().get() : nullptr;
+    }
+    // The level caption of the in-level screen.
+    std::string Caption() const { return InLevel()->View->textLv->GetText(); }
+    Tarnwell::Scripts::UIModule::ScreenManager& Screens() const {
+        return *Engine::DI::ProjectContext::ProjectContainer()->Resolve<Tarnwell::Scripts::UIModule::ScreenManager>();
+    }
+    bool Shows(const Tarnwell::Scripts::UIModule::IScreenPresenter* presenter) const {
+        return presenter != nullptr && presenter->ScreenStatus() == ScreenStatus::Opened &&
+               !Screens().ActiveScreens().empty() && Screens().ActiveScreens().back() == presenter;
+    }
+    GameWinScreenPresenter* WinScreen() const {
+        for (auto* screen : Screens().ActiveScreens())
+            if (auto* win = dynamic_cast<GameWinScreenPresenter*>(screen)) return win;
+        return nullptr;
+    }
+
+    void TapGun(const Gun& gun) {
+        Engine::Input::TestDriver::TapWorld(gun.GetTransform()->Position());
+        engine->Step(2);
+    }
+    void TapButton(const Engine::Component& button) {
+        const auto corners = button.GetGameObject()->GetComponent<Engine::RectTransform>()->GetWorldCorners();
+        Engine::Input::TestDriver::Tap({(corners[0].X + corners[2].X) / 2, (corners[0].Y + corners[2].Y) / 2});
+        engine->Step(2);
+    }
+    const Gun& GunOf(const Hint& shot) const {
+        const auto& guns = shot.gun == Velmora::Tappel::EGunType::GunYellow ? *Board()->GunHorizontalArray()
+                                                                            : *Board()->GunVerticalArray();
+        return *guns[static_cast<std::size_t>(shot.index)];
+    }
+    // Fires the shots one by one, each once its bullet has crossed the board.
+    void Fire(const std::vector<Hint>& shots) {
+        for (const Hint& shot : shots) {
+            TapGun(GunOf(shot));
+            engine->Step(60);
+        }
+    }
+    // The current board's target, solved and fired.
+    void Solve() {
+        const auto solution =
+            Velmora::Tappel::Data::SolveTarget(Velmora::Tappel::Data::BoardModel::FromTarget(*Board()->LevelDataState()));
+        ASSERT_TRUE(solution.Solvable);
+        Fire(solution.Shots);
+    }
+
+    int StoredCurrentLevel() const {
+        const std::string text =
+            Engine::Storage::KeyValueStore::Default().GetString("LD-SkerrinUserLevelData", "");
+        const auto at = text.find("\"CurrentLevel\":");
+        return at == std::string::npos ? 0 : std::stoi(text.substr(at + 15));
+    }
+    int Started(const std::string& clip) const {
+        int count = 0;
+        for (const auto& call : sound->Calls(Engine::Audio::AudioCall::Start)) count += call.Clip == clip;
+        return count;
+    }
+    // Saved under the build folder (the tests' working folder).
+    void Save(const std::string& name) {
+        std::filesystem::create_directories("screenshots");
+        EXPECT_TRUE(screen.SaveScreenshot("screenshots/" + name));
+    }
+
+    TestSupport::TempFolder data;
+    Engine::Render::HeadlessBackend screen;
+    std::optional<Engine::Testing::HeadlessEngine> engine;
+    Engine::Audio::RecordingAudioBackend* sound = nullptr;
+};
+
+TEST_F(PlayThrough, StartUpReachesLevelOneAndItsHintsWinItOnce) {
+    // The loading bar only rises, to 1, before the main scene shows.
+    std::vector<float> bar;
+    ASSERT_TRUE(StepUntil([&] {
+        if (auto* slider = Engine::Object::FindObjectOfType<Engine::UI::Slider>()) {
+            if (bar.empty() || slider->Value() != bar.back()) bar.push_back(slider->Value());
+            if (bar.size() == 3) Save("loading.png");
+        }
+        return Playing() && Shows(InLevel());
+    }));
+    ASSERT_GE(bar.size(), 3u);
+    for (std::size_t i = 1; i < bar.size(); ++i) EXPECT_GE(bar[i], bar[i - 1]);
+    EXPECT_FLOAT_EQ(bar.back(), 1.0f);
+    EXPECT_EQ(Board()->LevelNumber(), 1);
+    EXPECT_EQ(Caption(), "Level 1");
+    EXPECT_TRUE(Board()->Hints().UsingHintStarted());
+
+    Fire(Board()->LevelDataState()->ListHint);
+    ASSERT_TRUE(StepUntil([&] { return Shows(WinScreen()); }, 120));
+    engine->Step(30);
+    EXPECT_EQ(Started("Win"), 1);
+    EXPECT_EQ(StoredCurrentLevel(), 2);
+    EXPECT_FALSE(Board()->IsPlaying());
+
+    // Next: level 2 on the board, its number on the in-level screen.
+    TapButton(*WinScreen()->View->btnNext);
+    ASSERT_TRUE(StepUntil([&] { return Playing() && Shows(InLevel()); }, 120));
+    EXPECT_EQ(Board()->LevelNumber(), 2);
+    EXPECT_EQ(Caption(), "Level 2");
+    EXPECT_EQ(WinScreen(), nullptr) << "the win screen left the stack";
+    engine->Step(30);
+    Save("level2.png");
+}
+
+TEST_F(PlayThrough, ReplayRebuildsTheSameLevelWithoutSavingAndSkipAdvances) {
+    ASSERT_TRUE(StepUntil([&] { return Playing() && Shows(InLevel()); }));
+    const std::uint64_t build = Board()->BuildGeneration();
+    Fire({Board()->LevelDataState()->ListHint.front()});
+
+    // Two fast replays: the second comes while the first rebuilds and is dropped.
+    TapButton(*InLevel()->View->btnReplay);
+    TapButton(*InLevel()->View->btnReplay);
+    ASSERT_TRUE(StepUntil([&] { return Playing(); }, 120));
+    EXPECT_EQ(Board()->LevelNumber(), 1);
+    EXPECT_GT(Board()->BuildGeneration(), build);
+    EXPECT_EQ(StoredCurrentLevel(), 0) << "a replay saves nothing";
+
+    // Skip: the placeholder rewarded ad completes at once.
+    TapButton(*InLevel()->View->btnSkip);
+    ASSERT_TRUE(StepUntil([&] { return Playing() && Board()->LevelNumber() == 2; }, 120));
+    EXPECT_EQ(Caption(), "Level 2");
+    EXPECT_EQ(StoredCurrentLevel(), 2);
+    // Sound still plays after the rewarded ad.
+    const int shots = Started("Gun");
+    Solve();
+    EXPECT_GT(Started("Gun"), shots);
+}
+
+TEST_F(PlayThrough, RequestsThatNoLongerFitTheBoardAreDropped) {
+    ASSERT_TRUE(StepUntil([&] { return Playing() && Shows(InLevel()); }));
+    Engine::DI::SignalBus& bus = *Scene()->Resolve<Engine::DI::SignalBus>();
+    // Replay and skip arriving after the winning shot, before the win screen is up.
+    const auto& hints = Board()->LevelDataState()->ListHint;
+    Fire({hints.begin(), hints.end() - 1});
+    TapGun(GunOf(hints.back()));
+    ASSERT_TRUE(StepUntil([&] { return !Board()->IsPlaying(); }, 120));
+    bus.Fire(Velmora::Tappel::Signals::SkipLevelSignal{});
+    bus.Fire(Velmora::Tappel::Signals::ResetLevelSignal{});
+    ASSERT_TRUE(StepUntil([&] { return Shows(WinScreen()) && Manager()->PendingFlows() == 0; }, 120));
+    EXPECT_EQ(StoredCurrentLevel(), 2) << "progress moved once";
+    EXPECT_FALSE(Board()->IsPlaying()) << "no board was built behind the win screen";
+
+    // Next twice (a stale second press): one build of level 2.
+    bus.Fire(Velmora::Tappel::Signals::CreateLevelSignal{});
+    bus.Fire(Velmora::Tappel::Signals::CreateLevelSignal{});
+    ASSERT_TRUE(StepUntil([&] { return Playing(); }, 120));
+    const std::uint64_t build = Board()->BuildGeneration();
+    engine->Step(30);
+    EXPECT_EQ(Board()->BuildGeneration(), build);
+    EXPECT_EQ(Board()->LevelNumber(), 2);
+}
+
+TEST_F(PlayThrough, PastTheLastLevelPlayWrapsToLevelOne) {
+    Quit();
+    // A player who has passed every level of the table.
+    auto& store = Engine::Storage::KeyValueStore::Default();
+    store.SetString("LD-SkerrinUserLevelData", R"({"CurrentLevel": 101})");
+    store.Save();
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Playing() && Shows(InLevel()); }));
+    EXPECT_EQ(Board()->LevelNumber(), 1);
+    EXPECT_EQ(Caption(), "Level 1");
+    EXPECT_EQ(StoredCurrentLevel(), 1);
+}
+
+TEST_F(PlayThrough, ARestartOnTheSameDataFolderOpensTheLevelReached) {
+    ASSERT_TRUE(StepUntil([&] { return Playing() && Shows(InLevel()); }));
+    TapButton(*InLevel()->View->btnSkip);
+    ASSERT_TRUE(StepUntil([&] { return Playing() && Board()->LevelNumber() == 2; }, 120));
+    Solve();
+    ASSERT_TRUE(StepUntil([&] { return Shows(WinScreen()); }, 120));
+    engine->Step(5);
+
+    Quit();
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Playing() && Shows(InLevel()); }));
+    EXPECT_EQ(Board()->LevelNumber(), 3);
+    EXPECT_EQ(Caption(), "Level 3");
+}
+
+TEST_F(PlayThrough, TheBackKeyOnTheLastScreenAsksToQuit) {
+    ASSERT_TRUE(StepUntil([&] { return Playing() && Shows(InLevel()); }));
+    Fire(Board()->LevelDataState()->ListHint);
+    ASSERT_TRUE(StepUntil([&] { return Shows(WinScreen()); }, 120));
+    TapButton(*WinScreen()->View->btnNext);
+    ASSERT_TRUE(StepUntil([&] { return Playing() && Shows(InLevel()); }, 120));
+
+    // One screen left: the back key asks before quitting, and the board stays.
+    Engine::Input::TestDriver::PressKey(Engine::Input::KeyCode::Escape);
+    engine->Step(30);
+    EXPECT_TRUE(engine->Console().Contains("Show popup confirm quit app"));
+    EXPECT_EQ(Board()->LevelNumber(), 2);
+    EXPECT_TRUE(Board()->IsPlaying());
+}
+
+}  // namespace
