@@ -1,20 +1,23 @@
-#include "template/TemplateTypes.hpp"
 
 #include "engine/DI/Lifecycle.hpp"
 #include "engine/Reflection/Registration.hpp"
 #include "template/Blueprints/TemplateBlueprintTypes.hpp"
+#include "template/Installers/SkerrinLocalDataInstaller.hpp"
 #include "template/Models/Controllers/TemplateControllerTypes.hpp"
 #include "template/Models/TemplateModelTypes.hpp"
 #include "template/Services/IInternetService.hpp"
-#include "template/Services/InternetService.hpp"
 #include "template/Services/IVibrate.hpp"
+#include "template/Services/InternetService.hpp"
 #include "template/Services/NotificationTypes.hpp"
+#include "template/Services/SkerrinFlyingAnimationController.hpp"
 #include "template/Services/SkerrinHandleSoundWhenOpenAdsServices.hpp"
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/Services/SkerrinVibrateServices.hpp"
 #include "template/Signals/TemplateSignalTypes.hpp"
+#include "template/TemplateTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/AnalyticEventsTypes.hpp"
 #include "template/ThirdPartyServices/SkerrinAdServiceWrapper.hpp"
+#include "template/UserData/UserDataManager.hpp"
 #include "template/Utils/CountryFlags.hpp"
 #include "template/Utils/TemplateUtilsTypes.hpp"
 
@@ -33,6 +36,8 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Interface<Services::IInternetService>("IInternetService", "Velmora.Skerrin.Skerrin.Services");
     module.Class<Services::InternetService>("InternetService", "Velmora.Skerrin.Skerrin.Services")
         .Interfaces<Services::IInternetService, Engine::DI::IInitializable>();
+    module.Class<Services::SkerrinFlyingAnimationController>("SkerrinFlyingAnimationController",
+                                                             "Velmora.Skerrin.Skerrin.Services");
     module.Class<Utils::CountryFlags>("CountryFlags", "Velmora.Skerrin.Skerrin.Utils");
     module.Class<Utils::Demo>("Demo", "Velmora.Skerrin.Skerrin.Utils");
     Utils::RegisterTemplateUtilsTypes(module);
@@ -49,6 +54,9 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     // Bound by no installer: a footage build binds it in the facade's place.
     module.Class<ThirdPartyServices::SkerrinAdServiceWrapperCreative>("SkerrinAdServiceWrapperCreative", ThirdPartyNs)
         .Base<ThirdPartyServices::SkerrinAdServiceWrapper>();
+    module.Class<UserData::UserDataManager>("UserDataManager", "Velmora.Skerrin.Skerrin.UserData");
+    module.Class<Installers::SkerrinLocalDataInstaller>("SkerrinLocalDataInstaller",
+                                                        "Velmora.Skerrin.Skerrin.Installers");
 }
 
 }  // namespace Skerrin
