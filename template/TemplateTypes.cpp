@@ -1,3 +1,4 @@
+#include "template/TemplateTypes.hpp"
 
 #include "engine/DI/Lifecycle.hpp"
 #include "engine/Reflection/Registration.hpp"
@@ -14,7 +15,6 @@
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/Services/SkerrinVibrateServices.hpp"
 #include "template/Signals/TemplateSignalTypes.hpp"
-#include "template/TemplateTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/AnalyticEventsTypes.hpp"
 #include "template/ThirdPartyServices/SkerrinAdServiceWrapper.hpp"
 #include "template/UserData/UserDataManager.hpp"
