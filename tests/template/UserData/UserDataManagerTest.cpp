@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/CoreTypes.hpp"
+#include "core/Scripts/Blueprints/Loading/BlueprintReaderManager.hpp"
 #include "core/Scripts/Models/ILocalData.hpp"
 #include "core/Scripts/Models/SoundSetting.hpp"
 #include "core/Scripts/TarnwellInstaller.hpp"
@@ -34,11 +35,13 @@
 #include "template/Installers/SkerrinLocalDataInstaller.hpp"
 #include "template/Models/Controllers/ISkerrinControllerData.hpp"
 #include "template/Models/Controllers/SkerrinCommonController.hpp"
+#include "template/Models/Controllers/SkerrinInventoryDataController.hpp"
 #include "template/Models/Controllers/SkerrinSettingDataController.hpp"
 #include "template/Models/ISkerrinLocalData.hpp"
 #include "template/Models/SkerrinCommonData.hpp"
 #include "template/Models/SkerrinUserSettingData.hpp"
 #include "template/Services/InternetService.hpp"
+#include "template/Services/SkerrinFlyingAnimationController.hpp"
 #include "template/Signals/SkerrinDeclareSignalInstaller.hpp"
 #include "template/UserData/RecordOwner.hpp"
 #include "template/UserData/UserDataManager.hpp"
@@ -345,6 +348,7 @@ protected:
         project_ = Engine::DI::DiContainer::Create(TemplateTests::Registry());
         Tarnwell::Scripts::TarnwellInstaller::Install(*project_);
         project_->BindInterfacesAndSelfTo<Velmora::Skerrin::Skerrin::Services::InternetService>().AsCached();
+        project_->Bind<Velmora::Skerrin::Skerrin::Services::SkerrinFlyingAnimationController>().AsCached();
         Velmora::Skerrin::Skerrin::Signals::SkerrinDeclareSignalInstaller::Install(*project_);
         SkerrinLocalDataInstaller::Install(*project_);
         project_->Start();
@@ -388,6 +392,38 @@ TEST_F(TemplateRecordLoading, StoredSettingsReachTheControllersAndTheAudioServic
     EXPECT_EQ(store->userDataCache.At("LD-SkerrinUserSettingData"),
               std::static_pointer_cast<ILocalData>(std::static_pointer_cast<SkerrinUserSettingData>(
                   project.ResolveFor(TypeIdOf<SkerrinUserSettingData>(), TypeIdOf<SkerrinSettingDataController>()))));
+}
+
+TEST_F(TemplateRecordLoading, AStoredInventoryIsTakenOverAndTheTableLoadExtendsIt) {
+    Stored("LD-SkerrinInventoryData",
+           R"({"CategoryToChosenItem":{"Gun":"gun_neon"},)"
+           R"("IDToItemData":{"gun_neon":{"Id":"gun_neon","CurrentStatus":0,"RemainingAdsProgress":0}},)"
+           R"("IDToCurrencyData":{"Coin":{"Id":"Coin","Value":250,"TotalEarned":300,"MaxValue":-1}}})");
+    auto& project = Project();
+    auto inventory = project.Resolve<SkerrinInventoryDataController>();
+    project.Resolve<UserDataManager>()->LoadUserData().Result();
+
+    // The stored entries are the controller's now, before any table is read.
+    const auto stored = inventory->InventoryData()->IDToItemData.At("gun_neon");
+    EXPECT_EQ(stored->CurrentStatus, SkerrinItemStatus::Owned);
+    EXPECT_EQ(inventory->GetCurrencyValue("Coin"), 250);
+    EXPECT_EQ(inventory->InventoryData()->IDToItemData.Count(), 1u);
+
+    auto tables = project.Resolve<::Blueprints::BlueprintReaderManager>()->LoadBlueprint();
+    ASSERT_TRUE(world_.PumpUntilCompleted(tables));
+
+    // Every item row has an entry now; the stored one kept its object and state.
+    const auto& items = inventory->InventoryData()->IDToItemData;
+    EXPECT_GT(items.Count(), 1u);
+    EXPECT_EQ(items.At("gun_neon"), stored);
+    EXPECT_EQ(stored->CurrentStatus, SkerrinItemStatus::Owned);
+    EXPECT_TRUE(items.ContainsKey("gun_classic"));
+    EXPECT_EQ(inventory->GetCurrentItemSelected("Gun"), std::optional<std::string>("gun_neon"));
+
+    // And the next save writes that extended inventory.
+    project.Resolve<IHandleUserDataServices>()->SaveAll().Result();
+    EXPECT_NE(Engine::Storage::KeyValueStore::Default().GetString("LD-SkerrinInventoryData").find("gun_classic"),
+              std::string::npos);
 }
 
 }  // namespace
