@@ -80,7 +80,8 @@ public:
     int Stars = 0;
     void Init() override {}
     std::string ControllerType() const override { return "LoaderTests.LateController, LoaderTests"; }
-    TAPPEL_FIELDS(LateRecord, TAPPEL_FIELD(Stars), TAPPEL_GETTER(ControllerType, Engine::Reflection::ReadOnly))
+    TAPPEL_FIELDS(LateRecord, TAPPEL_FIELD(Stars),
+                  TAPPEL_GETTER(ControllerType, Engine::Reflection::ReadOnly))
 };
 
 class LateController : public ISkerrinControllerData {
@@ -97,7 +98,8 @@ public:
     int Value = 0;
     void Init() override {}
     std::string ControllerType() const override { return "LoaderTests.NoSuchController, LoaderTests"; }
-    TAPPEL_FIELDS(OrphanRecord, TAPPEL_FIELD(Value), TAPPEL_GETTER(ControllerType, Engine::Reflection::ReadOnly))
+    TAPPEL_FIELDS(OrphanRecord, TAPPEL_FIELD(Value),
+                  TAPPEL_GETTER(ControllerType, Engine::Reflection::ReadOnly))
 };
 
 // A store whose storage cannot be read.
@@ -214,9 +216,10 @@ TEST_F(RecordLoading, TemplateRecordsGoToTheirControllerOnlyAndTheOthersToAnyone
     // shared with anyone; the latter is reported.
     EXPECT_EQ(container.Resolve<SoundSetting>(), container.Resolve<SoundSetting>());
     EXPECT_NE(container.Resolve<OrphanRecord>(), nullptr);
-    EXPECT_EQ(world_.Console().Messages(Engine::ConsoleLevel::Error),
-              std::vector<std::string>{
-                  "Waring, the local data OrphanRecord has no controller, consider to create new controller"});
+    EXPECT_EQ(
+        world_.Console().Messages(Engine::ConsoleLevel::Error),
+        std::vector<std::string>{
+            "Waring, the local data OrphanRecord has no controller, consider to create new controller"});
 
     // Controllers are made on first use only.
     EXPECT_EQ(LateController::Made, 0);
@@ -296,8 +299,9 @@ TEST_F(RecordLoading, AFirstStartGivesEveryHeldRecordItsFirstRunValuesAndTheFirs
 
     container.Resolve<IHandleUserDataServices>()->SaveAll().Result();
     EXPECT_NE(values_->GetString("LD-OwnedRecord").find("\"Count\":7"), std::string::npos);
-    EXPECT_NE(values_->GetString("LD-OwnedRecord").find("\"ControllerType\":\"LoaderTests.OwnerController, "
-                                                        "LoaderTests\""),
+    EXPECT_NE(values_->GetString("LD-OwnedRecord")
+                  .find("\"ControllerType\":\"LoaderTests.OwnerController, "
+                        "LoaderTests\""),
               std::string::npos);
 }
 
@@ -390,8 +394,9 @@ TEST_F(TemplateRecordLoading, StoredSettingsReachTheControllersAndTheAudioServic
         dynamic_cast<BaseHandleUserDataServices*>(project.Resolve<IHandleUserDataServices>().get());
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->userDataCache.At("LD-SkerrinUserSettingData"),
-              std::static_pointer_cast<ILocalData>(std::static_pointer_cast<SkerrinUserSettingData>(
-                  project.ResolveFor(TypeIdOf<SkerrinUserSettingData>(), TypeIdOf<SkerrinSettingDataController>()))));
+              std::static_pointer_cast<ILocalData>(
+                  std::static_pointer_cast<SkerrinUserSettingData>(project.ResolveFor(
+                      TypeIdOf<SkerrinUserSettingData>(), TypeIdOf<SkerrinSettingDataController>()))));
 }
 
 TEST_F(TemplateRecordLoading, AStoredInventoryIsTakenOverAndTheTableLoadExtendsIt) {
@@ -422,8 +427,9 @@ TEST_F(TemplateRecordLoading, AStoredInventoryIsTakenOverAndTheTableLoadExtendsI
 
     // And the next save writes that extended inventory.
     project.Resolve<IHandleUserDataServices>()->SaveAll().Result();
-    EXPECT_NE(Engine::Storage::KeyValueStore::Default().GetString("LD-SkerrinInventoryData").find("gun_classic"),
-              std::string::npos);
+    EXPECT_NE(
+        Engine::Storage::KeyValueStore::Default().GetString("LD-SkerrinInventoryData").find("gun_classic"),
+        std::string::npos);
 }
 
 }  // namespace
