@@ -3,6 +3,7 @@
 #include "engine/DI/Lifecycle.hpp"
 #include "engine/Reflection/Registration.hpp"
 #include "template/Blueprints/TemplateBlueprintTypes.hpp"
+#include "template/Installers/SkerrinLocalDataInstaller.hpp"
 #include "template/Models/Controllers/TemplateControllerTypes.hpp"
 #include "template/Models/TemplateModelTypes.hpp"
 #include "template/Scenes/TemplateSceneTypes.hpp"
@@ -15,6 +16,7 @@
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/Signals/TemplateSignalTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/AnalyticEventsTypes.hpp"
+#include "template/UserData/UserDataManager.hpp"
 #include "template/Utils/CountryFlags.hpp"
 #include "template/Utils/TemplateUtilsTypes.hpp"
 
@@ -49,6 +51,9 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Class<Services::CreativeService>("CreativeService", "Velmora.Skerrin.Skerrin.Services")
         .Interfaces<Engine::DI::ITickable>();
     Scenes::RegisterTemplateSceneTypes(module);
+    module.Class<UserData::UserDataManager>("UserDataManager", "Velmora.Skerrin.Skerrin.UserData");
+    module.Class<Installers::SkerrinLocalDataInstaller>("SkerrinLocalDataInstaller",
+                                                        "Velmora.Skerrin.Skerrin.Installers");
 }
 
 }  // namespace Skerrin
