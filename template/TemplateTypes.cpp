@@ -10,12 +10,15 @@
 #include "template/Scenes/Loading/SkerrinLoadingSceneInstaller.hpp"
 #include "template/Scenes/Loading/SkerrinLoadingScreenPresenter.hpp"
 #include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
+#include "template/Scenes/TemplateSceneTypes.hpp"
 #include "template/Services/IInternetService.hpp"
 #include "template/Services/IVibrate.hpp"
 #include "template/Services/InternetService.hpp"
 #include "template/Services/NotificationTypes.hpp"
+#include "template/Services/CreativeService.hpp"
 #include "template/Services/SkerrinFlyingAnimationController.hpp"
 #include "template/Services/SkerrinHandleSoundWhenOpenAdsServices.hpp"
+#include "template/Services/SkerrinScreenShowServices.hpp"
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/Services/SkerrinVibrateServices.hpp"
 #include "template/Signals/TemplateSignalTypes.hpp"
@@ -58,6 +61,15 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     // Bound by no installer: a footage build binds it in the facade's place.
     module.Class<ThirdPartyServices::SkerrinAdServiceWrapperCreative>("SkerrinAdServiceWrapperCreative", ThirdPartyNs)
         .Base<ThirdPartyServices::SkerrinAdServiceWrapper>();
+    module.Interface<Services::ISkerrinScreenShow>("ISkerrinScreenShow", "Velmora.Skerrin.Skerrin.Services");
+    module.Class<Services::SkerrinBaseScreenShow>("SkerrinBaseScreenShow", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Services::ISkerrinScreenShow>()
+        .Abstract();
+    module.Class<Services::SkerrinScreenShowServices>("SkerrinScreenShowServices", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Engine::DI::IInitializable, Engine::DI::IDisposable>();
+    module.Class<Services::CreativeService>("CreativeService", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Engine::DI::ITickable>();
+    Scenes::RegisterTemplateSceneTypes(module);
     module.Class<UserData::UserDataManager>("UserDataManager", "Velmora.Skerrin.Skerrin.UserData");
     module.Class<Installers::SkerrinLocalDataInstaller>("SkerrinLocalDataInstaller",
                                                         "Velmora.Skerrin.Skerrin.Installers");
