@@ -3,14 +3,17 @@
 #include "engine/DI/Lifecycle.hpp"
 #include "engine/Reflection/Registration.hpp"
 #include "template/Blueprints/TemplateBlueprintTypes.hpp"
+#include "template/Installers/SkerrinLocalDataInstaller.hpp"
 #include "template/Models/Controllers/TemplateControllerTypes.hpp"
 #include "template/Models/TemplateModelTypes.hpp"
 #include "template/Services/IInternetService.hpp"
 #include "template/Services/InternetService.hpp"
 #include "template/Services/NotificationTypes.hpp"
+#include "template/Services/SkerrinFlyingAnimationController.hpp"
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/Signals/TemplateSignalTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/AnalyticEventsTypes.hpp"
+#include "template/UserData/UserDataManager.hpp"
 #include "template/Utils/CountryFlags.hpp"
 #include "template/Utils/TemplateUtilsTypes.hpp"
 
@@ -29,11 +32,16 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Interface<Services::IInternetService>("IInternetService", "Velmora.Skerrin.Skerrin.Services");
     module.Class<Services::InternetService>("InternetService", "Velmora.Skerrin.Skerrin.Services")
         .Interfaces<Services::IInternetService, Engine::DI::IInitializable>();
+    module.Class<Services::SkerrinFlyingAnimationController>("SkerrinFlyingAnimationController",
+                                                             "Velmora.Skerrin.Skerrin.Services");
     module.Class<Utils::CountryFlags>("CountryFlags", "Velmora.Skerrin.Skerrin.Utils");
     module.Class<Utils::Demo>("Demo", "Velmora.Skerrin.Skerrin.Utils");
     Utils::RegisterTemplateUtilsTypes(module);
     ThirdPartyServices::AnalyticEvents::RegisterAnalyticEventsTypes(module);
     Services::RegisterNotificationTypes(module);
+    module.Class<UserData::UserDataManager>("UserDataManager", "Velmora.Skerrin.Skerrin.UserData");
+    module.Class<Installers::SkerrinLocalDataInstaller>("SkerrinLocalDataInstaller",
+                                                        "Velmora.Skerrin.Skerrin.Installers");
 }
 
 }  // namespace Skerrin
