@@ -43,28 +43,20 @@ void Write(const JsonValue& value, std::string& out, std::size_t limit) {
         out += Dump(JsonValue(std::string(Prefix(value.get_ref<const std::string&>(), limit + 1))));
         return;
     }
-    if (value.is_object()) {
-        out += '{';
+    if (value.is_object() || value.is_array()) {
+        const bool object = value.is_object();
+        out += object ? '{' : '[';
         bool first = true;
         for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
             if (!first) out += ',';
             first = false;
-            out += Dump(JsonValue(std::string(Prefix(it.key(), limit + 1))));
-            out += ':';
+            if (object) {
+                out += Dump(JsonValue(std::string(Prefix(it.key(), limit + 1))));
+                out += ':';
+            }
             Write(*it, out, limit);
         }
-        out += '}';
-        return;
-    }
-    if (value.is_array()) {
-        out += '[';
-        bool first = true;
-        for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
-            if (!first) out += ',';
-            first = false;
-            Write(*it, out, limit);
-        }
-        out += ']';
+        out += object ? '}' : ']';
         return;
     }
     out += Dump(value);

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/Async/Task.hpp"
@@ -77,22 +79,26 @@ private:
     std::vector<std::unique_ptr<Gate>> gates_;
 };
 
+// Binds a new TCP socket to a free loopback port: the socket (-1 when none
+// could be made) and the port (0 when binding failed).
+inline std::pair<int, int> BindLoopbackPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t size = sizeof address;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return {fd, 0};
+    return {fd, ntohs(address.sin_port)};
+}
+
 // A loopback port bound but not listening: connecting to it is refused, and
 // no other process can take it while this lives.
 class RefusingPort {
 public:
-    RefusingPort() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-            socklen_t size = sizeof address;
-            if (::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-                port_ = ntohs(address.sin_port);
-        }
-    }
+    RefusingPort() { std::tie(fd_, port_) = BindLoopbackPort(); }
     ~RefusingPort() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -114,16 +120,10 @@ private:
 class RawReplyServer {
 public:
     explicit RawReplyServer(std::string reply) : reply_(std::move(reply)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        socklen_t size = sizeof address;
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(fd_, 1) != 0 || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            return;
-        port_ = ntohs(address.sin_port);
+        const auto [fd, port] = BindLoopbackPort();
+        fd_ = fd;
+        if (port == 0 || ::listen(fd_, 1) != 0) return;
+        port_ = port;
         thread_ = std::thread([this] {
             const int client = ::accept(fd_, nullptr, nullptr);
             if (client < 0) return;
