@@ -1,17 +1,31 @@
 #include "template/TemplateTypes.hpp"
 
+#include "core/Scripts/UIModule/ScreenInfoAttribute.hpp"
 #include "engine/DI/Lifecycle.hpp"
 #include "engine/Reflection/Registration.hpp"
 #include "template/Blueprints/TemplateBlueprintTypes.hpp"
 #include "template/Installers/TemplateInstallerTypes.hpp"
+#include "template/Installers/SkerrinLocalDataInstaller.hpp"
 #include "template/Models/Controllers/TemplateControllerTypes.hpp"
 #include "template/Models/TemplateModelTypes.hpp"
+#include "template/Scenes/Loading/SkerrinLoadingSceneInstaller.hpp"
+#include "template/Scenes/Loading/SkerrinLoadingScreenPresenter.hpp"
+#include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
+#include "template/Scenes/TemplateSceneTypes.hpp"
 #include "template/Services/IInternetService.hpp"
+#include "template/Services/IVibrate.hpp"
 #include "template/Services/InternetService.hpp"
 #include "template/Services/NotificationTypes.hpp"
+#include "template/Services/CreativeService.hpp"
+#include "template/Services/SkerrinFlyingAnimationController.hpp"
+#include "template/Services/SkerrinHandleSoundWhenOpenAdsServices.hpp"
+#include "template/Services/SkerrinScreenShowServices.hpp"
 #include "template/Services/SkerrinSoundServices.hpp"
+#include "template/Services/SkerrinVibrateServices.hpp"
 #include "template/Signals/TemplateSignalTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/AnalyticEventsTypes.hpp"
+#include "template/ThirdPartyServices/SkerrinAdServiceWrapper.hpp"
+#include "template/UserData/UserDataManager.hpp"
 #include "template/Utils/CountryFlags.hpp"
 #include "template/Utils/TemplateUtilsTypes.hpp"
 
@@ -30,11 +44,45 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Interface<Services::IInternetService>("IInternetService", "Velmora.Skerrin.Skerrin.Services");
     module.Class<Services::InternetService>("InternetService", "Velmora.Skerrin.Skerrin.Services")
         .Interfaces<Services::IInternetService, Engine::DI::IInitializable>();
+    module.Class<Services::SkerrinFlyingAnimationController>("SkerrinFlyingAnimationController",
+                                                             "Velmora.Skerrin.Skerrin.Services");
     module.Class<Utils::CountryFlags>("CountryFlags", "Velmora.Skerrin.Skerrin.Utils");
     module.Class<Utils::Demo>("Demo", "Velmora.Skerrin.Skerrin.Utils");
     Utils::RegisterTemplateUtilsTypes(module);
     ThirdPartyServices::AnalyticEvents::RegisterAnalyticEventsTypes(module);
     Services::RegisterNotificationTypes(module);
+    module.Interface<Services::IVibrate>("IVibrate", "Velmora.Skerrin.Skerrin.Services");
+    module.Class<Services::SkerrinVibrateServices>("SkerrinVibrateServices", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Services::IVibrate>();
+    module.Class<Services::SkerrinHandleSoundWhenOpenAdsServices>("SkerrinHandleSoundWhenOpenAdsServices",
+                                                                   "Velmora.Skerrin.Skerrin.Services");
+    constexpr const char* ThirdPartyNs = "Velmora.Skerrin.Skerrin.ThirdPartyServices";
+    module.Class<ThirdPartyServices::SkerrinAdServiceWrapper>("SkerrinAdServiceWrapper", ThirdPartyNs)
+        .Interfaces<Engine::DI::IInitializable>();
+    // Bound by no installer: a footage build binds it in the facade's place.
+    module.Class<ThirdPartyServices::SkerrinAdServiceWrapperCreative>("SkerrinAdServiceWrapperCreative", ThirdPartyNs)
+        .Base<ThirdPartyServices::SkerrinAdServiceWrapper>();
+    module.Interface<Services::ISkerrinScreenShow>("ISkerrinScreenShow", "Velmora.Skerrin.Skerrin.Services");
+    module.Class<Services::SkerrinBaseScreenShow>("SkerrinBaseScreenShow", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Services::ISkerrinScreenShow>()
+        .Abstract();
+    module.Class<Services::SkerrinScreenShowServices>("SkerrinScreenShowServices", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Engine::DI::IInitializable, Engine::DI::IDisposable>();
+    module.Class<Services::CreativeService>("CreativeService", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Engine::DI::ITickable>();
+    Scenes::RegisterTemplateSceneTypes(module);
+    module.Class<UserData::UserDataManager>("UserDataManager", "Velmora.Skerrin.Skerrin.UserData");
+    module.Class<Installers::SkerrinLocalDataInstaller>("SkerrinLocalDataInstaller",
+                                                        "Velmora.Skerrin.Skerrin.Installers");
+
+    constexpr const char* loading = "Velmora.Skerrin.Skerrin.Scenes.Loading";
+    module.Class<Scenes::Loading::SkerrinLoadingScreenView>("SkerrinLoadingScreenView", loading)
+        .Base<Tarnwell::Scripts::UIModule::BaseView>();
+    module.Class<Scenes::Loading::SkerrinLoadingScreenPresenter>("SkerrinLoadingScreenPresenter", loading)
+        .Attribute(Tarnwell::Scripts::UIModule::ScreenInfoAttribute(
+            Scenes::Loading::SkerrinLoadingScreenPresenter::ScreenKey));
+    module.Class<Scenes::Loading::SkerrinLoadingSceneInstaller>("SkerrinLoadingSceneInstaller", loading)
+        .Base<Tarnwell::Scripts::UIModule::BaseSceneInstaller>();
     Installers::RegisterTemplateInstallerTypes(module);
 }
 
