@@ -35,15 +35,12 @@
 #include "engine/DI/Lifecycle.hpp"
 #include "engine/DI/SignalBus.hpp"
 #include "engine/Scene/Ref.hpp"
+#include "game/Controller/Level.hpp"
 #include "template/Blueprints/SkerrinLevelBlueprint.hpp"
 #include "template/Models/Controllers/SkerrinLevelDataController.hpp"
 #include "template/Services/SkerrinSoundServices.hpp"
 
 namespace Velmora::Tappel {
-
-namespace Controller {
-class Level;
-}
 
 class GameManager : public Engine::DI::IInitializable, public Engine::DI::IDisposable {
 public:

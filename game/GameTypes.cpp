@@ -49,8 +49,23 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Class<Controller::HintController>("HintController", ControllerNs);
     module.Class<Controller::Level>("Level", ControllerNs);
     module.Class<Controller::Tutorial>("Tutorial", ControllerNs);
+    module.Class<Signals::GameWinSignal>("GameWinSignal", "Velmora.Tappel.Signals");
+
+    module.Class<ResponsiveCamera>("ResponsiveCamera", Game);
+    module.Class<Runtime::Common::SkerrinChoiceSlider>("SkerrinChoiceSlider", "Velmora.Tappel.Runtime.Common");
+    module.Class<PlayerInput>("PlayerInput", Game);
+    module.Class<TestException>("TestException", Game);
+    module.Class<Models::UserLocalData>("UserLocalData", "Velmora.Tappel.Models")
+        .Interfaces<Tarnwell::Scripts::Models::ILocalData>();
+    using Blueprints::TappelTemplateRemoteConfigBlueprint;
+    ::Blueprints::RegisterBlueprintTable<TappelTemplateRemoteConfigBlueprint>(
+        module, registry, "TappelTemplateRemoteConfigBlueprint", "Velmora.Tappel.Blueprints")
+        .Attribute(::Blueprints::BlueprintReaderAttribute{TappelTemplateRemoteConfigBlueprint::DataPath, false,
+                                                          ::Blueprints::BlueprintScope::Both})
+        .Attribute(::Blueprints::CsvHeaderKeyAttribute{TappelTemplateRemoteConfigBlueprint::HeaderKey});
+
+    // The game flow, its screens and its composition.
     constexpr const char* SignalsNs = "Velmora.Tappel.Signals";
-    module.Class<Signals::GameWinSignal>("GameWinSignal", SignalsNs);
     module.Class<Signals::ResetLevelSignal>("ResetLevelSignal", SignalsNs);
     module.Class<Signals::SkipLevelSignal>("SkipLevelSignal", SignalsNs);
     module.Class<Signals::CreateLevelSignal>("CreateLevelSignal", SignalsNs);
@@ -82,19 +97,6 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Class<Scenes::Loading::LoadingSceneInstaller>("LoadingSceneInstaller", LoadingNs)
         .Base<Tarnwell::Scripts::UIModule::BaseSceneInstaller>();
     module.Class<TappelProjectContext>("TappelProjectContext", Game).Base<Engine::DI::InstallerComponent>();
-
-    module.Class<ResponsiveCamera>("ResponsiveCamera", Game);
-    module.Class<Runtime::Common::SkerrinChoiceSlider>("SkerrinChoiceSlider", "Velmora.Tappel.Runtime.Common");
-    module.Class<PlayerInput>("PlayerInput", Game);
-    module.Class<TestException>("TestException", Game);
-    module.Class<Models::UserLocalData>("UserLocalData", "Velmora.Tappel.Models")
-        .Interfaces<Tarnwell::Scripts::Models::ILocalData>();
-    using Blueprints::TappelTemplateRemoteConfigBlueprint;
-    ::Blueprints::RegisterBlueprintTable<TappelTemplateRemoteConfigBlueprint>(
-        module, registry, "TappelTemplateRemoteConfigBlueprint", "Velmora.Tappel.Blueprints")
-        .Attribute(::Blueprints::BlueprintReaderAttribute{TappelTemplateRemoteConfigBlueprint::DataPath, false,
-                                                          ::Blueprints::BlueprintScope::Both})
-        .Attribute(::Blueprints::CsvHeaderKeyAttribute{TappelTemplateRemoteConfigBlueprint::HeaderKey});
 }
 
 }  // namespace Velmora::Tappel

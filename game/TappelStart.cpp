@@ -14,6 +14,8 @@
 #include "game/Define/StringDefine.hpp"
 #include "game/GameTypes.hpp"
 #include "game/TappelProjectContext.hpp"
+#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
+#include "services/ServiceImplementation/Configs/ThirdPartiesConfig.hpp"
 #include "services/ServicesModule.hpp"
 #include "template/TemplateTypes.hpp"
 
@@ -34,6 +36,9 @@ void RegisterTypes() {
 
 void RegisterAssets() {
     Tarnwell::Scripts::RegisterCoreAssets();
+    // The readers of the configuration records, which the catalog's reset drops.
+    ::Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
+    ::ServiceImplementation::Configs::ThirdPartiesConfig::RegisterRecordType();
     if (!Engine::Assets::AssetCatalog::Contains(StringDefine::ObjectLevel)) {
         RegisterGameAssets();
         GameScreenTemplates::Register();

@@ -16,8 +16,9 @@ namespace Velmora::Tappel::TappelStart {
 // Every library's classes in the default class registry, in layer order;
 // once per process.
 void RegisterTypes();
-// The kit's, the template's and the game's keyed assets, the game's screen
-// views and its two scenes; what the catalog holds already is kept.
+// The kit's, the template's and the game's keyed assets, the readers of the
+// configuration records, the game's screen views and its two scenes; what the
+// catalog holds already is kept.
 void RegisterAssets();
 // Both registrations, the project context object with TappelProjectContext
 // (its container is built at once), then the loading scene, which opens on

@@ -7,12 +7,13 @@
 #include "services/Core/AdsServices/AdServicesConfig.hpp"
 #include "services/ServiceImplementation/FireBaseRemoteConfig/FirebaseRemoteConfigMobile.hpp"
 #include "services/ServiceImplementation/FireBaseRemoteConfig/RemoteConfigInitializeSucceededSignal.hpp"
+#include "template/ThirdPartyServices/SkerrinAdServiceWrapper.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Installers {
 
 void SkerrinAdsInstaller::InstallBindings() {
     Engine::DI::DiContainer& container = Container();
-    (void)container;
+    container.BindInterfacesAndSelfTo<ThirdPartyServices::SkerrinAdServiceWrapper>().AsCached();
 }
 
 void SkerrinAdsInstaller::ConfigureFirebaseRemoteConfig() {

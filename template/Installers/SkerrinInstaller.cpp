@@ -4,6 +4,7 @@
 #include "engine/Scene/Application.hpp"
 #include "services/ServiceImplementation/IAPServices/IapInstaller.hpp"
 #include "template/Installers/SkerrinAdsInstaller.hpp"
+#include "template/Installers/SkerrinLocalDataInstaller.hpp"
 #include "template/Installers/SkerrinServicesInstaller.hpp"
 #include "template/Installers/SkerrinThirdPartyInstaller.hpp"
 #include "template/Services/DummyNotificationService.hpp"
@@ -18,6 +19,7 @@ void SkerrinInstaller::InstallBindings() {
     Signals::SkerrinDeclareSignalInstaller::Install(container);
     SkerrinServicesInstaller::Install(container, toast_);
     ::ServiceImplementation::IAPServices::IapInstaller::Install(container);
+    SkerrinLocalDataInstaller::Install(container);
     SkerrinThirdPartyInstaller::Install(container);
     SkerrinAdsInstaller::Install(container);
     container.Bind<Services::INotificationService>().To<Services::DummyNotificationService>().AsCached().NonLazy();

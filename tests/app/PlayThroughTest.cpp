@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Scripts/UIModule/ScreenManager.hpp"
+#include "core/Scripts/Utilities/ObjectPool/ObjectPoolManager.hpp"
 #include "engine/Audio/AudioDevice.hpp"
 #include "engine/Audio/RecordingAudioBackend.hpp"
 #include "engine/Audio/SoundManager.hpp"
@@ -23,6 +24,12 @@
 #include "engine/Render/RenderSystem.hpp"
 #include "engine/Render/WorldRenderer.hpp"
 #include "engine/Scene/Application.hpp"
+#include "engine/Sdk/RemoteConfig.hpp"
+#include "services/Core/AdsServices/AdServicesConfig.hpp"
+#include "services/ServiceImplementation/AdjustAnalyticTracker/AdjustTracker.hpp"
+#include "services/ServiceImplementation/FireBaseRemoteConfig/RemoteConfigInitializeSucceededSignal.hpp"
+#include "services/ServiceImplementation/FirebaseAnalyticTracker/FirebaseAnalyticTracker.hpp"
+#include "template/Installers/SkerrinFeatureConfig.hpp"
 #include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Scene/RectTransform.hpp"
 #include "engine/Storage/KeyValueStore.hpp"
@@ -39,6 +46,7 @@
 #include "game/Signals/SkipLevelSignal.hpp"
 #include "game/Scenes/Main/GamePlayScreenPresenter.hpp"
 #include "game/Scenes/Main/GameWinScreenPresenter.hpp"
+#include "game/Scenes/Main/HomeSimpleScreenPresenter.hpp"
 #include "game/TappelStart.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 
@@ -56,11 +64,16 @@ class PlayThrough : public ::testing::Test {
 protected:
     PlayThrough() {
         Engine::Storage::Paths::SetDataFolder(data.Path());
-        Boot();
+        Engine::Storage::KeyValueStore::ResetDefaultForTests();
     }
     ~PlayThrough() override { Quit(); }
 
-    // A fresh engine with the game started on it.
+    // A fresh engine with the game started on it, up to the board of the
+    // player's level under the in-level screen.
+    void Play() {
+        Boot();
+        ASSERT_TRUE(StepUntil([&] { return Playing() && Shows(InLevel()); }));
+    }
     void Boot() {
         engine.emplace();
         Engine::Storage::KeyValueStore::ResetDefaultForTests();
@@ -72,7 +85,8 @@ protected:
         Engine::Input::InputSystem::EnsureRegistered();
         Engine::Audio::SoundManager::Instance().ResetForTests();
         sound = &Engine::Audio::AudioDevice::Instance().UseSilent();
-        ASSERT_NE(Velmora::Tappel::TappelStart::Start(), nullptr);
+        ASSERT_NE(Velmora::Tappel::TappelStart::Start(), nullptr)
+            << ::testing::PrintToString(engine->Console().Messages(Engine::ConsoleLevel::Error));
     }
 
     // What closing the window does: the quit notifications (records saved),
@@ -86,6 +100,7 @@ protected:
         Engine::Input::InputSystem::ResetForTests();
         Engine::Audio::SoundManager::Instance().ResetForTests();
         engine.reset();
+        Engine::Storage::KeyValueStore::ResetDefaultForTests();
     }
 
     // Frames until the condition holds; the tables are read on worker
@@ -114,7 +129,7 @@ protected:
         return scene != nullptr ? scene->Resolve<GamePlayScreenPresenter>().get() : nullptr;
     }
     // The level caption of the in-level screen.
-    std::string Caption() const { return InLevel()->View->textLv->GetText(); }
+    std::string Caption() const { return InLevel()->GameView()->textLv->GetText(); }
     Tarnwell::Scripts::UIModule::ScreenManager& Screens() const {
         return *Engine::DI::ProjectContext::ProjectContainer()->Resolve<Tarnwell::Scripts::UIModule::ScreenManager>();
     }
@@ -132,7 +147,9 @@ protected:
         Engine::Input::TestDriver::TapWorld(gun.GetTransform()->Position());
         engine->Step(2);
     }
+    // A tap on a button, once its screen's opening (which holds input back) is over.
     void TapButton(const Engine::Component& button) {
+        engine->Step(20);
         const auto corners = button.GetGameObject()->GetComponent<Engine::RectTransform>()->GetWorldCorners();
         Engine::Input::TestDriver::Tap({(corners[0].X + corners[2].X) / 2, (corners[0].Y + corners[2].Y) / 2});
         engine->Step(2);
@@ -168,6 +185,12 @@ protected:
         for (const auto& call : sound->Calls(Engine::Audio::AudioCall::Start)) count += call.Clip == clip;
         return count;
     }
+    // Openings of a view, as the screen manager reports them.
+    int Opened(const std::string& view) const {
+        int count = 0;
+        for (const auto& line : engine->Console().Messages()) count += line.find("open screen view " + view) == 0;
+        return count;
+    }
     // Saved under the build folder (the tests' working folder).
     void Save(const std::string& name) {
         std::filesystem::create_directories("screenshots");
@@ -182,6 +205,7 @@ protected:
 
 TEST_F(PlayThrough, StartUpReachesLevelOneAndItsHintsWinItOnce) {
     // The loading bar only rises, to 1, before the main scene shows.
+    ASSERT_NO_FATAL_FAILURE(Boot());
     std::vector<float> bar;
     ASSERT_TRUE(StepUntil([&] {
         if (auto* slider = Engine::Object::FindObjectOfType<Engine::UI::Slider>()) {
@@ -199,8 +223,10 @@ TEST_F(PlayThrough, StartUpReachesLevelOneAndItsHintsWinItOnce) {
 
     Fire(Board()->LevelDataState()->ListHint);
     ASSERT_TRUE(StepUntil([&] { return Shows(WinScreen()); }, 120));
-    engine->Step(30);
+    engine->Step(90);
+    Save("win.png");
     EXPECT_EQ(Started("Win"), 1);
+    EXPECT_EQ(Opened("GameWinScreenView"), 1);
     EXPECT_EQ(StoredCurrentLevel(), 2);
     EXPECT_FALSE(Board()->IsPlaying());
 
@@ -215,17 +241,27 @@ TEST_F(PlayThrough, StartUpReachesLevelOneAndItsHintsWinItOnce) {
 }
 
 TEST_F(PlayThrough, ReplayRebuildsTheSameLevelWithoutSavingAndSkipAdvances) {
-    ASSERT_TRUE(StepUntil([&] { return Playing() && Shows(InLevel()); }));
+    ASSERT_NO_FATAL_FAILURE(Play());
     const std::uint64_t build = Board()->BuildGeneration();
     Fire({Board()->LevelDataState()->ListHint.front()});
 
-    // Two fast replays: the second comes while the first rebuilds and is dropped.
-    TapButton(*InLevel()->View->btnReplay);
+    // A replay rebuilds the same level.
     TapButton(*InLevel()->View->btnReplay);
     ASSERT_TRUE(StepUntil([&] { return Playing(); }, 120));
     EXPECT_EQ(Board()->LevelNumber(), 1);
-    EXPECT_GT(Board()->BuildGeneration(), build);
+    const std::uint64_t oneReplay = Board()->BuildGeneration() - build;
+    EXPECT_GT(oneReplay, 0u);
     EXPECT_EQ(StoredCurrentLevel(), 0) << "a replay saves nothing";
+
+    // Two fast replays leave one board standing: every cell back in the pool
+    // but those of the grid and the preview.
+    TapButton(*InLevel()->View->btnReplay);
+    Scene()->Resolve<Engine::DI::SignalBus>()->Fire(Velmora::Tappel::Signals::ResetLevelSignal{});
+    ASSERT_TRUE(StepUntil([&] { return Playing(); }, 120));
+    engine->Step(30);
+    auto pools = Engine::DI::ProjectContext::ProjectContainer()->Resolve<Tarnwell::Scripts::Utilities::ObjectPoolManager>();
+    const int cells = Board()->ColumnCount() * Board()->RowCount();
+    EXPECT_EQ(pools->CountSpawned(pools->LoadedTemplate("Block")), 2 * cells);
 
     // Skip: the placeholder rewarded ad completes at once.
     TapButton(*InLevel()->View->btnSkip);
@@ -233,13 +269,15 @@ TEST_F(PlayThrough, ReplayRebuildsTheSameLevelWithoutSavingAndSkipAdvances) {
     EXPECT_EQ(Caption(), "Level 2");
     EXPECT_EQ(StoredCurrentLevel(), 2);
     // Sound still plays after the rewarded ad.
+    EXPECT_FALSE(Engine::Audio::SoundManager::Instance().IsPaused());
+    EXPECT_FALSE(Engine::Audio::AudioDevice::Instance().ListenerPaused());
     const int shots = Started("Gun");
     Solve();
     EXPECT_GT(Started("Gun"), shots);
 }
 
 TEST_F(PlayThrough, RequestsThatNoLongerFitTheBoardAreDropped) {
-    ASSERT_TRUE(StepUntil([&] { return Playing() && Shows(InLevel()); }));
+    ASSERT_NO_FATAL_FAILURE(Play());
     Engine::DI::SignalBus& bus = *Scene()->Resolve<Engine::DI::SignalBus>();
     // Replay and skip arriving after the winning shot, before the win screen is up.
     const auto& hints = Board()->LevelDataState()->ListHint;
@@ -263,20 +301,69 @@ TEST_F(PlayThrough, RequestsThatNoLongerFitTheBoardAreDropped) {
 }
 
 TEST_F(PlayThrough, PastTheLastLevelPlayWrapsToLevelOne) {
-    Quit();
     // A player who has passed every level of the table.
     auto& store = Engine::Storage::KeyValueStore::Default();
     store.SetString("LD-SkerrinUserLevelData", R"({"CurrentLevel": 101})");
     store.Save();
-    Boot();
-    ASSERT_TRUE(StepUntil([&] { return Playing() && Shows(InLevel()); }));
+    ASSERT_NO_FATAL_FAILURE(Play());
     EXPECT_EQ(Board()->LevelNumber(), 1);
     EXPECT_EQ(Caption(), "Level 1");
     EXPECT_EQ(StoredCurrentLevel(), 1);
 }
 
+TEST_F(PlayThrough, ASkipOnTheLastLevelWrapsToLevelOne) {
+    auto& store = Engine::Storage::KeyValueStore::Default();
+    store.SetString("LD-SkerrinUserLevelData", R"({"CurrentLevel": 100})");
+    store.Save();
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_EQ(Board()->LevelNumber(), 100);
+    TapButton(*InLevel()->View->btnSkip);
+    ASSERT_TRUE(StepUntil([&] { return Playing() && Board()->LevelNumber() == 1; }, 120));
+    EXPECT_EQ(Caption(), "Level 1");
+    EXPECT_EQ(StoredCurrentLevel(), 1);
+}
+
+TEST_F(PlayThrough, RemoteValuesReachTheAdsSettingsAndTheFlags) {
+    auto remote = std::make_shared<Engine::Sdk::ScriptedRemoteConfigSdk>();
+    Engine::Sdk::RemoteConfigValues kept;  // active from an earlier run
+    kept.Add("show_interstitial_ads_interval", "25");
+    remote->SetActive(kept);
+    Engine::Sdk::RemoteConfigValues fetched;
+    fetched.Add("show_interstitial_ads_interval", "30");
+    fetched.Add("IsDailyRewardEnable", "false");
+    remote->SucceedFetch(fetched);
+    Engine::Sdk::RemoteConfig::Set(remote);
+    ASSERT_NO_FATAL_FAILURE(Play());
+    Engine::DI::DiContainer& project = *Engine::DI::ProjectContext::ProjectContainer();
+    auto ads = project.Resolve<Core::AdsServices::AdServicesConfig>();
+    auto flags = project.Resolve<Velmora::Skerrin::Skerrin::SkerrinFeatureConfig>();
+    // The success signal comes before the fetched values are activated: the
+    // interval copied then is the one active at that moment; the flags are
+    // read on a later frame, from the fetched values.
+    EXPECT_EQ(ads->InterstitialAdInterval(), 25);
+    EXPECT_FALSE(flags->IsDailyRewardEnable);
+    EXPECT_TRUE(flags->IsSFXEnable);
+
+    // Every later success copies the value again.
+    project.Resolve<Engine::DI::SignalBus>()->Fire(
+        ServiceImplementation::FireBaseRemoteConfig::RemoteConfigInitializeSucceededSignal{});
+    EXPECT_EQ(ads->InterstitialAdInterval(), 30);
+
+    // The attribution tracker alone sends the level events under the account's tokens.
+    const auto* tokens =
+        project.Resolve<ServiceImplementation::AdjustAnalyticTracker::AdjustTracker>()->CustomEventKeys();
+    ASSERT_NE(tokens, nullptr);
+    EXPECT_EQ(tokens->Count(), 3u);
+    for (const char* level : {"LevelStart", "LevelPassed", "LevelFailed"}) EXPECT_TRUE(tokens->ContainsKey(level));
+    const auto* analytics =
+        project.Resolve<ServiceImplementation::FirebaseAnalyticTracker::FirebaseAnalyticTracker>()->CustomEventKeys();
+    EXPECT_TRUE(analytics == nullptr || !analytics->ContainsKey("LevelStart"));
+    Quit();
+    Engine::Sdk::RemoteConfig::ResetForTests();
+}
+
 TEST_F(PlayThrough, ARestartOnTheSameDataFolderOpensTheLevelReached) {
-    ASSERT_TRUE(StepUntil([&] { return Playing() && Shows(InLevel()); }));
+    ASSERT_NO_FATAL_FAILURE(Play());
     TapButton(*InLevel()->View->btnSkip);
     ASSERT_TRUE(StepUntil([&] { return Playing() && Board()->LevelNumber() == 2; }, 120));
     Solve();
@@ -284,14 +371,26 @@ TEST_F(PlayThrough, ARestartOnTheSameDataFolderOpensTheLevelReached) {
     engine->Step(5);
 
     Quit();
-    Boot();
-    ASSERT_TRUE(StepUntil([&] { return Playing() && Shows(InLevel()); }));
+    ASSERT_NO_FATAL_FAILURE(Play());
     EXPECT_EQ(Board()->LevelNumber(), 3);
     EXPECT_EQ(Caption(), "Level 3");
 }
 
+TEST_F(PlayThrough, TheSimpleHomesPlayButtonOpensTheInLevelScreen) {
+    ASSERT_NO_FATAL_FAILURE(Play());
+    auto home = Screens().OpenScreen<Velmora::Tappel::Scenes::Main::HomeSimpleScreenPresenter>();
+    ASSERT_TRUE(StepUntil([&] { return home.IsCompleted(); }, 120));
+    auto* presenter = home.Result();
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Shows(presenter); }, 120));
+    TapButton(*presenter->View->PlayButton);
+    ASSERT_TRUE(StepUntil([&] { return Shows(InLevel()); }, 120));
+    EXPECT_EQ(Board()->LevelNumber(), 1);
+    EXPECT_TRUE(Board()->IsPlaying());
+}
+
 TEST_F(PlayThrough, TheBackKeyOnTheLastScreenAsksToQuit) {
-    ASSERT_TRUE(StepUntil([&] { return Playing() && Shows(InLevel()); }));
+    ASSERT_NO_FATAL_FAILURE(Play());
     Fire(Board()->LevelDataState()->ListHint);
     ASSERT_TRUE(StepUntil([&] { return Shows(WinScreen()); }, 120));
     TapButton(*WinScreen()->View->btnNext);

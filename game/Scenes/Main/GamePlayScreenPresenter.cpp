@@ -52,7 +52,7 @@ void GamePlayScreenPresenter::OnClickSkip() {
 }
 
 void GamePlayScreenPresenter::ChangeTextLevel() {
-    View->textLv->SetText(fmt::format(StringDefine::TextLevel, levelDataController.CurrentLevel()));
+    GameView()->textLv->SetText(fmt::format(StringDefine::TextLevel, levelDataController.CurrentLevel()));
 }
 
 }  // namespace Velmora::Tappel

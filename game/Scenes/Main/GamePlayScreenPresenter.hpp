@@ -16,13 +16,12 @@
 #include "core/Scripts/UIModule/ScreenManager.hpp"
 #include "core/Scripts/Utilities/ObjectPool/ObjectPoolManager.hpp"
 #include "engine/DI/Deps.hpp"
+#include "game/GameManager.hpp"
 #include "engine/DI/SignalBus.hpp"
 #include "game/Scenes/Main/GamePlayScreenView.hpp"
 #include "template/Scenes/Main/Gameplay/SkerrinGameplayScreenPresenter.hpp"
 
 namespace Velmora::Tappel {
-
-class GameManager;
 
 class GamePlayScreenPresenter : public Velmora::Skerrin::Skerrin::Scenes::Main::SkerrinGameplayScreenPresenter {
     using Base = Velmora::Skerrin::Skerrin::Scenes::Main::SkerrinGameplayScreenPresenter;
@@ -54,6 +53,8 @@ public:
     Engine::Async::Task<> BindData() override;
     // Shows "Level N" for the current level.
     void ChangeTextLevel();
+    // The game's view (the base holds it as the template's in-level view).
+    GamePlayScreenView* GameView() const { return dynamic_cast<GamePlayScreenView*>(View); }
 
 protected:
     void OnViewReady() override;

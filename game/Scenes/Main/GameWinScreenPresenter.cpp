@@ -74,10 +74,11 @@ void GameWinScreenPresenter::PlayVFX() {
 
 Engine::Async::Task<> GameWinScreenPresenter::OnClickNext() {
     SignalBus.Fire(Signals::CreateLevelSignal{});
+    // The win screen leaves the stack before the in-level screen is back, so
+    // the back key there can never bring back a win screen whose next would
+    // build over the board in play. Closing it reopens the screen below.
+    co_await CloseViewAsync();
     co_await screenManager.OpenScreen<GamePlayScreenPresenter>();
-    // Leaves the stack too: the back key on the in-level screen must not bring
-    // back a win screen whose next would build over the board in play.
-    if (ScreenStatus() != Tarnwell::Scripts::UIModule::ScreenStatus::Closed) co_await CloseViewAsync();
 }
 
 }  // namespace Velmora::Tappel

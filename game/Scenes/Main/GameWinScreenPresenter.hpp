@@ -1,8 +1,8 @@
 #pragma once
 // The win screen, opened by the game manager after a level is won: the glow
 // turns, the next button shakes after a second and the win effect plays
-// again at every opening. Next asks for the next board (CreateLevelSignal)
-// and brings the in-level screen back.
+// again at every opening. Next asks for the next board (CreateLevelSignal),
+// closes the win screen and brings the in-level screen back.
 //
 // Its buttons play no click sound and send no click event: the view-ready
 // step binds only the next button.
@@ -11,6 +11,7 @@
 #include "core/Scripts/UIModule/ScreenManager.hpp"
 #include "core/Scripts/Utilities/LogService/ILogService.hpp"
 #include "engine/DI/Deps.hpp"
+#include "game/GameManager.hpp"
 #include "engine/DI/SignalBus.hpp"
 #include "engine/Math/Vector3.hpp"
 #include "engine/Tween/TweenHandle.hpp"
@@ -21,8 +22,6 @@
 #include "template/ThirdPartyServices/SkerrinAdServiceWrapper.hpp"
 
 namespace Velmora::Tappel {
-
-class GameManager;
 
 class GameWinScreenPresenter : public Velmora::Skerrin::Skerrin::Scenes::SkerrinBaseScreenPresenter<GameWinScreenView, GameWinScreenModel> {
     using Base = Velmora::Skerrin::Skerrin::Scenes::SkerrinBaseScreenPresenter<GameWinScreenView, GameWinScreenModel>;

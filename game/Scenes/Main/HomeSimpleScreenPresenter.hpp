@@ -5,13 +5,10 @@
 #include "core/Scripts/UIModule/IScreenManager.hpp"
 #include "engine/DI/DiContainer.hpp"
 #include "engine/DI/Deps.hpp"
+#include "game/GameManager.hpp"
 #include "engine/DI/SignalBus.hpp"
 #include "template/Scenes/Main/Home/SkerrinHomeSimpleScreenPresenter.hpp"
 #include "template/Services/SkerrinSoundServices.hpp"
-
-namespace Velmora::Tappel {
-class GameManager;
-}
 
 namespace Velmora::Tappel::Scenes::Main {
 
