@@ -21,6 +21,7 @@
 #include "core/Scripts/UIModule/BaseView.hpp"
 #include "core/Scripts/UIModule/ScreenInfoAttribute.hpp"
 #include "core/Scripts/UIModule/UIScreenTransition.hpp"
+#include "core/Scripts/Utilities/UserData/UserDataLoadedSignal.hpp"
 #include "core/Scripts/UIModule/RootUICanvas.hpp"
 #include "core/Scripts/UIModule/SceneDirector.hpp"
 #include "core/Scripts/UIModule/ScreenManager.hpp"
@@ -169,10 +170,14 @@ protected:
         TestProjectInstaller::Extra = extraBindings;
         DI::ProjectContext::Create([](GameObject& object) { object.AddComponent<TestProjectInstaller>(); });
         project = DI::ProjectContext::ProjectContainer();
+        if (project == nullptr)
+            for (const std::string& line : engine.Console().Messages()) std::cout << line << "\n";
         ASSERT_NE(project, nullptr);
         screens = project->Resolve<UIModule::ScreenManager>().get();
         bus = project->Resolve<DI::SignalBus>().get();
         project->Resolve<Core::AnalyticServices::IAnalyticServices>()->Start();
+        // The settings are "loaded": the audio service follows their volumes from now on.
+        bus->Fire(Tarnwell::Scripts::Utilities::UserDataLoadedSignal{});
         bus->Subscribe<Core::AnalyticServices::Signal::EventTrackedSignal>([this](const auto& signal) {
             using Sk::ThirdPartyServices::AnalyticEvents::Pelvo::ButtonClick;
             if (const auto* click = dynamic_cast<const ButtonClick*>(signal.TrackedEvent.get()))
