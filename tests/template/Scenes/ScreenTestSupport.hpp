@@ -46,6 +46,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "engine/UI/UI.hpp"
 #include "engine/UI/UISystem.hpp"
+#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "services/Core/AnalyticServices/AnalyticServices.hpp"
 #include "services/Core/AnalyticServices/EventExtension.hpp"
 #include "services/Core/AnalyticServices/Signal/AnalyticSignals.hpp"
@@ -150,6 +151,8 @@ protected:
         Render::RenderSystem::Main().SetBackend(&backend);
         Audio::SoundManager::Instance().ResetForTests();
         audio = &Audio::AudioDevice::Instance().UseSilent();
+        // Other tests of the binary may have moved the folders.
+        Storage::Paths::ResetForTests();
         Storage::Paths::SetDataFolder(folder.Path());
         UIModule::SceneDirector::CurrentSceneName.clear();
         // Each test builds its own project: the click service must take its services.
@@ -158,6 +161,8 @@ protected:
         RegisterTestTypes();
         ::Blueprints::CsvUtils::UseRegistry(Reflection::TypeRegistry::Default());
         Tarnwell::Scripts::RegisterCoreAssets();
+        // The engine's reset forgot the record types of the kit configuration's entries.
+        Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
         Sk::Scenes::RegisterTemplateViews();
         for (const char* clip : {"click_button", "button_click"})
             Assets::AssetCatalog::Add<Audio::AudioClip>(
@@ -194,6 +199,7 @@ protected:
         Render::RenderSystem::Main().ResetForTests();
         Render::Display::ResetForTests();
         Audio::SoundManager::Instance().ResetForTests();
+        Storage::Paths::ResetForTests();
     }
 
     static void BuildScene() {
