@@ -18,13 +18,18 @@
 
 namespace TemplateTests {
 
+// Every layer up to the template, in layer order.
+inline void RegisterLayers(Engine::Reflection::TypeRegistry& registry) {
+    Engine::RegisterTypes(registry);
+    Tarnwell::Scripts::RegisterTypes(registry);
+    Core::RegisterTypes(registry);
+    Skerrin::RegisterTypes(registry);
+}
+
 inline Engine::Reflection::TypeRegistry& Registry() {
     static Engine::Reflection::TypeRegistry registry;
     static const bool registered = [] {
-        Engine::RegisterTypes(registry);
-        Tarnwell::Scripts::RegisterTypes(registry);
-        Core::RegisterTypes(registry);
-        Skerrin::RegisterTypes(registry);
+        RegisterLayers(registry);
         return true;
     }();
     (void)registered;

@@ -56,10 +56,7 @@ class ShopScreen : public Screen {
 Engine::Reflection::TypeRegistry& RegistryWithHomeScreens() {
     static Engine::Reflection::TypeRegistry registry;
     static const bool registered = [] {
-        Engine::RegisterTypes(registry);
-        Tarnwell::Scripts::RegisterTypes(registry);
-        Core::RegisterTypes(registry);
-        Skerrin::RegisterTypes(registry);
+        TemplateTests::RegisterLayers(registry);
         Engine::Reflection::ModuleBuilder module(registry, "RewardTests");
         module.Class<TapToPlayHome>(SkerrinHandleRewardServices::HomeTapToPlayScreen, "Tests");
         module.Class<SimpleHome>(SkerrinHandleRewardServices::HomeSimpleScreen, "Tests");
