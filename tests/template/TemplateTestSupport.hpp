@@ -26,6 +26,18 @@ inline void RegisterLayers(Engine::Reflection::TypeRegistry& registry) {
     Skerrin::RegisterTypes(registry);
 }
 
+// The application's own registry (TypeRegistry::Default(), which the screen
+// manager reads), with every layer registered once per test binary run.
+inline Engine::Reflection::TypeRegistry& AppRegistry() {
+    auto& registry = Engine::Reflection::TypeRegistry::Default();
+    static const bool registered = [&registry] {
+        RegisterLayers(registry);
+        return true;
+    }();
+    (void)registered;
+    return registry;
+}
+
 inline Engine::Reflection::TypeRegistry& Registry() {
     static Engine::Reflection::TypeRegistry registry;
     static const bool registered = [] {

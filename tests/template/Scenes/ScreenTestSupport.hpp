@@ -57,6 +57,7 @@
 #include "template/TemplateTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/Pelvo/PelvoEvents.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
+#include "tests/template/TemplateTestSupport.hpp"
 
 namespace ScreenTests {
 
@@ -108,12 +109,8 @@ public:
 };
 
 inline void RegisterTestTypes() {
-    auto& registry = Reflection::TypeRegistry::Default();
+    auto& registry = TemplateTests::AppRegistry();
     if (registry.Find<TestSceneInstaller>() != nullptr) return;
-    Engine::RegisterTypes(registry);
-    Tarnwell::Scripts::RegisterTypes(registry);
-    Core::RegisterTypes(registry);
-    Skerrin::RegisterTypes(registry);
     Reflection::ModuleBuilder module(registry, "ScreenTests");
     module.Class<TestSceneInstaller>("TestSceneInstaller", "ScreenTests").Base<UIModule::BaseSceneInstaller>();
     module.Class<TestProjectInstaller>("TestProjectInstaller", "ScreenTests");
