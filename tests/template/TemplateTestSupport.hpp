@@ -14,6 +14,7 @@
 #include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "services/ServicesModule.hpp"
+#include "template/Models/Controllers/ISkerrinControllerData.hpp"
 #include "template/TemplateTypes.hpp"
 
 namespace TemplateTests {
@@ -27,14 +28,12 @@ inline void RegisterLayers(Engine::Reflection::TypeRegistry& registry) {
 }
 
 // The application's own registry (TypeRegistry::Default(), which the screen
-// manager reads), with every layer registered once per test binary run.
+// manager reads), with every layer registered once per test binary run,
+// whichever test comes first.
 inline Engine::Reflection::TypeRegistry& AppRegistry() {
     auto& registry = Engine::Reflection::TypeRegistry::Default();
-    static const bool registered = [&registry] {
+    if (registry.Find<Velmora::Skerrin::Skerrin::Models::Controllers::ISkerrinControllerData>() == nullptr)
         RegisterLayers(registry);
-        return true;
-    }();
-    (void)registered;
     return registry;
 }
 
