@@ -56,6 +56,7 @@
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/TemplateTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/Pelvo/PelvoEvents.hpp"
+#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 #include "tests/template/TemplateTestSupport.hpp"
 
@@ -150,6 +151,9 @@ protected:
 
         RegisterTestTypes();
         ::Blueprints::CsvUtils::UseRegistry(Reflection::TypeRegistry::Default());
+        // A fresh engine has forgotten the record readers the registry's first
+        // build left; the shipped kit configuration lists the attribution settings.
+        Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
         Tarnwell::Scripts::RegisterCoreAssets();
         Sk::Scenes::RegisterTemplateViews();
         for (const char* clip : {"click_button", "button_click"})
