@@ -3,6 +3,7 @@
 #include "core/CoreAssets.hpp"
 #include "core/CoreTypes.hpp"
 #include "engine/Assets/AssetCatalog.hpp"
+#include "engine/Assets/AssetSystem.hpp"
 #include "engine/Async/Dispatcher.hpp"
 #include "engine/DI/Context.hpp"
 #include "engine/EngineTypes.hpp"
@@ -17,6 +18,7 @@
 #include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "services/ServiceImplementation/Configs/ThirdPartiesConfig.hpp"
 #include "services/ServicesModule.hpp"
+#include "template/TemplateAssets.hpp"
 #include "template/TemplateTypes.hpp"
 
 namespace Velmora::Tappel::TappelStart {
@@ -51,8 +53,13 @@ Engine::DI::ProjectContext* Start() {
     Engine::Async::Dispatcher::SetMainThread();
     RegisterTypes();
     RegisterAssets();
-    Engine::DI::ProjectContext* project =
-        Engine::DI::ProjectContext::Create([](Engine::GameObject& object) { object.AddComponent<TappelProjectContext>(); });
+    ::Skerrin::RegisterTemplateAssets();
+    // The toast view template the project context hands to the template.
+    auto toast = Engine::Assets::AssetSystem::LoadAssetAsync<Engine::GameObject>(::Skerrin::ToastViewKey);
+    Engine::GameObject* toastView = toast.WaitForCompletion();
+    Engine::DI::ProjectContext* project = Engine::DI::ProjectContext::Create([toastView](Engine::GameObject& object) {
+        object.AddComponent<TappelProjectContext>()->ToastController = toastView;
+    });
     if (project == nullptr || project->Container() == nullptr) return nullptr;
     Engine::SceneManager::LoadSceneAsync(GameScenes::LoadingScene);
     return project;

@@ -8,6 +8,8 @@
 #include "template/Installers/SkerrinServicesInstaller.hpp"
 #include "template/Installers/SkerrinThirdPartyInstaller.hpp"
 #include "template/Services/DummyNotificationService.hpp"
+#include "template/Services/SkerrinAnimationHelper.hpp"
+#include "template/TemplateAssets.hpp"
 #include "template/Services/INotificationService.hpp"
 #include "template/Signals/SkerrinDeclareSignalInstaller.hpp"
 
@@ -16,6 +18,9 @@ namespace Velmora::Skerrin::Skerrin::Installers {
 void SkerrinInstaller::InstallBindings() {
     Engine::DI::DiContainer& container = Container();
     Engine::Application::SetTargetFrameRate(TargetFrameRate);
+    // The template's own templates (flying coin, effects, toast, loading view).
+    ::Skerrin::RegisterTemplateAssets();
+    container.Bind<Services::SkerrinAnimationHelper>().AsCached();
     Signals::SkerrinDeclareSignalInstaller::Install(container);
     SkerrinServicesInstaller::Install(container, toast_);
     ::ServiceImplementation::IAPServices::IapInstaller::Install(container);
