@@ -7,6 +7,7 @@
 #include "template/Scenes/Common/SkerrinOnOffButton.hpp"
 #include "template/Scenes/Common/SkerrinSettingButtonView.hpp"
 #include "template/Scenes/Common/SkerrinStarRateView.hpp"
+#include "template/Scenes/Main/MainSceneTypes.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinSettingPopupPresenter.hpp"
@@ -33,6 +34,8 @@ void RegisterTemplateSceneTypes(Engine::Reflection::ModuleBuilder& module) {
     module.Class<Popups::SkerrinSettingPopupView>("SkerrinSettingPopupView", popups).Base<BaseView>();
     module.Class<Popups::SkerrinSettingPopupPresenter>("SkerrinSettingPopupPresenter", popups)
         .Attribute(PopupInfoAttribute(Popups::SkerrinSettingPopupView::TemplateKey, true, true, false));
+
+    Main::RegisterMainSceneTypes(module);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

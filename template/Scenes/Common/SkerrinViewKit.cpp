@@ -97,20 +97,23 @@ Engine::UI::Text* Title(const std::string& name, Engine::Transform* parent, cons
     return Label(name, parent, text, Look::TitleSize, Look::Cream, {width, 110.0f}, position, true);
 }
 
-Engine::UI::Button* RoundButton(const std::string& name, Engine::Transform* parent, const std::string& label,
-                                const ButtonStyle& style, Vector2 size, Vector2 position) {
-    Engine::UI::Button* button = Engine::UI::DefaultControls::CreateButton(name, parent);
-    Place(button->GetRectTransform(), size, position);
-    auto* image = button->GetComponent<Engine::UI::Image>();
+void StyleRoundButton(Engine::UI::Button& button, const std::string& label, const ButtonStyle& style, Vector2 size,
+                      Vector2 position) {
+    Place(button.GetRectTransform(), size, position);
+    auto* image = button.GetComponent<Engine::UI::Image>();
     image->SetColor(Color::White());
     image->SetSprite(RoundedSprite(size, std::min(size.X, size.Y) * 0.3f, style.Fill, Look::ButtonOutline,
                                    style.Edge));
     if (!label.empty()) {
-        Engine::UI::Text* text = Label("Text", button->GetTransform(), label, Look::ButtonSize, style.LabelColor,
+        Engine::UI::Text* text = Label("Text", button.GetTransform(), label, Look::ButtonSize, style.LabelColor,
                                        {size.X - 24.0f, size.Y}, {0.0f, 0.0f}, true);
         Engine::UI::RectTransformUtility::Stretch(text->GetRectTransform());
     }
-    return button;
+}
+
+Engine::UI::Button* RoundButton(const std::string& name, Engine::Transform* parent, const std::string& label,
+                                const ButtonStyle& style, Vector2 size, Vector2 position) {
+    return RoundButtonOf<Engine::UI::Button>(name, parent, label, style, size, position);
 }
 
 Engine::UI::Text* LabelOf(const Engine::UI::Button& button) {

@@ -4,7 +4,6 @@
 #include "core/Scripts/UIModule/BaseSceneInstaller.hpp"
 #include "core/Scripts/UIModule/BaseView.hpp"
 #include "core/Scripts/UIModule/ScreenInfoAttribute.hpp"
-#include "engine/Assets/AssetCatalog.hpp"
 #include "template/Scenes/Main/EndGame/SkerrinAlternateEndScreenPresenters.hpp"
 #include "template/Scenes/Main/EndGame/SkerrinLoseScreenPresenter.hpp"
 #include "template/Scenes/Main/EndGame/SkerrinWinScreenPresenter.hpp"
@@ -56,24 +55,6 @@ void RegisterMainSceneTypes(Engine::Reflection::ModuleBuilder& module) {
     module.Class<SkerrinWinOP2Screen>("SkerrinWinOP2Screen", ns).Base<BaseEndGameScreenView>();
     module.Class<SkerrinWinOp2ScreenPresenter>("SkerrinWinOp2ScreenPresenter", ns)
         .Attribute(ScreenInfoAttribute(SkerrinWinOP2Screen::TemplateKey));
-}
-
-namespace {
-template <class TView>
-void RegisterView() {
-    if (!Engine::Assets::AssetCatalog::Contains(TView::TemplateKey)) TView::RegisterTemplate();
-}
-}  // namespace
-
-void RegisterMainSceneViews() {
-    RegisterView<SkerrinGameplayScreen>();
-    RegisterView<SkerrinHomeSimpleScreenView>();
-    RegisterView<SkerrinHomeTapToPlayScreenView>();
-    RegisterView<SkerrinLevelSelectScreenView>();
-    RegisterView<SkerrinLoseScreenView>();
-    RegisterView<SkerrinWinScreenView>();
-    RegisterView<SkerrinLoseOP2Screen>();
-    RegisterView<SkerrinWinOP2Screen>();
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main

@@ -114,9 +114,9 @@ Engine::UI::Image* LightGlow(Engine::Transform* parent, Vector2 position) {
     ViewKit::Place(glow->GetRectTransform(), {560.0f, 560.0f}, position);
     for (int i = 0; i < 6; ++i) {
         Engine::UI::Image* ray = Engine::UI::DefaultControls::CreateImage("Ray" + std::to_string(i), glow->GetTransform());
-        ray->SetSprite(ViewKit::RoundedSprite({90.0f, 780.0f}, 45.0f, Color(1.0f, 0.86f, 0.4f, 0.2f)));
+        ray->SetSprite(ViewKit::RoundedSprite({90.0f, 620.0f}, 45.0f, Color(1.0f, 0.86f, 0.4f, 0.2f)));
         ray->SetRaycastTarget(false);
-        ViewKit::Place(ray->GetRectTransform(), {90.0f, 780.0f}, {0.0f, 0.0f});
+        ViewKit::Place(ray->GetRectTransform(), {90.0f, 620.0f}, {0.0f, 0.0f});
         ray->GetTransform()->SetLocalEulerAngles({0.0f, 0.0f, i * 30.0f});
     }
     return glow;
@@ -136,7 +136,7 @@ SkerrinStarRateView* StarRow(Engine::Transform* parent, Vector2 position) {
             glyph->SetAlignment(Engine::Render::TextAnchor::MiddleCenter);
             return glyph->GetGameObject();
         };
-        stars->StarOffList.push_back(star("StarOff", Look::Slot));
+        stars->StarOffList.push_back(star("StarOff", Look::SlotEdge));
         stars->StarOnList.push_back(star("StarOn", Look::Sun));
     }
     return stars;

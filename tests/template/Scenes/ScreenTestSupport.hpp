@@ -45,6 +45,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "engine/UI/UI.hpp"
 #include "engine/UI/UISystem.hpp"
+#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "services/Core/AnalyticServices/AnalyticServices.hpp"
 #include "services/Core/AnalyticServices/EventExtension.hpp"
 #include "services/Core/AnalyticServices/Signal/AnalyticSignals.hpp"
@@ -152,6 +153,8 @@ protected:
         Sk::Scenes::SkerrinBaseScreenUtils::SetInstance(nullptr);
 
         RegisterTestTypes();
+        // The engine's reset drops record types; the kit configuration lists this one.
+        Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
         ::Blueprints::CsvUtils::UseRegistry(Reflection::TypeRegistry::Default());
         Tarnwell::Scripts::RegisterCoreAssets();
         Sk::Scenes::RegisterTemplateViews();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Assets/AssetCatalog.hpp"
 #include "engine/Scene/ReferenceVisitor.hpp"
 #include "engine/UI/RectTransformUtility.hpp"
 #include "engine/UI/DefaultControls.hpp"
@@ -47,11 +46,7 @@ void SkerrinLoseScreenView::BuildLayout(Engine::GameObject& root, SkerrinLoseScr
     view.CurrencyView = ViewParts::CoinCounter(parent);
 }
 
-void SkerrinLoseScreenView::RegisterTemplate() {
-    Engine::Assets::AssetCatalog::AddPrefab(TemplateKey, [](Engine::GameObject& root) {
-        BuildLayout(root, *root.AddComponent<SkerrinLoseScreenView>());
-    });
-}
+void SkerrinLoseScreenView::BuildTemplate(Engine::GameObject& root) { BuildLayout(root, *root.AddComponent<SkerrinLoseScreenView>()); }
 
 void SkerrinLoseScreenView::VisitReferences(Engine::ReferenceVisitor& visit) {
     BaseView::VisitReferences(visit);
@@ -107,11 +102,7 @@ void SkerrinWinScreenView::BuildLayout(Engine::GameObject& root, SkerrinWinScree
     view.useStarRate = true;
 }
 
-void SkerrinWinScreenView::RegisterTemplate() {
-    Engine::Assets::AssetCatalog::AddPrefab(TemplateKey, [](Engine::GameObject& root) {
-        BuildLayout(root, *root.AddComponent<SkerrinWinScreenView>());
-    });
-}
+void SkerrinWinScreenView::BuildTemplate(Engine::GameObject& root) { BuildLayout(root, *root.AddComponent<SkerrinWinScreenView>()); }
 
 void SkerrinWinScreenView::VisitReferences(Engine::ReferenceVisitor& visit) {
     BaseView::VisitReferences(visit);
@@ -147,11 +138,7 @@ void SkerrinLoseOP2Screen::BuildLayout(Engine::GameObject& root, SkerrinLoseOP2S
         BigButton("BtnNext", parent, "No thanks", ViewKit::SlotStyle(), {440.0f, 130.0f}, {0.0f, -640.0f}, 54);
 }
 
-void SkerrinLoseOP2Screen::RegisterTemplate() {
-    Engine::Assets::AssetCatalog::AddPrefab(TemplateKey, [](Engine::GameObject& root) {
-        BuildLayout(root, *root.AddComponent<SkerrinLoseOP2Screen>());
-    });
-}
+void SkerrinLoseOP2Screen::BuildTemplate(Engine::GameObject& root) { BuildLayout(root, *root.AddComponent<SkerrinLoseOP2Screen>()); }
 
 void SkerrinLoseOP2Screen::VisitReferences(Engine::ReferenceVisitor& visit) {
     BaseEndGameScreenView::VisitReferences(visit);
@@ -170,11 +157,7 @@ void SkerrinWinOP2Screen::BuildLayout(Engine::GameObject& root, SkerrinWinOP2Scr
     view.currencyView = ViewParts::CoinCounter(parent);
 }
 
-void SkerrinWinOP2Screen::RegisterTemplate() {
-    Engine::Assets::AssetCatalog::AddPrefab(TemplateKey, [](Engine::GameObject& root) {
-        BuildLayout(root, *root.AddComponent<SkerrinWinOP2Screen>());
-    });
-}
+void SkerrinWinOP2Screen::BuildTemplate(Engine::GameObject& root) { BuildLayout(root, *root.AddComponent<SkerrinWinOP2Screen>()); }
 
 void SkerrinWinOP2Screen::VisitReferences(Engine::ReferenceVisitor& visit) {
     BaseEndGameScreenView::VisitReferences(visit);

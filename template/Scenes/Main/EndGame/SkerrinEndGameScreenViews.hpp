@@ -19,7 +19,7 @@ namespace Velmora::Skerrin::Skerrin::Scenes::Main {
 class SkerrinLoseScreenView : public Tarnwell::Scripts::UIModule::BaseView {
 public:
     static constexpr const char* TemplateKey = "SkerrinLoseScreenView";
-    static void RegisterTemplate();
+    static void BuildTemplate(Engine::GameObject& root);
     static void BuildLayout(Engine::GameObject& root, SkerrinLoseScreenView& view);
 
     // Each optional.
@@ -34,7 +34,7 @@ public:
 class SkerrinWinScreenView : public Tarnwell::Scripts::UIModule::BaseView {
 public:
     static constexpr const char* TemplateKey = "SkerrinWinScreenView";
-    static void RegisterTemplate();
+    static void BuildTemplate(Engine::GameObject& root);
     static void BuildLayout(Engine::GameObject& root, SkerrinWinScreenView& view);
 
     Engine::Ref<Engine::UI::Button> btnHome;
@@ -84,7 +84,7 @@ public:
 class SkerrinLoseOP2Screen : public BaseEndGameScreenView {
 public:
     static constexpr const char* TemplateKey = "SkerrinLoseOP2Screen";
-    static void RegisterTemplate();
+    static void BuildTemplate(Engine::GameObject& root);
     static void BuildLayout(Engine::GameObject& root, SkerrinLoseOP2Screen& view);
 
     Engine::Ref<Engine::UI::Button> btnContinue;
@@ -95,7 +95,7 @@ public:
 class SkerrinWinOP2Screen : public BaseEndGameScreenView {
 public:
     static constexpr const char* TemplateKey = "SkerrinWinOP2Screen";
-    static void RegisterTemplate();
+    static void BuildTemplate(Engine::GameObject& root);
     static void BuildLayout(Engine::GameObject& root, SkerrinWinOP2Screen& view);
 
     Engine::Ref<Engine::UI::Button> btnX2Reward;

@@ -1,6 +1,5 @@
 #include "template/Scenes/Main/Gameplay/SkerrinGameplayScreen.hpp"
 
-#include "engine/Assets/AssetCatalog.hpp"
 #include "engine/Scene/ReferenceVisitor.hpp"
 #include "template/Scenes/Main/SkerrinMainViewParts.hpp"
 
@@ -26,11 +25,7 @@ void SkerrinGameplayScreen::BuildLayout(Engine::GameObject& root, SkerrinGamepla
                                         ViewParts::AtSide(1, rowSize, secondRowY));
 }
 
-void SkerrinGameplayScreen::RegisterTemplate() {
-    Engine::Assets::AssetCatalog::AddPrefab(TemplateKey, [](Engine::GameObject& root) {
-        BuildLayout(root, *root.AddComponent<SkerrinGameplayScreen>());
-    });
-}
+void SkerrinGameplayScreen::BuildTemplate(Engine::GameObject& root) { BuildLayout(root, *root.AddComponent<SkerrinGameplayScreen>()); }
 
 void SkerrinGameplayScreen::VisitReferences(Engine::ReferenceVisitor& visit) {
     BaseView::VisitReferences(visit);

@@ -16,8 +16,8 @@ class SkerrinGameplayScreen : public Tarnwell::Scripts::UIModule::BaseView {
 public:
     // The asset key of the view template, as the presenter's screen attribute names it.
     static constexpr const char* TemplateKey = "SkerrinGameplayScreen";
-    // Builds the template by code and registers it in the asset catalog.
-    static void RegisterTemplate();
+    // The view template, built by code: the view on root, laid out.
+    static void BuildTemplate(Engine::GameObject& root);
     // Lays the screen out under root (already holding view) and fills view's
     // fields; derived views of games build on it.
     static void BuildLayout(Engine::GameObject& root, SkerrinGameplayScreen& view);

@@ -1,6 +1,5 @@
 #include "template/Scenes/Main/Home/SkerrinHomeScreenViews.hpp"
 
-#include "engine/Assets/AssetCatalog.hpp"
 #include "engine/Scene/ReferenceVisitor.hpp"
 #include "engine/UI/RectTransformUtility.hpp"
 #include "template/Scenes/Main/SkerrinMainViewParts.hpp"
@@ -46,11 +45,7 @@ void SkerrinHomeSimpleScreenView::BuildLayout(Engine::GameObject& root, SkerrinH
         BigButton("ShopButton", parent, "Shop", ViewKit::CoralStyle(), {420.0f, 140.0f}, {0.0f, -550.0f}, 60);
 }
 
-void SkerrinHomeSimpleScreenView::RegisterTemplate() {
-    Engine::Assets::AssetCatalog::AddPrefab(TemplateKey, [](Engine::GameObject& root) {
-        BuildLayout(root, *root.AddComponent<SkerrinHomeSimpleScreenView>());
-    });
-}
+void SkerrinHomeSimpleScreenView::BuildTemplate(Engine::GameObject& root) { BuildLayout(root, *root.AddComponent<SkerrinHomeSimpleScreenView>()); }
 
 void SkerrinHomeSimpleScreenView::VisitReferences(Engine::ReferenceVisitor& visit) {
     BaseView::VisitReferences(visit);
@@ -82,11 +77,7 @@ void SkerrinHomeTapToPlayScreenView::BuildLayout(Engine::GameObject& root, Skerr
                                 {0.0f, -ViewParts::CanvasHeight / 2.0f + 240.0f}, 60);
 }
 
-void SkerrinHomeTapToPlayScreenView::RegisterTemplate() {
-    Engine::Assets::AssetCatalog::AddPrefab(TemplateKey, [](Engine::GameObject& root) {
-        BuildLayout(root, *root.AddComponent<SkerrinHomeTapToPlayScreenView>());
-    });
-}
+void SkerrinHomeTapToPlayScreenView::BuildTemplate(Engine::GameObject& root) { BuildLayout(root, *root.AddComponent<SkerrinHomeTapToPlayScreenView>()); }
 
 void SkerrinHomeTapToPlayScreenView::VisitReferences(Engine::ReferenceVisitor& visit) {
     BaseView::VisitReferences(visit);

@@ -13,7 +13,7 @@ namespace Velmora::Skerrin::Skerrin::Scenes::Main {
 class SkerrinHomeSimpleScreenView : public Tarnwell::Scripts::UIModule::BaseView {
 public:
     static constexpr const char* TemplateKey = "SkerrinHomeSimpleScreenView";
-    static void RegisterTemplate();
+    static void BuildTemplate(Engine::GameObject& root);
     // Lays the screen out under root (already holding view); games' home views build on it.
     static void BuildLayout(Engine::GameObject& root, SkerrinHomeSimpleScreenView& view);
 
@@ -30,7 +30,7 @@ public:
 class SkerrinHomeTapToPlayScreenView : public Tarnwell::Scripts::UIModule::BaseView {
 public:
     static constexpr const char* TemplateKey = "SkerrinHomeTapToPlayScreenView";
-    static void RegisterTemplate();
+    static void BuildTemplate(Engine::GameObject& root);
     static void BuildLayout(Engine::GameObject& root, SkerrinHomeTapToPlayScreenView& view);
 
     Engine::Ref<Engine::UI::Button> TaptoplayButton;

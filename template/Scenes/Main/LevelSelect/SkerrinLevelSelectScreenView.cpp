@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Assets/AssetCatalog.hpp"
 #include "engine/Scene/ReferenceVisitor.hpp"
 #include "engine/UI/RectMask2D.hpp"
 #include "engine/UI/RectTransformUtility.hpp"
@@ -97,11 +96,7 @@ void SkerrinLevelSelectScreenView::ViewAwakeEvent() {
     LevelGridAdapter = grid;
 }
 
-void SkerrinLevelSelectScreenView::RegisterTemplate() {
-    Engine::Assets::AssetCatalog::AddPrefab(TemplateKey, [](Engine::GameObject& root) {
-        BuildLayout(root, *root.AddComponent<SkerrinLevelSelectScreenView>());
-    });
-}
+void SkerrinLevelSelectScreenView::BuildTemplate(Engine::GameObject& root) { BuildLayout(root, *root.AddComponent<SkerrinLevelSelectScreenView>()); }
 
 void SkerrinLevelSelectScreenView::VisitReferences(Engine::ReferenceVisitor& visit) {
     BaseView::VisitReferences(visit);

@@ -21,7 +21,7 @@ class SkerrinLevelGridAdapter
 class SkerrinLevelSelectScreenView : public Tarnwell::Scripts::UIModule::BaseView {
 public:
     static constexpr const char* TemplateKey = "SkerrinLevelSelectScreenView";
-    static void RegisterTemplate();
+    static void BuildTemplate(Engine::GameObject& root);
     static void BuildLayout(Engine::GameObject& root, SkerrinLevelSelectScreenView& view);
 
     Engine::Ref<Engine::UI::Button> HomeButton;

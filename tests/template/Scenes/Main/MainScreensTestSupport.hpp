@@ -16,6 +16,7 @@
 #include "template/Models/SkerrinAdsData.hpp"
 #include "template/Models/SkerrinInventoryData.hpp"
 #include "template/Models/SkerrinUserLevelData.hpp"
+#include "template/Scenes/Common/SkerrinViewKit.hpp"
 #include "template/Services/SkerrinFlyingAnimationController.hpp"
 #include "template/Signals/SkerrinDeclareSignalInstaller.hpp"
 #include "template/Signals/UpdateCurrencySignal.hpp"
@@ -28,6 +29,7 @@ using namespace ScreenTests;
 namespace Models = Sk::Models;
 namespace Controllers = Sk::Models::Controllers;
 using LevelStatus = Models::LevelData::Status;
+using UIModule::IScreenPresenter;
 
 class MainScreenFixture : public ScreenFixture {
 protected:
@@ -37,7 +39,10 @@ protected:
 
     void SetUp() override {
         ScreenFixture::SetUp();
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure()) {
+            for (const auto& line : engine.Console().Messages(ConsoleLevel::Error)) std::cerr << "ERR " << line << "\n";
+            return;
+        }
         auto load = project->Resolve<::Blueprints::BlueprintReaderManager>()->LoadBlueprint();
         Run(load);
         ASSERT_TRUE(load.IsSucceeded());

@@ -102,13 +102,19 @@ protected:
 
 TEST_F(SkerrinEndGameScreensTest, AWinThatCompletesTheItemUnlocksItWhenTheProgressEnds) {
     ASSERT_EQ(Status(), SkerrinItemStatus::Unlocked);
-    auto* win = OpenWin(0.5f, 1.0f);
+    // The progress starts with the binding; the opening then waits for the stars.
+    auto open = screens->OpenScreen<SkerrinWinScreenPresenter, SkerrinWinScreenModel>(
+        std::make_shared<SkerrinWinScreenModel>(Item, 0.5f, 1.0f, 3));
+    for (int i = 0; i < 60 && SoundsStarted("victory") == 0; ++i) engine.Step();
+    engine.Step(UnlockFrames / 2);
+    auto* win = Run(screens->GetScreen<SkerrinWinScreenPresenter>()).Result();
+    ASSERT_NE(win, nullptr);
     SkerrinWinScreenView* view = win->View;
     EXPECT_EQ(SoundsStarted("victory"), 1);
-    engine.Step(UnlockFrames / 2);
     EXPECT_NE(Status(), SkerrinItemStatus::Owned);
     EXPECT_GT(view->ImgItemUnlockProgress()->FillAmount(), 0.5f);
     EXPECT_LT(view->SliderItemUnlockProgress()->Value(), 1.0f);
+    Run(open);
     engine.Step(UnlockFrames);
     EXPECT_EQ(Status(), SkerrinItemStatus::Owned);
     EXPECT_EQ(Text(view->TxtItemUnlockProgress()), "100%");

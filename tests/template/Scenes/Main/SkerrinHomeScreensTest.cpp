@@ -123,16 +123,24 @@ TEST_F(SkerrinHomeScreensTest, TheSimpleHomeButtonsCallTheHooks) {
 // scene's installer has attached it to its presenter.
 TEST_F(SkerrinHomeScreensTest, TheTemplateMainSceneOpensTheSimpleHomePlacedInIt) {
     SceneManager::RegisterScene("TemplateMain", [](Scene) {
-        BuildScene();
-        auto* context = Object::FindObjectOfType<DI::SceneContext>();
-        GameObject* holder = context->GetGameObject();
-        auto* installer = holder->AddComponent<Sk::Scenes::Main::SkerrinMainSceneInstaller>();
-        auto* test = holder->GetComponent<TestSceneInstaller>();
-        installer->rootUICanvas = test->rootUICanvas;
-        Object::DestroyImmediate(test);
-        Transform* show = installer->rootUICanvas->rootUIShowTransform.Get();
-        GameObject* placed = UI::DefaultControls::CreateUIObject(SkerrinHomeSimpleScreenView::TemplateKey, show);
-        SkerrinHomeSimpleScreenView::BuildLayout(*placed, *placed->AddComponent<SkerrinHomeSimpleScreenView>());
+        UI::Canvas* canvas = UI::DefaultControls::CreateCanvas("Canvas", {1080, 1920}, 0.5f);
+        auto root = [&](const char* name) {
+            GameObject* go = UI::DefaultControls::CreateUIObject(name, canvas->GetTransform());
+            UI::RectTransformUtility::Stretch(go->GetComponent<RectTransform>());
+            return go->GetTransform();
+        };
+        auto* rootCanvas = canvas->GetGameObject()->AddComponent<UIModule::RootUICanvas>();
+        rootCanvas->rootUIShowTransform = root("Show");
+        rootCanvas->rootUIClosedTransform = root("Closed");
+        rootCanvas->rootUIOverlayTransform = root("Overlay");
+        rootCanvas->rootUIClosedTransform->GetGameObject()->SetActive(false);
+        GameObject* placed = UI::DefaultControls::CreateUIObject(SkerrinHomeSimpleScreenView::TemplateKey,
+                                                                 rootCanvas->rootUIShowTransform.Get());
+        SkerrinHomeSimpleScreenView::BuildTemplate(*placed);
+        GameObject::Create("EventSystem")->AddComponent<Input::EventSystem>();
+        GameObject* context = GameObject::Create("SceneContext");
+        context->AddComponent<Sk::Scenes::Main::SkerrinMainSceneInstaller>()->rootUICanvas = rootCanvas;
+        context->AddComponent<DI::SceneContext>();
     });
     Assets::AssetCatalog::AddScene("TemplateMain");
     Run(project->Resolve<UIModule::SceneDirector>()->LoadSingleSceneAsync("TemplateMain"));
