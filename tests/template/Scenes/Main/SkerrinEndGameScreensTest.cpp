@@ -8,6 +8,7 @@
 #include "template/Scenes/Main/EndGame/SkerrinAlternateEndScreenPresenters.hpp"
 #include "template/Scenes/Main/EndGame/SkerrinLoseScreenPresenter.hpp"
 #include "template/Scenes/Main/EndGame/SkerrinWinScreenPresenter.hpp"
+#include "engine/Assets/SpriteAssets.hpp"
 #include "engine/Tween/TweenControl.hpp"
 #include "template/Scenes/Main/Home/SkerrinHomeSimpleScreenPresenter.hpp"
 #include "tests/template/Scenes/Main/MainScreensTestSupport.hpp"
@@ -120,6 +121,27 @@ TEST_F(SkerrinEndGameScreensTest, AWinThatCompletesTheItemUnlocksItWhenTheProgre
     EXPECT_EQ(Text(view->TxtItemUnlockProgress()), "100%");
     EXPECT_FLOAT_EQ(view->ImgItemUnlockProgress()->FillAmount(), 1.0f);
     EXPECT_FLOAT_EQ(view->SliderItemUnlockProgress()->Value(), 1.0f);
+}
+
+TEST_F(SkerrinEndGameScreensTest, TheItemsPictureArrivesOnItsOwnAndAMissingOneIsOnlyLogged) {
+    Assets::SpriteAssets::AddShape("gun_neon", {Render::ShapeKind::Circle, Render::Color32{88, 166, 255, 255}}, 64, 64);
+    auto* win = OpenWin(0.0f, 0.5f);
+    Settle();
+    const auto& picture = win->View->ImgItemUnlockProgress()->GetSprite();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->IsShape());
+    EXPECT_EQ(picture, win->View->ImgItemUnlockProgressBackground()->GetSprite());
+
+    // An item whose picture is not in the catalog keeps the template's picture, and the screen goes on.
+    Run(win->CloseViewAsync());
+    auto open = screens->OpenScreen<SkerrinWinScreenPresenter, SkerrinWinScreenModel>(
+        std::make_shared<SkerrinWinScreenModel>("gun_candy", 0.0f, 0.5f, 1));
+    Run(open);
+    EXPECT_EQ(Inventory().GetItemData("gun_candy")->CurrentStatus, SkerrinItemStatus::InProgress);
+    // Only the asset system's own report of the failed load; nothing unhandled.
+    const auto errors = engine.Console().Messages(ConsoleLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("gun_candy"), std::string::npos);
 }
 
 TEST_F(SkerrinEndGameScreensTest, ProgressBelowOneMarksTheItemInProgressAtOnce) {

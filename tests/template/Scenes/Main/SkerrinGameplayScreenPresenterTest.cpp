@@ -29,6 +29,13 @@ private:
     std::size_t Clicks() const;
 };
 
+// A game's screen that binds its own data and still closes through the base.
+class OwnBindingGameplay : public SkerrinGameplayScreenPresenter {
+public:
+    using SkerrinGameplayScreenPresenter::SkerrinGameplayScreenPresenter;
+    Async::Task<> BindData() override { return Async::CompletedTask(); }
+};
+
 // A view without any of its widgets.
 class BareGameplayScreen : public SkerrinGameplayScreen {};
 class BareGameplay : public SkerrinGameplayScreenPresenter {
@@ -47,6 +54,9 @@ protected:
         if (registry.Find<RecordingGameplay>() == nullptr) {
             Reflection::ModuleBuilder module(registry, "GameplayTests");
             module.Class<RecordingGameplay>("RecordingGameplay", "GameplayTests")
+                .Base<SkerrinGameplayScreenPresenter>()
+                .Attribute(UIModule::ScreenInfoAttribute(SkerrinGameplayScreen::TemplateKey));
+            module.Class<OwnBindingGameplay>("OwnBindingGameplay", "GameplayTests")
                 .Base<SkerrinGameplayScreenPresenter>()
                 .Attribute(UIModule::ScreenInfoAttribute(SkerrinGameplayScreen::TemplateKey));
             module.Class<BareGameplayScreen>("BareGameplayScreen", "GameplayTests").Base<SkerrinGameplayScreen>();
@@ -114,6 +124,18 @@ TEST_F(SkerrinGameplayScreenTest, AViewWithoutItsWidgetsOpensBindsAndCloses) {
     EXPECT_EQ(screen->ScreenStatus(), UIModule::ScreenStatus::Opened);
     Run(screen->CloseViewAsync());
     EXPECT_EQ(screen->ScreenStatus(), UIModule::ScreenStatus::Closed);
+    EXPECT_TRUE(engine.Console().Messages(ConsoleLevel::Error).empty());
+}
+
+TEST_F(SkerrinGameplayScreenTest, AScreenBindingItsOwnDataClosesWithoutTouchingTheUnboundWidgets) {
+    auto* screen = Open<OwnBindingGameplay>();
+    SkerrinGameplayScreen* view = screen->View;
+    EXPECT_FALSE(view->CurrencyView()->IsSubscribed());
+    const bool skipReady = view->BtnSkip()->IsInteractable();
+    Run(screen->CloseViewAsync());
+    Settle();
+    EXPECT_FALSE(view->CurrencyView()->IsSubscribed());
+    EXPECT_EQ(view->BtnSkip()->IsInteractable(), skipReady);
     EXPECT_TRUE(engine.Console().Messages(ConsoleLevel::Error).empty());
 }
 
