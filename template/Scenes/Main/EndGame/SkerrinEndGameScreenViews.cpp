@@ -130,10 +130,10 @@ void SkerrinLoseOP2Screen::BuildLayout(Engine::GameObject& root, SkerrinLoseOP2S
     ViewKit::PrepareRoot(root);
     Engine::Transform* parent = root.GetTransform();
     ViewKit::Veil(parent);
-    Heading(parent, "Level failed", Look::Coral, 700.0f);
+    Heading(parent, "Level failed", Look::Coral, 640.0f);
     ViewParts::AdSlot(parent, {0.0f, 120.0f});
     view.btnContinue = BigButton("BtnContinue", parent, "Continue \u25B6", ViewKit::SunStyle(), {580.0f, 170.0f},
-                                 {0.0f, -450.0f}, 72);
+                                 {0.0f, -450.0f}, 64);
     view.btnNext =
         BigButton("BtnNext", parent, "No thanks", ViewKit::SlotStyle(), {440.0f, 130.0f}, {0.0f, -640.0f}, 54);
 }
@@ -149,10 +149,10 @@ void SkerrinWinOP2Screen::BuildLayout(Engine::GameObject& root, SkerrinWinOP2Scr
     ViewKit::PrepareRoot(root);
     Engine::Transform* parent = root.GetTransform();
     ViewKit::Veil(parent);
-    Heading(parent, "Level complete!", Look::Cream, 700.0f);
+    Heading(parent, "Level complete!", Look::Cream, 640.0f);
     ViewParts::AdSlot(parent, {0.0f, 120.0f});
     view.btnX2Reward = BigButton("BtnX2Reward", parent, "x2 Reward \u25B6", ViewKit::SunStyle(), {580.0f, 170.0f},
-                                 {0.0f, -450.0f}, 72);
+                                 {0.0f, -450.0f}, 64);
     view.btnNext = BigButton("BtnNext", parent, "Next", ViewKit::SlotStyle(), {440.0f, 130.0f}, {0.0f, -640.0f}, 58);
     view.currencyView = ViewParts::CoinCounter(parent);
 }

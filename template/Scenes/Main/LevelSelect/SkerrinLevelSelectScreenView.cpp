@@ -27,9 +27,11 @@ std::shared_ptr<Engine::Render::Sprite> CellSprite(Engine::Color fill, Engine::C
 Engine::RectTransform* BuildCell(Engine::Transform* parent) {
     Engine::UI::Button* button =
         ViewKit::RoundButton("LevelCell", parent, "", ViewKit::SlotStyle(), {CellSize, CellSize}, {0.0f, 0.0f});
+    // The state sprites tell locked from playable; no disabled tint over them.
+    button->SetTransition(Engine::UI::Selectable::Transition::None);
     Engine::GameObject* cell = button->GetGameObject();
     auto* view = cell->AddComponent<SkerrinLevelItemWithStarView>();
-    view->LockedSprite = CellSprite(Look::Muted, Look::SlotEdge);
+    view->LockedSprite = CellSprite(SkerrinLook::Rgb(112, 120, 168), Look::SlotEdge);
     view->NowSprite = CellSprite(Look::Sun, Look::SunEdge);
     view->PassedSprite = CellSprite(Look::Cream, Look::CreamEdge);
     view->SkippedSprite = CellSprite(Look::Coral, Look::CoralEdge);
@@ -74,7 +76,7 @@ void SkerrinLevelSelectScreenView::BuildLayout(Engine::GameObject& root, Skerrin
     Engine::UI::Image* header = Engine::UI::DefaultControls::CreateImage("Header", parent, Look::Slot);
     ViewKit::Place(header->GetRectTransform(), {ViewParts::CanvasWidth, HeaderHeight},
                    {0.0f, (ViewParts::CanvasHeight - HeaderHeight) / 2.0f});
-    ViewKit::Label("Title", parent, "Levels", 96, Look::Cream, {440.0f, 130.0f}, {0.0f, ViewParts::TopRowY}, true);
+    ViewKit::Label("Title", parent, "Levels", 80, Look::Cream, {440.0f, 130.0f}, {0.0f, ViewParts::TopRowY}, true);
     const Engine::Vector2 homeSize{230.0f, 120.0f};
     view.HomeButton = ViewKit::RoundButton("HomeButton", parent, "Home", ViewKit::SlotStyle(), homeSize,
                                            ViewParts::AtSide(-1, homeSize, ViewParts::TopRowY));
