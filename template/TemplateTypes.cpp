@@ -1,10 +1,15 @@
 #include "template/TemplateTypes.hpp"
 
+#include "core/Scripts/UIModule/ScreenInfoAttribute.hpp"
 #include "engine/DI/Lifecycle.hpp"
 #include "engine/Reflection/Registration.hpp"
 #include "template/Blueprints/TemplateBlueprintTypes.hpp"
+#include "template/Installers/SkerrinLocalDataInstaller.hpp"
 #include "template/Models/Controllers/TemplateControllerTypes.hpp"
 #include "template/Models/TemplateModelTypes.hpp"
+#include "template/Scenes/Loading/SkerrinLoadingSceneInstaller.hpp"
+#include "template/Scenes/Loading/SkerrinLoadingScreenPresenter.hpp"
+#include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
 #include "template/Scenes/TemplateSceneTypes.hpp"
 #include "template/Services/IInternetService.hpp"
 #include "template/Services/InternetService.hpp"
@@ -19,6 +24,7 @@
 #include "template/Signals/TemplateSignalTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/AnalyticEventsTypes.hpp"
 #include "template/ThirdPartyServices/SkerrinAdServiceWrapper.hpp"
+#include "template/UserData/UserDataManager.hpp"
 #include "template/Utils/CountryFlags.hpp"
 #include "template/Utils/TemplateUtilsTypes.hpp"
 
@@ -64,6 +70,18 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     // Bound by no installer: a footage build binds it in the facade's place.
     module.Class<ThirdPartyServices::SkerrinAdServiceWrapperCreative>("SkerrinAdServiceWrapperCreative", ThirdPartyNs)
         .Base<ThirdPartyServices::SkerrinAdServiceWrapper>();
+    module.Class<UserData::UserDataManager>("UserDataManager", "Velmora.Skerrin.Skerrin.UserData");
+    module.Class<Installers::SkerrinLocalDataInstaller>("SkerrinLocalDataInstaller",
+                                                        "Velmora.Skerrin.Skerrin.Installers");
+
+    constexpr const char* loading = "Velmora.Skerrin.Skerrin.Scenes.Loading";
+    module.Class<Scenes::Loading::SkerrinLoadingScreenView>("SkerrinLoadingScreenView", loading)
+        .Base<Tarnwell::Scripts::UIModule::BaseView>();
+    module.Class<Scenes::Loading::SkerrinLoadingScreenPresenter>("SkerrinLoadingScreenPresenter", loading)
+        .Attribute(Tarnwell::Scripts::UIModule::ScreenInfoAttribute(
+            Scenes::Loading::SkerrinLoadingScreenPresenter::ScreenKey));
+    module.Class<Scenes::Loading::SkerrinLoadingSceneInstaller>("SkerrinLoadingSceneInstaller", loading)
+        .Base<Tarnwell::Scripts::UIModule::BaseSceneInstaller>();
 }
 
 }  // namespace Skerrin

@@ -110,11 +110,14 @@ public:
 
 inline void RegisterTestTypes() {
     auto& registry = Reflection::TypeRegistry::Default();
+    // Other tests of this binary may have entered the layers already.
+    if (registry.Find<Sk::Scenes::SkerrinBaseScreenUtils>() == nullptr) {
+        Engine::RegisterTypes(registry);
+        Tarnwell::Scripts::RegisterTypes(registry);
+        Core::RegisterTypes(registry);
+        Skerrin::RegisterTypes(registry);
+    }
     if (registry.Find<TestSceneInstaller>() != nullptr) return;
-    Engine::RegisterTypes(registry);
-    Tarnwell::Scripts::RegisterTypes(registry);
-    Core::RegisterTypes(registry);
-    Skerrin::RegisterTypes(registry);
     Reflection::ModuleBuilder module(registry, "ScreenTests");
     module.Class<TestSceneInstaller>("TestSceneInstaller", "ScreenTests").Base<UIModule::BaseSceneInstaller>();
     module.Class<TestProjectInstaller>("TestProjectInstaller", "ScreenTests");
