@@ -12,8 +12,8 @@
 #include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
 #include "template/Scenes/TemplateSceneTypes.hpp"
 #include "template/Services/IInternetService.hpp"
-#include "template/Services/InternetService.hpp"
 #include "template/Services/IVibrate.hpp"
+#include "template/Services/InternetService.hpp"
 #include "template/Services/NotificationTypes.hpp"
 #include "template/Services/CreativeService.hpp"
 #include "template/Services/SkerrinFlyingAnimationController.hpp"
@@ -50,15 +50,6 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     Utils::RegisterTemplateUtilsTypes(module);
     ThirdPartyServices::AnalyticEvents::RegisterAnalyticEventsTypes(module);
     Services::RegisterNotificationTypes(module);
-    module.Interface<Services::ISkerrinScreenShow>("ISkerrinScreenShow", "Velmora.Skerrin.Skerrin.Services");
-    module.Class<Services::SkerrinBaseScreenShow>("SkerrinBaseScreenShow", "Velmora.Skerrin.Skerrin.Services")
-        .Interfaces<Services::ISkerrinScreenShow>()
-        .Abstract();
-    module.Class<Services::SkerrinScreenShowServices>("SkerrinScreenShowServices", "Velmora.Skerrin.Skerrin.Services")
-        .Interfaces<Engine::DI::IInitializable, Engine::DI::IDisposable>();
-    module.Class<Services::CreativeService>("CreativeService", "Velmora.Skerrin.Skerrin.Services")
-        .Interfaces<Engine::DI::ITickable>();
-    Scenes::RegisterTemplateSceneTypes(module);
     module.Interface<Services::IVibrate>("IVibrate", "Velmora.Skerrin.Skerrin.Services");
     module.Class<Services::SkerrinVibrateServices>("SkerrinVibrateServices", "Velmora.Skerrin.Skerrin.Services")
         .Interfaces<Services::IVibrate>();
@@ -70,6 +61,15 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     // Bound by no installer: a footage build binds it in the facade's place.
     module.Class<ThirdPartyServices::SkerrinAdServiceWrapperCreative>("SkerrinAdServiceWrapperCreative", ThirdPartyNs)
         .Base<ThirdPartyServices::SkerrinAdServiceWrapper>();
+    module.Interface<Services::ISkerrinScreenShow>("ISkerrinScreenShow", "Velmora.Skerrin.Skerrin.Services");
+    module.Class<Services::SkerrinBaseScreenShow>("SkerrinBaseScreenShow", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Services::ISkerrinScreenShow>()
+        .Abstract();
+    module.Class<Services::SkerrinScreenShowServices>("SkerrinScreenShowServices", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Engine::DI::IInitializable, Engine::DI::IDisposable>();
+    module.Class<Services::CreativeService>("CreativeService", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Engine::DI::ITickable>();
+    Scenes::RegisterTemplateSceneTypes(module);
     module.Class<UserData::UserDataManager>("UserDataManager", "Velmora.Skerrin.Skerrin.UserData");
     module.Class<Installers::SkerrinLocalDataInstaller>("SkerrinLocalDataInstaller",
                                                         "Velmora.Skerrin.Skerrin.Installers");

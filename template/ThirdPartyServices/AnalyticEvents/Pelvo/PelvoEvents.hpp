@@ -18,6 +18,8 @@ namespace Velmora::Skerrin::Skerrin::ThirdPartyServices::AnalyticEvents::Pelvo {
 
 using Core::AnalyticServices::Data::IEvent;
 
+// A click on a button of a template-based screen: "<scene>/<view class>" and
+// the button object's name.
 class ButtonClick : public IEvent {
 public:
     ButtonClick(std::string screen_name, std::string name)
