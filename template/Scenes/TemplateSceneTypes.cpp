@@ -3,6 +3,7 @@
 #include "core/Scripts/UIModule/BaseView.hpp"
 #include "core/Scripts/UIModule/ScreenInfoAttribute.hpp"
 #include "template/Scenes/Base/SkerrinBaseScreenUtils.hpp"
+#include "template/Scenes/Common/SkerrinAdsButton.hpp"
 #include "template/Scenes/Common/SkerrinLuckyBarView.hpp"
 #include "template/Scenes/Common/SkerrinOnOffButton.hpp"
 #include "template/Scenes/Common/SkerrinSettingButtonView.hpp"
@@ -20,6 +21,7 @@ void RegisterTemplateSceneTypes(Engine::Reflection::ModuleBuilder& module) {
     constexpr const char* scenes = "Velmora.Skerrin.Skerrin.Scenes";
     constexpr const char* popups = "Velmora.Skerrin.Skerrin.Scenes.Popups";
     module.Class<SkerrinBaseScreenUtils>("SkerrinBaseScreenUtils", scenes);
+    module.Class<SkerrinAdsButton>("SkerrinAdsButton", scenes);
     module.Class<SkerrinOnOffButton>("SkerrinOnOffButton", scenes);
     module.Class<SkerrinSettingButtonView>("SkerrinSettingButtonView", scenes);
     module.Class<SkerrinStarRateView>("SkerrinStarRateView", scenes);

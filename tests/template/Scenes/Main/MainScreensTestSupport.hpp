@@ -2,8 +2,9 @@
 // The screens of the template's main scene on a started project: the screen
 // fixture's kit, analytics and sounds, plus the shipped tables, the player's
 // records with their inventory and level controllers, and the ads facade over
-// the placeholder ad services (a rewarded ad is always ready and completes at
-// once). The template's view templates are the ones built by code.
+// a scripted ad back-end (by default a rewarded ad is ready and completes at
+// once; a test can make it not ready). The template's view templates are the
+// ones built by code.
 #include <memory>
 
 #include "core/Scripts/Blueprints/Loading/BlueprintReaderManager.hpp"
@@ -21,6 +22,7 @@
 #include "template/Signals/SkerrinDeclareSignalInstaller.hpp"
 #include "template/Signals/UpdateCurrencySignal.hpp"
 #include "template/ThirdPartyServices/SkerrinAdServiceWrapper.hpp"
+#include "tests/template/AdsTestSupport.hpp"
 #include "tests/template/Scenes/ScreenTestSupport.hpp"
 
 namespace MainScreenTests {
@@ -61,7 +63,7 @@ protected:
         container.Bind<Controllers::SkerrinLevelDataController>().AsCached();
         container.Bind<Controllers::SkerrinAdsController>().AsCached();
         container.Bind<::Core::AdsServices::AdServicesConfig>().AsCached();
-        container.Bind<::Core::AdsServices::IAdServices>().To<::Core::AdsServices::DummyAdServiceIml>().AsCached();
+        container.Bind<::Core::AdsServices::IAdServices>().FromInstance(ads);
         container.Bind<::Core::AdsServices::IAOAAdService>().To<::Core::AdsServices::DummyAOAAdServiceIml>().AsCached();
         container.Bind<::Core::AdsServices::IBackFillAdsService>()
             .To<::Core::AdsServices::DummyIBackFillService>()
@@ -88,6 +90,8 @@ protected:
     bool IsInteractable(const UI::Button* button) const { return button != nullptr && button->IsInteractable(); }
     std::string Text(const UI::Text* text) const { return text != nullptr ? text->GetText() : "<none>"; }
 
+    std::vector<std::string> adCalls;
+    std::shared_ptr<TemplateTests::ScriptedAds> ads = std::make_shared<TemplateTests::ScriptedAds>(adCalls);
     std::shared_ptr<Models::SkerrinInventoryData> inventoryRecord = std::make_shared<Models::SkerrinInventoryData>();
     std::shared_ptr<Models::SkerrinUserLevelData> levelRecord = std::make_shared<Models::SkerrinUserLevelData>();
 };
