@@ -72,14 +72,6 @@ Engine::UI::Text* Title(const std::string& name, Engine::Transform* parent, cons
 // A rounded button with a bold label filling it (no label when empty).
 Engine::UI::Button* RoundButton(const std::string& name, Engine::Transform* parent, const std::string& label,
                                 const ButtonStyle& style, Engine::Vector2 size, Engine::Vector2 position);
-// The same with a button class of its own (a widget that is a button, such as
-// the ads button).
-template <class TButton>
-TButton* RoundButtonOf(const std::string& name, Engine::Transform* parent, const std::string& label,
-                       const ButtonStyle& style, Engine::Vector2 size, Engine::Vector2 position);
-// What both forms do to the new button.
-void StyleRoundButton(Engine::UI::Button& button, const std::string& label, const ButtonStyle& style,
-                      Engine::Vector2 size, Engine::Vector2 position);
 // The button's label, null when it has none.
 Engine::UI::Text* LabelOf(const Engine::UI::Button& button);
 
@@ -115,15 +107,5 @@ SkerrinOnOffButton* OnOffSwitch(const std::string& name, Engine::Transform* pare
 // A row of a settings list: a left-aligned label and a switch on the right.
 SkerrinOnOffButton* SwitchRow(const std::string& name, Engine::Transform* parent, const std::string& label,
                               float width, Engine::Vector2 position);
-
-template <class TButton>
-TButton* RoundButtonOf(const std::string& name, Engine::Transform* parent, const std::string& label,
-                       const ButtonStyle& style, Engine::Vector2 size, Engine::Vector2 position) {
-    Engine::GameObject* object = Engine::UI::DefaultControls::CreateUIObject(name, parent);
-    object->AddComponent<Engine::UI::Image>();
-    TButton* button = object->AddComponent<TButton>();
-    StyleRoundButton(*button, label, style, size, position);
-    return button;
-}
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::ViewKit

@@ -22,31 +22,7 @@ Vector2 AtSide(int side, Vector2 size, float y) {
 }
 
 SkerrinCurrencyView* CoinCounter(Engine::Transform* parent) {
-    const Vector2 size{330.0f, 110.0f};
-    Engine::GameObject* object = Engine::UI::DefaultControls::CreateUIObject("CoinCounter", parent);
-    auto* rect = ViewKit::Place(object->GetComponent<Engine::RectTransform>(), size, AtSide(1, size, TopRowY));
-    auto* counter = object->AddComponent<SkerrinCurrencyView>();
-    Engine::UI::Image* pill = Engine::UI::DefaultControls::CreateImage("Pill", rect);
-    pill->SetSprite(ViewKit::RoundedSprite(size, size.Y / 2.0f, Look::Slot, Look::PanelOutline, Look::SlotEdge));
-    pill->SetRaycastTarget(false);
-    RectTransformUtility::Stretch(pill->GetRectTransform());
-
-    Engine::UI::Image* coin = Engine::UI::DefaultControls::CreateImage("CoinIcon", rect);
-    coin->SetSprite(ViewKit::CircleSprite(96.0f, Look::Sun, 9.0f, Look::SunEdge));
-    coin->SetRaycastTarget(false);
-    ViewKit::Place(coin->GetRectTransform(), {96.0f, 96.0f}, {-size.X / 2.0f + 56.0f, 0.0f});
-    ViewKit::Label("Mark", coin->GetTransform(), "C", 52, Look::SunEdge, {96.0f, 96.0f}, {0.0f, 0.0f}, true)
-        ->SetAlignment(Engine::Render::TextAnchor::MiddleCenter);
-
-    Engine::UI::Text* amount =
-        ViewKit::Label("Amount", rect, "0", 56, Look::Cream, {200.0f, 90.0f}, {size.X / 2.0f - 134.0f, 0.0f}, true);
-    amount->SetAlignment(Engine::Render::TextAnchor::MiddleRight);
-
-    counter->currencyValueText = amount;
-    counter->CurrencyIcon = coin->GetGameObject();
-    counter->currencyId = "Coin";
-    counter->targetFlyingAnimation = coin->GetTransform();
-    return counter;
+    return ViewKit::CoinCounter(parent, AtSide(1, CoinCounterSize, TopRowY));
 }
 
 SkerrinSettingButtonView* SettingButton(Engine::Transform* parent) {

@@ -29,8 +29,8 @@ inline constexpr float SideMargin = 40.0f;
 // right (+1) edge, at height y.
 Engine::Vector2 AtSide(int side, Engine::Vector2 size, float y);
 
-// The coin counter: a dark pill with a coin and the amount, following "Coin",
-// in the top-right corner.
+// The view kit's coin counter, in the top-right corner.
+inline constexpr Engine::Vector2 CoinCounterSize{340.0f, 110.0f};
 SkerrinCurrencyView* CoinCounter(Engine::Transform* parent);
 
 // The settings button in the top-left corner: a gear that unfolds music,
