@@ -3,10 +3,12 @@
 #include "core/Scripts/UIModule/BaseView.hpp"
 #include "core/Scripts/UIModule/ScreenInfoAttribute.hpp"
 #include "template/Scenes/Base/SkerrinBaseScreenUtils.hpp"
+#include "template/Scenes/Common/SkerrinAdsButton.hpp"
 #include "template/Scenes/Common/SkerrinLuckyBarView.hpp"
 #include "template/Scenes/Common/SkerrinOnOffButton.hpp"
 #include "template/Scenes/Common/SkerrinSettingButtonView.hpp"
 #include "template/Scenes/Common/SkerrinStarRateView.hpp"
+#include "template/Scenes/Main/MainSceneTypes.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinSettingPopupPresenter.hpp"
@@ -19,6 +21,7 @@ void RegisterTemplateSceneTypes(Engine::Reflection::ModuleBuilder& module) {
     constexpr const char* scenes = "Velmora.Skerrin.Skerrin.Scenes";
     constexpr const char* popups = "Velmora.Skerrin.Skerrin.Scenes.Popups";
     module.Class<SkerrinBaseScreenUtils>("SkerrinBaseScreenUtils", scenes);
+    module.Class<SkerrinAdsButton>("SkerrinAdsButton", scenes);
     module.Class<SkerrinOnOffButton>("SkerrinOnOffButton", scenes);
     module.Class<SkerrinSettingButtonView>("SkerrinSettingButtonView", scenes);
     module.Class<SkerrinStarRateView>("SkerrinStarRateView", scenes);
@@ -33,6 +36,8 @@ void RegisterTemplateSceneTypes(Engine::Reflection::ModuleBuilder& module) {
     module.Class<Popups::SkerrinSettingPopupView>("SkerrinSettingPopupView", popups).Base<BaseView>();
     module.Class<Popups::SkerrinSettingPopupPresenter>("SkerrinSettingPopupPresenter", popups)
         .Attribute(PopupInfoAttribute(Popups::SkerrinSettingPopupView::TemplateKey, true, true, false));
+
+    Main::RegisterMainSceneTypes(module);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

@@ -1,6 +1,10 @@
 #include "template/Scenes/TemplateViews.hpp"
 
 #include "engine/Assets/AssetCatalog.hpp"
+#include "template/Scenes/Main/EndGame/SkerrinEndGameScreenViews.hpp"
+#include "template/Scenes/Main/Gameplay/SkerrinGameplayScreen.hpp"
+#include "template/Scenes/Main/Home/SkerrinHomeScreenViews.hpp"
+#include "template/Scenes/Main/LevelSelect/SkerrinLevelSelectScreenView.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPopupView.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenView.hpp"
 #include "template/Scenes/Popups/SkerrinSettingPopupView.hpp"
@@ -19,6 +23,14 @@ void RegisterTemplateViews() {
     Add(Popups::SkerrinConnectErrorPopupView::TemplateKey, &Popups::SkerrinConnectErrorPopupView::BuildTemplate);
     Add(Popups::SkerrinRateGameScreenView::TemplateKey, &Popups::SkerrinRateGameScreenView::BuildTemplate);
     Add(Popups::SkerrinSettingPopupView::TemplateKey, &Popups::SkerrinSettingPopupView::BuildTemplate);
+    Add(Main::SkerrinGameplayScreen::TemplateKey, &Main::SkerrinGameplayScreen::BuildTemplate);
+    Add(Main::SkerrinHomeSimpleScreenView::TemplateKey, &Main::SkerrinHomeSimpleScreenView::BuildTemplate);
+    Add(Main::SkerrinHomeTapToPlayScreenView::TemplateKey, &Main::SkerrinHomeTapToPlayScreenView::BuildTemplate);
+    Add(Main::SkerrinLevelSelectScreenView::TemplateKey, &Main::SkerrinLevelSelectScreenView::BuildTemplate);
+    Add(Main::SkerrinLoseScreenView::TemplateKey, &Main::SkerrinLoseScreenView::BuildTemplate);
+    Add(Main::SkerrinWinScreenView::TemplateKey, &Main::SkerrinWinScreenView::BuildTemplate);
+    Add(Main::SkerrinLoseOP2Screen::TemplateKey, &Main::SkerrinLoseOP2Screen::BuildTemplate);
+    Add(Main::SkerrinWinOP2Screen::TemplateKey, &Main::SkerrinWinOP2Screen::BuildTemplate);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

@@ -35,6 +35,7 @@
 #include "engine/UI/DefaultControls.hpp"
 #include "engine/UI/RectTransformUtility.hpp"
 #include "engine/UI/UISystem.hpp"
+#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "services/Core/AdsServices/IAdServices.hpp"
 #include "template/Installers/SkerrinLocalDataInstaller.hpp"
 #include "template/Scenes/Loading/SkerrinLoadingSceneInstaller.hpp"
@@ -131,6 +132,8 @@ protected:
         Storage::Paths::SetDataFolder(temp_ / "data");
         Storage::Paths::SetAssetsFolder(std::filesystem::path(TAPPEL_SOURCE_ASSETS_DIR));
         Assets::Resources::ResetForTests();
+        // The engine's reset drops record types; the kit configuration lists this one.
+        ::Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
         Tarnwell::Scripts::UIModule::SceneDirector::CurrentSceneName.clear();
         ::Skerrin::RegisterTemplateAssets();
         SceneManager::RegisterScene(LoadingSceneName, BuildLoadingScene);
