@@ -7,12 +7,14 @@
 #include "services/Core/AdsServices/AdServicesConfig.hpp"
 #include "services/ServiceImplementation/FireBaseRemoteConfig/FirebaseRemoteConfigMobile.hpp"
 #include "services/ServiceImplementation/FireBaseRemoteConfig/RemoteConfigInitializeSucceededSignal.hpp"
+#include "template/Services/SkerrinAnalyticHandler.hpp"
 #include "template/ThirdPartyServices/SkerrinAdServiceWrapper.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Installers {
 
 void SkerrinAdsInstaller::InstallBindings() {
     Engine::DI::DiContainer& container = Container();
+    container.BindInterfacesAndSelfTo<Services::SkerrinAnalyticHandler>().AsCached();
     container.BindInterfacesAndSelfTo<ThirdPartyServices::SkerrinAdServiceWrapper>().AsCached();
 }
 
