@@ -1,7 +1,7 @@
 #pragma once
 // The test fixture every layer's tests can build on: a fresh engine state
 // (time, player-loop flags, scenes and their objects, tweens, application
-// state, the asset system with its catalog, resources and record types) with
+// state, input, the asset system with its catalog, resources and record types) with
 // the console captured, and frames stepped on a manual clock.
 //
 //     Engine::Testing::HeadlessEngine engine;
