@@ -8,6 +8,7 @@
 #include "template/Services/IInternetService.hpp"
 #include "template/Services/InternetService.hpp"
 #include "template/Services/NotificationTypes.hpp"
+#include "template/Services/SkerrinFlyingAnimationController.hpp"
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/Signals/TemplateSignalTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/AnalyticEventsTypes.hpp"
@@ -29,6 +30,8 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Interface<Services::IInternetService>("IInternetService", "Velmora.Skerrin.Skerrin.Services");
     module.Class<Services::InternetService>("InternetService", "Velmora.Skerrin.Skerrin.Services")
         .Interfaces<Services::IInternetService, Engine::DI::IInitializable>();
+    module.Class<Services::SkerrinFlyingAnimationController>("SkerrinFlyingAnimationController",
+                                                             "Velmora.Skerrin.Skerrin.Services");
     module.Class<Utils::CountryFlags>("CountryFlags", "Velmora.Skerrin.Skerrin.Utils");
     module.Class<Utils::Demo>("Demo", "Velmora.Skerrin.Skerrin.Utils");
     Utils::RegisterTemplateUtilsTypes(module);

@@ -93,6 +93,23 @@ constexpr T WrapNegate(T a) {
     return WrapSubtract(T(0), a);
 }
 
+// Saturating arithmetic: the exact result, clamped to the range of T.
+template <std::signed_integral T>
+constexpr T SaturatingAdd(T a, T b) {
+    T result{};
+    if (__builtin_add_overflow(a, b, &result))
+        return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+    return result;
+}
+
+template <std::signed_integral T>
+constexpr T SaturatingSubtract(T a, T b) {
+    T result{};
+    if (__builtin_sub_overflow(a, b, &result))
+        return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+    return result;
+}
+
 // The low 8 bits of an integer, as a byte.
 template <std::integral T>
 constexpr std::uint8_t LowByte(T value) {

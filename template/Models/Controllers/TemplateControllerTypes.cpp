@@ -5,6 +5,8 @@
 #include "template/Models/Controllers/SkerrinCommonController.hpp"
 #include "template/Models/Controllers/SkerrinHandleRewardController.hpp"
 #include "template/Models/Controllers/SkerrinIAPOwnerPackControllerData.hpp"
+#include "template/Models/Controllers/SkerrinInventoryDataController.hpp"
+#include "template/Models/Controllers/SkerrinLevelDataController.hpp"
 #include "template/Models/Controllers/SkerrinSettingDataController.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Models::Controllers {
@@ -19,6 +21,8 @@ void RegisterController(Engine::Reflection::ModuleBuilder& module, const char* n
 
 void RegisterTemplateControllerTypes(Engine::Reflection::ModuleBuilder& module) {
     module.Interface<ISkerrinControllerData>("ISkerrinControllerData", ControllersNamespace);
+    RegisterController<SkerrinInventoryDataController>(module, "SkerrinInventoryDataController");
+    RegisterController<SkerrinLevelDataController>(module, "SkerrinLevelDataController");
     RegisterController<SkerrinSettingDataController>(module, "SkerrinSettingDataController");
     RegisterController<SkerrinIAPOwnerPackControllerData>(module, "SkerrinIAPOwnerPackControllerData");
     RegisterController<SkerrinHandleRewardController>(module, "SkerrinHandleRewardController");

@@ -149,7 +149,7 @@ TEST(RecordControllers, AreFoundAsControllersUnderTheNamesTheirRecordsStore) {
     std::vector<std::string> found;
     for (const auto* info : TemplateTests::Registry().DerivedTypes<ISkerrinControllerData>())
         found.push_back(info->FullName + ", " + info->Module);
-    for (const std::string name : {ControllerNames::Setting, ControllerNames::IAPOwnerPack,
+    for (const std::string name : {ControllerNames::Inventory, ControllerNames::Level, ControllerNames::Setting, ControllerNames::IAPOwnerPack,
                                    ControllerNames::Reward, ControllerNames::Ads, ControllerNames::Common})
         EXPECT_NE(std::find(found.begin(), found.end(), name), found.end()) << name;
 }
