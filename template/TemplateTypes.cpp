@@ -3,6 +3,7 @@
 #include "engine/DI/Lifecycle.hpp"
 #include "engine/Reflection/Registration.hpp"
 #include "template/Blueprints/TemplateBlueprintTypes.hpp"
+#include "template/Installers/SkerrinLocalDataInstaller.hpp"
 #include "template/Models/Controllers/TemplateControllerTypes.hpp"
 #include "template/Models/TemplateModelTypes.hpp"
 #include "template/Services/IInternetService.hpp"
@@ -12,6 +13,7 @@
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/Signals/TemplateSignalTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/AnalyticEventsTypes.hpp"
+#include "template/UserData/UserDataManager.hpp"
 #include "template/Utils/CountryFlags.hpp"
 #include "template/Utils/TemplateUtilsTypes.hpp"
 
@@ -37,6 +39,9 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     Utils::RegisterTemplateUtilsTypes(module);
     ThirdPartyServices::AnalyticEvents::RegisterAnalyticEventsTypes(module);
     Services::RegisterNotificationTypes(module);
+    module.Class<UserData::UserDataManager>("UserDataManager", "Velmora.Skerrin.Skerrin.UserData");
+    module.Class<Installers::SkerrinLocalDataInstaller>("SkerrinLocalDataInstaller",
+                                                        "Velmora.Skerrin.Skerrin.Installers");
 }
 
 }  // namespace Skerrin

@@ -465,6 +465,10 @@ std::shared_ptr<void> DiContainer::TryResolve(TypeId contract) {
     return ResolveShared(Reflection::TypeSlots::Of(contract), contract, InjectContext{}, false);
 }
 
+std::shared_ptr<void> DiContainer::ResolveFor(TypeId contract, TypeId consumer) {
+    return ResolveShared(Reflection::TypeSlots::Of(contract), contract, InjectContext{consumer}, true);
+}
+
 std::vector<std::shared_ptr<void>> DiContainer::ResolveAll(TypeId contract) {
     std::vector<std::shared_ptr<void>> all;
     ResolveAllShared(Reflection::TypeSlots::Of(contract), contract, InjectContext{}, all);

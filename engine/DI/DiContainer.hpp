@@ -258,6 +258,10 @@ public:
     std::shared_ptr<void> Resolve(TypeId contract);
     std::shared_ptr<void> TryResolve(TypeId contract);
     std::vector<std::shared_ptr<void>> ResolveAll(TypeId contract);
+    // What an injection of the contract into an object of class `consumer`
+    // receives: a binding restricted to that consumer wins over unrestricted
+    // ones (WhenInjectedInto).
+    std::shared_ptr<void> ResolveFor(TypeId contract, TypeId consumer);
 
     // ---- Instantiation ------------------------------------------------------
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Text/Ascii.hpp"
+
 namespace Engine::Reflection {
 
 const CastPath* TypeInfo::PathTo(TypeId target) const {
@@ -52,6 +54,16 @@ const TypeInfo* TypeRegistry::FindByFullName(std::string_view fullName, std::str
     for (const TypeInfo* type : order_)
         if (type->FullName == fullName && (module.empty() || type->Module == module)) return type;
     return nullptr;
+}
+
+const TypeInfo* TypeRegistry::FindByQualifiedName(std::string_view text) const {
+    const std::size_t comma = text.find(',');
+    const std::string_view name = Ascii::Trim(text.substr(0, comma));
+    const std::string_view module =
+        comma == std::string_view::npos ? std::string_view{} : Ascii::Trim(text.substr(comma + 1));
+    if (name.empty()) return nullptr;
+    if (const TypeInfo* found = FindByFullName(name, module)) return found;
+    return module.empty() ? nullptr : FindByFullName(name);
 }
 
 std::vector<const TypeInfo*> TypeRegistry::DerivedTypes(TypeId base, bool sameModule) const {
@@ -165,7 +177,43 @@ std::vector<MemberRef> TypeRegistry::DataMembers(TypeId type) const {
     return members;
 }
 
-void TypeRegistry::CopyTo(const void* from, TypeId fromType, void* to, TypeId toType) const {
+namespace {
+
+// The observable a member holds (by value or behind a shared pointer) and its
+// shape; null when the member holds none or it is absent.
+void* ObservableIn(const MemberRef& member, void* object, const ValueShape*& shape) {
+    const ValueShape& own = member->Shape();
+    void* address = member.Address(object);
+    if (address == nullptr) return nullptr;
+    if (own.Is(ValueKind::Observable)) {
+        shape = &own;
+        return address;
+    }
+    if (own.Is(ValueKind::Shared) && own.Element != nullptr && own.Element().Is(ValueKind::Observable)) {
+        shape = &own.Element();
+        return own.Pointee(address);
+    }
+    return nullptr;
+}
+
+// Copies the value of the source's observable into the target's own one;
+// false when there is nothing to copy that way.
+bool AssignObservable(const MemberRef& source, const void* from, const MemberRef& target, void* to) {
+    const ValueShape* sourceShape = nullptr;
+    const ValueShape* targetShape = nullptr;
+    const void* sourceValue = ObservableIn(source, const_cast<void*>(from), sourceShape);
+    void* targetValue = ObservableIn(target, to, targetShape);
+    if (sourceValue == nullptr || targetValue == nullptr || sourceShape->Type != targetShape->Type ||
+        targetShape->AssignObserved == nullptr)
+        return false;
+    if (sourceValue != targetValue) targetShape->AssignObserved(targetValue, sourceValue);
+    return true;
+}
+
+}  // namespace
+
+void TypeRegistry::CopyTo(const void* from, TypeId fromType, void* to, TypeId toType,
+                          ObservableCopy observables) const {
     if (from == nullptr || to == nullptr) throw ArgumentNullException();
     const auto sources = DataMembers(fromType);
     const auto targets = DataMembers(toType);
@@ -173,6 +221,8 @@ void TypeRegistry::CopyTo(const void* from, TypeId fromType, void* to, TypeId to
         for (const auto& target : targets) {
             if (target->Name() != source->Name()) continue;
             if (target->Type() == source->Type()) {
+                if (observables == ObservableCopy::KeepTargets && AssignObservable(source, from, target, to))
+                    break;
                 target.Set(to, source.Get(from));
                 break;
             }

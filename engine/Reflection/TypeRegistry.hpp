@@ -141,6 +141,10 @@ public:
     const TypeInfo& Get(TypeId type) const;
     // The first class with that full name (and module, when given).
     const TypeInfo* FindByFullName(std::string_view fullName, std::string_view module = {}) const;
+    // A class named as stored texts name one, "Namespace.Class, Module" (or
+    // without the module); a module that does not know it falls back to any
+    // module. Null for an empty text or an unknown class.
+    const TypeInfo* FindByQualifiedName(std::string_view text) const;
     // The entry of the run-time class of an object.
     template <class T>
     const TypeInfo* TypeOf(const T& object) const {
@@ -194,15 +198,28 @@ public:
     // own first, then inherited: what a field copy reads.
     std::vector<MemberRef> DataMembers(TypeId type) const;
 
+    // How CopyTo treats observable values (ReactiveProperty members, by
+    // value or behind a shared pointer).
+    enum class ObservableCopy {
+        // Shared pointers are copied like any other: `to` then shares the
+        // source's observable objects.
+        Share,
+        // `to` keeps its own observable objects and takes the source's values
+        // into them, so whoever subscribed to them hears the change. A member
+        // whose observable is absent on either side is shared as above.
+        KeepTargets,
+    };
+
     // Copies every data member of `from` into the first data member of `to`
     // with the same name whose type can hold it (same type; or a shared
     // pointer to a class that can hold the source's). Shallow: shared objects
     // stay shared. Unmatched members of `to` keep their values.
-    void CopyTo(const void* from, TypeId fromType, void* to, TypeId toType) const;
+    void CopyTo(const void* from, TypeId fromType, void* to, TypeId toType,
+                ObservableCopy observables = ObservableCopy::Share) const;
     template <class F, class T>
-    void CopyTo(const F& from, T& to) const {
+    void CopyTo(const F& from, T& to, ObservableCopy observables = ObservableCopy::Share) const {
         CopyTo(MostDerivedAddress(&from), DynamicTypeOf(from), const_cast<void*>(MostDerivedAddress(&to)),
-               DynamicTypeOf(to));
+               DynamicTypeOf(to), observables);
     }
 
     InvocationRegistry& Invocations() { return invocations_; }

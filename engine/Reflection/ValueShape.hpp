@@ -12,6 +12,7 @@
 // and records: classes with a field list (TAPPEL_FIELDS, their own or
 // inherited). Any other type has the Unsupported kind.
 #include <any>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -132,6 +133,9 @@ struct ValueShape {
     // Observable: the current value; fill a copy of it, then set it.
     const void* (*Observed)(const void*) = nullptr;
     void (*UpdateObserved)(void*, FunctionRef<void(void*)>) = nullptr;
+    // Sets the first observable's value to the second's (same type), telling
+    // the first one's subscribers when it changes.
+    void (*AssignObserved)(void*, const void*) = nullptr;
 
     // List, Map and Grid.
     std::size_t (*Count)(const void*) = nullptr;
@@ -465,6 +469,10 @@ struct ShapeTraits<Rx::ReactiveProperty<T>> {
         shape.Observed = [](const void* value) -> const void* {
             return &static_cast<const V*>(value)->Value();
         };
+        if constexpr (std::is_copy_constructible_v<T> && std::equality_comparable<T>)
+            shape.AssignObserved = [](void* target, const void* source) {
+                static_cast<V*>(target)->SetValue(static_cast<const V*>(source)->Value());
+            };
         return shape;
     }
 };

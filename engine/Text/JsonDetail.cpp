@@ -1,7 +1,5 @@
 #include "engine/Text/JsonDetail.hpp"
 
-#include "engine/Text/Ascii.hpp"
-
 namespace Engine::Json::Detail {
 
 MemberList MembersOf(const Reflection::TypeRegistry& registry, Reflection::TypeId type,
@@ -37,13 +35,7 @@ std::string ClassText(const Reflection::TypeInfo& type) {
 }
 
 const Reflection::TypeInfo* FindClass(const Reflection::TypeRegistry& registry, std::string_view text) {
-    const std::size_t comma = text.find(',');
-    const std::string_view name = Ascii::Trim(text.substr(0, comma));
-    const std::string_view module =
-        comma == std::string_view::npos ? std::string_view{} : Ascii::Trim(text.substr(comma + 1));
-    if (name.empty()) return nullptr;
-    if (const auto* found = registry.FindByFullName(name, module)) return found;
-    return module.empty() ? nullptr : registry.FindByFullName(name);
+    return registry.FindByQualifiedName(text);
 }
 
 std::string TypeText(const Reflection::TypeRegistry& registry, Reflection::TypeId type) {

@@ -6,6 +6,7 @@
 
 #include "engine/DI/DiContainer.hpp"
 #include "engine/Reflection/Registration.hpp"
+#include "engine/Rx/ReactiveProperty.hpp"
 
 namespace {
 
@@ -97,6 +98,13 @@ TEST_F(TypeRegistryTest, NamesInterfacesAndAssignability) {
     EXPECT_EQ(registry.Get(typeid(PopupBase<View>)).Name, "PopupBase`1");
     EXPECT_EQ(registry.FindByFullName("Game.Delta")->Name, "Delta");
     EXPECT_EQ(registry.FindByFullName("Game.Delta", "Kit"), nullptr);
+    // Stored texts name a class with its module; an unknown module falls back.
+    EXPECT_EQ(registry.FindByQualifiedName("Kit.Things.Beta, Kit")->Name, "Beta");
+    EXPECT_EQ(registry.FindByQualifiedName("  Game.Delta ,  Game ")->Name, "Delta");
+    EXPECT_EQ(registry.FindByQualifiedName("Game.Delta, Elsewhere")->Name, "Delta");
+    EXPECT_EQ(registry.FindByQualifiedName("Game.Delta"), registry.Find<Delta>());
+    EXPECT_EQ(registry.FindByQualifiedName("Game.Nothing, Game"), nullptr);
+    EXPECT_EQ(registry.FindByQualifiedName(", Game"), nullptr);
 
     EXPECT_TRUE(registry.IsAssignableFrom(typeid(IThing), typeid(Beta)));
     EXPECT_TRUE(registry.IsAssignableFrom(typeid(Alpha), typeid(Beta)));
@@ -301,6 +309,47 @@ TEST_F(FieldListTest, CopyToMatchesByNameAndTypeAndIsShallow) {
     EXPECT_EQ(back.Name, "saved");
     EXPECT_EQ(back.Score, 1);  // unmatched members keep their values
     EXPECT_EQ(back.Level(), 0);
+}
+
+// Records holding observable values, as settings records do.
+struct Volumes {
+    std::shared_ptr<Engine::Rx::ReactiveProperty<float>> Sound = Engine::Rx::MakeReactiveProperty(1.0f);
+    std::shared_ptr<Engine::Rx::ReactiveProperty<float>> Music = Engine::Rx::MakeReactiveProperty(1.0f);
+    std::shared_ptr<Counter> Coins;
+    TAPPEL_FIELDS(Volumes, TAPPEL_FIELD(Sound), TAPPEL_FIELD(Music), TAPPEL_FIELD(Coins))
+};
+
+TEST_F(FieldListTest, CopyToCanKeepTheTargetsObservablesAndTellTheirSubscribers) {
+    ModuleBuilder module(registry, "Settings");
+    module.Class<Volumes>("Volumes");
+    Volumes loaded;
+    loaded.Sound->SetValue(0.25f);
+    loaded.Coins = std::make_shared<Counter>(Counter{3});
+
+    struct Case {
+        TypeRegistry::ObservableCopy Mode;
+        bool KeepsOwn;
+    };
+    for (const Case c : {Case{TypeRegistry::ObservableCopy::Share, false},
+                         Case{TypeRegistry::ObservableCopy::KeepTargets, true}}) {
+        Volumes live;
+        const auto sound = live.Sound;
+        live.Music = nullptr;  // absent on the target: taken from the source either way
+        std::vector<float> heard;
+        auto subscription = sound->Subscribe([&](float value) { heard.push_back(value); });
+        registry.CopyTo(loaded, live, c.Mode);
+
+        EXPECT_EQ(live.Sound == sound, c.KeepsOwn);
+        EXPECT_EQ(live.Sound->Value(), 0.25f);
+        EXPECT_EQ(heard, c.KeepsOwn ? std::vector<float>({1.0f, 0.25f}) : std::vector<float>({1.0f}));
+        EXPECT_EQ(live.Music, loaded.Music);
+        EXPECT_EQ(live.Coins, loaded.Coins);  // other shared objects stay shared
+        if (c.KeepsOwn) {
+            live.Sound->SetValue(0.5f);
+            EXPECT_EQ(heard.back(), 0.5f);
+            EXPECT_EQ(loaded.Sound->Value(), 0.25f);
+        }
+    }
 }
 
 // ---- Invocation table ----

@@ -11,10 +11,10 @@ void BindAllTypeDriveFrom(Engine::DI::DiContainer& container, Engine::Reflection
 }
 
 void BindInterfacesAndSelfToAllTypeDriveFrom(Engine::DI::DiContainer& container,
-                                             Engine::Reflection::TypeId base) {
+                                             Engine::Reflection::TypeId base, bool nonLazy) {
     for (const ReflectionUtils::TypeInfo* type :
          ReflectionUtils::GetAllDerivedTypes(container.Registry(), base))
-        container.BindInterfacesAndSelfTo(type->Id).AsCached().NonLazy();
+        container.BindInterfacesAndSelfTo(type->Id).AsCached().NonLazy(nonLazy);
 }
 
 void BindAllDerivedTypes(Engine::DI::DiContainer& container, Engine::Reflection::TypeId base, bool nonLazy,

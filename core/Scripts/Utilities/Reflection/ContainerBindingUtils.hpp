@@ -10,9 +10,11 @@ namespace Tarnwell::Scripts::Utilities::ContainerBindingUtils {
 
 // Each discovered class bound as itself, cached, created when the container starts.
 void BindAllTypeDriveFrom(Engine::DI::DiContainer& container, Engine::Reflection::TypeId base);
-// Each discovered class bound under all its interfaces and itself, cached, eager.
+// Each discovered class bound under all its interfaces and itself, cached;
+// eager unless nonLazy is false (then made on first injection, or at start
+// when it has a start-up call).
 void BindInterfacesAndSelfToAllTypeDriveFrom(Engine::DI::DiContainer& container,
-                                             Engine::Reflection::TypeId base);
+                                             Engine::Reflection::TypeId base, bool nonLazy = true);
 // Each discovered class bound as itself, cached; eager only with nonLazy.
 void BindAllDerivedTypes(Engine::DI::DiContainer& container, Engine::Reflection::TypeId base,
                          bool nonLazy = false, bool sameAssembly = false);
@@ -28,8 +30,8 @@ void BindAllTypeDriveFrom(Engine::DI::DiContainer& container) {
     BindAllTypeDriveFrom(container, Engine::Reflection::TypeIdOf<T>());
 }
 template <class T>
-void BindInterfacesAndSelfToAllTypeDriveFrom(Engine::DI::DiContainer& container) {
-    BindInterfacesAndSelfToAllTypeDriveFrom(container, Engine::Reflection::TypeIdOf<T>());
+void BindInterfacesAndSelfToAllTypeDriveFrom(Engine::DI::DiContainer& container, bool nonLazy = true) {
+    BindInterfacesAndSelfToAllTypeDriveFrom(container, Engine::Reflection::TypeIdOf<T>(), nonLazy);
 }
 template <class T>
 void BindAllDerivedTypes(Engine::DI::DiContainer& container, bool nonLazy = false,
