@@ -75,4 +75,14 @@ void RectTransformUtility::Stretch(RectTransform* rect) {
     rect->SetAnchoredPosition(Vector2::Zero());
 }
 
+RectTransform* RectTransformUtility::Center(RectTransform* rect, Vector2 size, Vector2 position) {
+    if (!rect) return rect;
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
 }  // namespace Engine::UI

@@ -29,6 +29,9 @@ public:
     static void SetInsetFromParentEdge(RectTransform* rect, Edge edge, float inset);
     // Anchors at the parent's corners with no offsets: fills the parent.
     static void Stretch(RectTransform* rect);
+    // Anchors and pivots at the parent's centre, with the size and the
+    // offset from that centre; answers the rectangle.
+    static RectTransform* Center(RectTransform* rect, Vector2 size, Vector2 position = Vector2::Zero());
 };
 
 }  // namespace Engine::UI

@@ -20,7 +20,8 @@ void SkerrinLocalDataInstaller::InstallBindings() {
 
     for (const Engine::Reflection::TypeInfo* type : UserData::RecordOwner::RecordClasses(registry)) {
         std::shared_ptr<void> record = container.Instantiate(type->Id);
-        const auto* asRecord = static_cast<const ILocalData*>(registry.Cast(record.get(), type->Id, TypeIdOf<ILocalData>()));
+        const auto* asRecord =
+            static_cast<const ILocalData*>(registry.Cast(record.get(), type->Id, TypeIdOf<ILocalData>()));
         auto binding = container.Bind(type->Id);
         binding.FromInstance(record).AsCached();
         if (const auto* owner = UserData::RecordOwner::ControllerOf(registry, *asRecord)) {
@@ -28,7 +29,8 @@ void SkerrinLocalDataInstaller::InstallBindings() {
             continue;
         }
         if (dynamic_cast<const Models::ISkerrinLocalData*>(asRecord) != nullptr)
-            log->Error("Waring, the local data " + type->Name + " has no controller, consider to create new controller");
+            log->Error("Waring, the local data " + type->Name +
+                       " has no controller, consider to create new controller");
     }
 
     container.Bind<UserData::UserDataManager>().AsCached();

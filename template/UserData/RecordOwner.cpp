@@ -4,7 +4,8 @@
 
 namespace Velmora::Skerrin::Skerrin::UserData::RecordOwner {
 
-std::vector<const Engine::Reflection::TypeInfo*> RecordClasses(const Engine::Reflection::TypeRegistry& registry) {
+std::vector<const Engine::Reflection::TypeInfo*> RecordClasses(
+    const Engine::Reflection::TypeRegistry& registry) {
     if (registry.Find<Tarnwell::Scripts::Models::ILocalData>() == nullptr) return {};
     return registry.DerivedTypes<Tarnwell::Scripts::Models::ILocalData>();
 }

@@ -14,7 +14,8 @@
 
 namespace Velmora::Skerrin::Skerrin::UserData::RecordOwner {
 
-std::vector<const Engine::Reflection::TypeInfo*> RecordClasses(const Engine::Reflection::TypeRegistry& registry);
+std::vector<const Engine::Reflection::TypeInfo*> RecordClasses(
+    const Engine::Reflection::TypeRegistry& registry);
 
 // The controller class a template record (ISkerrinLocalData) names in its
 // ControllerType; null for other records and for a name the registry does not

@@ -24,7 +24,8 @@ using RecordPtr = Tarnwell::Scripts::Utilities::IHandleUserDataServices::RecordP
 
 // The object the loaded record's values go to; points at the whole object of
 // the record's class.
-std::shared_ptr<void> TargetOf(Engine::DI::DiContainer& container, const TypeInfo& type, const RecordPtr& loaded) {
+std::shared_ptr<void> TargetOf(Engine::DI::DiContainer& container, const TypeInfo& type,
+                               const RecordPtr& loaded) {
     if (const TypeInfo* owner = RecordOwner::ControllerOf(container.Registry(), *loaded)) {
         // The controller takes its record when it is made; making it first
         // means it exists after the load even when nothing needed it before.
@@ -36,8 +37,9 @@ std::shared_ptr<void> TargetOf(Engine::DI::DiContainer& container, const TypeInf
 
 }  // namespace
 
-UserDataManager::UserDataManager(Engine::DI::DiContainer& container, Engine::DI::SignalBus& signalBus,
-                                 Tarnwell::Scripts::Utilities::IHandleUserDataServices& handleUserDataServices)
+UserDataManager::UserDataManager(
+    Engine::DI::DiContainer& container, Engine::DI::SignalBus& signalBus,
+    Tarnwell::Scripts::Utilities::IHandleUserDataServices& handleUserDataServices)
     : container_(container), signalBus_(signalBus), handleUserDataServices_(handleUserDataServices) {}
 
 Engine::Async::Task<> UserDataManager::LoadUserData() {
@@ -54,26 +56,28 @@ Engine::Async::Task<> UserDataManager::LoadUserData() {
         throw Engine::InvalidOperationException(
             "The user-data store keeps no record cache (it is no BaseHandleUserDataServices).");
     if (loaded.size() != recordTypes.size())
-        throw Engine::InvalidOperationException("The user-data store answered " + std::to_string(loaded.size()) +
-                                                " records for " + std::to_string(recordTypes.size()) +
-                                                " record classes.");
+        throw Engine::InvalidOperationException("The user-data store answered " +
+                                                std::to_string(loaded.size()) + " records for " +
+                                                std::to_string(recordTypes.size()) + " record classes.");
 
     for (std::size_t i = 0; i < recordTypes.size(); ++i) {
         const TypeInfo& type = *recordTypes[i];
         const std::string key = BaseHandleUserDataServices::KeyOf(type.Id, registry);
         const RecordPtr& record = loaded[i];
         if (record == nullptr)
-            throw Engine::InvalidOperationException("Failed to load data " + key + ": the store gave no record.");
+            throw Engine::InvalidOperationException("Failed to load data " + key +
+                                                    ": the store gave no record.");
 
         const std::shared_ptr<void> target = TargetOf(container_, type, record);
         if (target == nullptr)
-            throw Engine::InvalidOperationException("No " + type.FullName + " is bound to receive " + key + ".");
+            throw Engine::InvalidOperationException("No " + type.FullName + " is bound to receive " + key +
+                                                    ".");
         if (target.get() != Engine::Reflection::MostDerivedAddress(record.get()))
             registry.CopyTo(Engine::Reflection::MostDerivedAddress(record.get()),
                             Engine::Reflection::DynamicTypeOf(*record), target.get(), type.Id,
                             TypeRegistry::ObservableCopy::KeepTargets);
-        store->userDataCache.Set(
-            key, std::static_pointer_cast<ILocalData>(registry.Cast(target, type.Id, TypeIdOf<ILocalData>())));
+        store->userDataCache.Set(key, std::static_pointer_cast<ILocalData>(
+                                          registry.Cast(target, type.Id, TypeIdOf<ILocalData>())));
     }
 
     signalBus_.Fire(Tarnwell::Scripts::Utilities::UserDataLoadedSignal{});

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/CoreTypes.hpp"
+#include "core/Scripts/Blueprints/Loading/BlueprintReaderManager.hpp"
 #include "core/Scripts/Models/ILocalData.hpp"
 #include "core/Scripts/Models/SoundSetting.hpp"
 #include "core/Scripts/TarnwellInstaller.hpp"
@@ -34,11 +35,13 @@
 #include "template/Installers/SkerrinLocalDataInstaller.hpp"
 #include "template/Models/Controllers/ISkerrinControllerData.hpp"
 #include "template/Models/Controllers/SkerrinCommonController.hpp"
+#include "template/Models/Controllers/SkerrinInventoryDataController.hpp"
 #include "template/Models/Controllers/SkerrinSettingDataController.hpp"
 #include "template/Models/ISkerrinLocalData.hpp"
 #include "template/Models/SkerrinCommonData.hpp"
 #include "template/Models/SkerrinUserSettingData.hpp"
 #include "template/Services/InternetService.hpp"
+#include "template/Services/SkerrinFlyingAnimationController.hpp"
 #include "template/Signals/SkerrinDeclareSignalInstaller.hpp"
 #include "template/UserData/RecordOwner.hpp"
 #include "template/UserData/UserDataManager.hpp"
@@ -77,7 +80,8 @@ public:
     int Stars = 0;
     void Init() override {}
     std::string ControllerType() const override { return "LoaderTests.LateController, LoaderTests"; }
-    TAPPEL_FIELDS(LateRecord, TAPPEL_FIELD(Stars), TAPPEL_GETTER(ControllerType, Engine::Reflection::ReadOnly))
+    TAPPEL_FIELDS(LateRecord, TAPPEL_FIELD(Stars),
+                  TAPPEL_GETTER(ControllerType, Engine::Reflection::ReadOnly))
 };
 
 class LateController : public ISkerrinControllerData {
@@ -94,7 +98,8 @@ public:
     int Value = 0;
     void Init() override {}
     std::string ControllerType() const override { return "LoaderTests.NoSuchController, LoaderTests"; }
-    TAPPEL_FIELDS(OrphanRecord, TAPPEL_FIELD(Value), TAPPEL_GETTER(ControllerType, Engine::Reflection::ReadOnly))
+    TAPPEL_FIELDS(OrphanRecord, TAPPEL_FIELD(Value),
+                  TAPPEL_GETTER(ControllerType, Engine::Reflection::ReadOnly))
 };
 
 // A store whose storage cannot be read.
@@ -211,9 +216,10 @@ TEST_F(RecordLoading, TemplateRecordsGoToTheirControllerOnlyAndTheOthersToAnyone
     // shared with anyone; the latter is reported.
     EXPECT_EQ(container.Resolve<SoundSetting>(), container.Resolve<SoundSetting>());
     EXPECT_NE(container.Resolve<OrphanRecord>(), nullptr);
-    EXPECT_EQ(world_.Console().Messages(Engine::ConsoleLevel::Error),
-              std::vector<std::string>{
-                  "Waring, the local data OrphanRecord has no controller, consider to create new controller"});
+    EXPECT_EQ(
+        world_.Console().Messages(Engine::ConsoleLevel::Error),
+        std::vector<std::string>{
+            "Waring, the local data OrphanRecord has no controller, consider to create new controller"});
 
     // Controllers are made on first use only.
     EXPECT_EQ(LateController::Made, 0);
@@ -293,8 +299,9 @@ TEST_F(RecordLoading, AFirstStartGivesEveryHeldRecordItsFirstRunValuesAndTheFirs
 
     container.Resolve<IHandleUserDataServices>()->SaveAll().Result();
     EXPECT_NE(values_->GetString("LD-OwnedRecord").find("\"Count\":7"), std::string::npos);
-    EXPECT_NE(values_->GetString("LD-OwnedRecord").find("\"ControllerType\":\"LoaderTests.OwnerController, "
-                                                        "LoaderTests\""),
+    EXPECT_NE(values_->GetString("LD-OwnedRecord")
+                  .find("\"ControllerType\":\"LoaderTests.OwnerController, "
+                        "LoaderTests\""),
               std::string::npos);
 }
 
@@ -345,6 +352,7 @@ protected:
         project_ = Engine::DI::DiContainer::Create(TemplateTests::Registry());
         Tarnwell::Scripts::TarnwellInstaller::Install(*project_);
         project_->BindInterfacesAndSelfTo<Velmora::Skerrin::Skerrin::Services::InternetService>().AsCached();
+        project_->Bind<Velmora::Skerrin::Skerrin::Services::SkerrinFlyingAnimationController>().AsCached();
         Velmora::Skerrin::Skerrin::Signals::SkerrinDeclareSignalInstaller::Install(*project_);
         SkerrinLocalDataInstaller::Install(*project_);
         project_->Start();
@@ -386,8 +394,42 @@ TEST_F(TemplateRecordLoading, StoredSettingsReachTheControllersAndTheAudioServic
         dynamic_cast<BaseHandleUserDataServices*>(project.Resolve<IHandleUserDataServices>().get());
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->userDataCache.At("LD-SkerrinUserSettingData"),
-              std::static_pointer_cast<ILocalData>(std::static_pointer_cast<SkerrinUserSettingData>(
-                  project.ResolveFor(TypeIdOf<SkerrinUserSettingData>(), TypeIdOf<SkerrinSettingDataController>()))));
+              std::static_pointer_cast<ILocalData>(
+                  std::static_pointer_cast<SkerrinUserSettingData>(project.ResolveFor(
+                      TypeIdOf<SkerrinUserSettingData>(), TypeIdOf<SkerrinSettingDataController>()))));
+}
+
+TEST_F(TemplateRecordLoading, AStoredInventoryIsTakenOverAndTheTableLoadExtendsIt) {
+    Stored("LD-SkerrinInventoryData",
+           R"({"CategoryToChosenItem":{"Gun":"gun_neon"},)"
+           R"("IDToItemData":{"gun_neon":{"Id":"gun_neon","CurrentStatus":0,"RemainingAdsProgress":0}},)"
+           R"("IDToCurrencyData":{"Coin":{"Id":"Coin","Value":250,"TotalEarned":300,"MaxValue":-1}}})");
+    auto& project = Project();
+    auto inventory = project.Resolve<SkerrinInventoryDataController>();
+    project.Resolve<UserDataManager>()->LoadUserData().Result();
+
+    // The stored entries are the controller's now, before any table is read.
+    const auto stored = inventory->InventoryData()->IDToItemData.At("gun_neon");
+    EXPECT_EQ(stored->CurrentStatus, SkerrinItemStatus::Owned);
+    EXPECT_EQ(inventory->GetCurrencyValue("Coin"), 250);
+    EXPECT_EQ(inventory->InventoryData()->IDToItemData.Count(), 1u);
+
+    auto tables = project.Resolve<::Blueprints::BlueprintReaderManager>()->LoadBlueprint();
+    ASSERT_TRUE(world_.PumpUntilCompleted(tables));
+
+    // Every item row has an entry now; the stored one kept its object and state.
+    const auto& items = inventory->InventoryData()->IDToItemData;
+    EXPECT_GT(items.Count(), 1u);
+    EXPECT_EQ(items.At("gun_neon"), stored);
+    EXPECT_EQ(stored->CurrentStatus, SkerrinItemStatus::Owned);
+    EXPECT_TRUE(items.ContainsKey("gun_classic"));
+    EXPECT_EQ(inventory->GetCurrentItemSelected("Gun"), std::optional<std::string>("gun_neon"));
+
+    // And the next save writes that extended inventory.
+    project.Resolve<IHandleUserDataServices>()->SaveAll().Result();
+    EXPECT_NE(
+        Engine::Storage::KeyValueStore::Default().GetString("LD-SkerrinInventoryData").find("gun_classic"),
+        std::string::npos);
 }
 
 }  // namespace
