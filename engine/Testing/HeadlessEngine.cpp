@@ -41,6 +41,8 @@ HeadlessEngine::~HeadlessEngine() {
     Tween::ResetForTests();  // tweens may reach what the test kept on its stack
     SceneManager::ResetForTests();
     ResetAssets();
+    Input::InputSystem::ResetForTests();
+    PlayerLoop::Main().Reset();  // a test that quit leaves a loop that runs for the next
     console_->Uninstall();
 }
 

@@ -19,8 +19,8 @@ public:
     static constexpr double DefaultFrameSeconds = 1.0 / 60.0;
 
     HeadlessEngine();
-    // Drops every tween and frees every scene object (without calls), and
-    // restores the console output.
+    // Drops every tween and frees every scene object (without calls), starts
+    // input and the player loop afresh, and restores the console output.
     ~HeadlessEngine();
     HeadlessEngine(const HeadlessEngine&) = delete;
     HeadlessEngine& operator=(const HeadlessEngine&) = delete;

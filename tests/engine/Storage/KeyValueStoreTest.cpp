@@ -197,10 +197,13 @@ TEST(KeyValueStore, AFileThatCanOnlyBeReadIsLoadedAndChangesStayInMemory) {
 TEST(KeyValueStore, TheDefaultStoreLivesInTheDataFolderAndSavesOnQuit) {
     TestSupport::TempFolder temp;
     Engine::Storage::Paths::SetDataFolder(temp / "data");
+    KeyValueStore::ResetDefaultForTests();  // opened again in this data folder
     KeyValueStore::Default().SetString("LD-LevelData", "{}");
     Engine::PlayerLoop::Main().Shutdown();
     EXPECT_EQ(KeyValueStore(temp / "data/settings.sqlite").GetString("LD-LevelData"), "{}");
     KeyValueStore::ResetDefaultForTests();
+    Engine::Storage::Paths::ResetForTests();
+    Engine::PlayerLoop::Main().Reset();
 }
 
 }  // namespace
