@@ -45,6 +45,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "engine/UI/UI.hpp"
 #include "engine/UI/UISystem.hpp"
+#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "services/Core/AnalyticServices/AnalyticServices.hpp"
 #include "services/Core/AnalyticServices/EventExtension.hpp"
 #include "services/Core/AnalyticServices/Signal/AnalyticSignals.hpp"
@@ -116,6 +117,10 @@ inline void RegisterTestTypes() {
         Core::RegisterTypes(registry);
         Skerrin::RegisterTypes(registry);
     }
+    // Each test's fresh engine forgot the configuration readers the layers'
+    // first entry left; the shipped kit configuration lists the analytics
+    // settings, which only that entry registers.
+    Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
     if (registry.Find<TestSceneInstaller>() != nullptr) return;
     Reflection::ModuleBuilder module(registry, "ScreenTests");
     module.Class<TestSceneInstaller>("TestSceneInstaller", "ScreenTests").Base<UIModule::BaseSceneInstaller>();
