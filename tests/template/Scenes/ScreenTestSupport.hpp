@@ -45,7 +45,6 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "engine/UI/UI.hpp"
 #include "engine/UI/UISystem.hpp"
-#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "services/Core/AnalyticServices/AnalyticServices.hpp"
 #include "services/Core/AnalyticServices/EventExtension.hpp"
 #include "services/Core/AnalyticServices/Signal/AnalyticSignals.hpp"
@@ -57,7 +56,9 @@
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/TemplateTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/Pelvo/PelvoEvents.hpp"
+#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
+#include "tests/template/TemplateTestSupport.hpp"
 
 namespace ScreenTests {
 
@@ -109,18 +110,7 @@ public:
 };
 
 inline void RegisterTestTypes() {
-    auto& registry = Reflection::TypeRegistry::Default();
-    // Other tests of this binary may have entered the layers already.
-    if (registry.Find<Sk::Scenes::SkerrinBaseScreenUtils>() == nullptr) {
-        Engine::RegisterTypes(registry);
-        Tarnwell::Scripts::RegisterTypes(registry);
-        Core::RegisterTypes(registry);
-        Skerrin::RegisterTypes(registry);
-    }
-    // Each test's fresh engine forgot the configuration readers the layers'
-    // first entry left; the shipped kit configuration lists the analytics
-    // settings, which only that entry registers.
-    Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
+    auto& registry = TemplateTests::AppRegistry();
     if (registry.Find<TestSceneInstaller>() != nullptr) return;
     Reflection::ModuleBuilder module(registry, "ScreenTests");
     module.Class<TestSceneInstaller>("TestSceneInstaller", "ScreenTests").Base<UIModule::BaseSceneInstaller>();
@@ -161,6 +151,9 @@ protected:
 
         RegisterTestTypes();
         ::Blueprints::CsvUtils::UseRegistry(Reflection::TypeRegistry::Default());
+        // A fresh engine has forgotten the record readers the registry's first
+        // build left; the shipped kit configuration lists the attribution settings.
+        Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
         Tarnwell::Scripts::RegisterCoreAssets();
         Sk::Scenes::RegisterTemplateViews();
         for (const char* clip : {"click_button", "button_click"})
