@@ -10,8 +10,10 @@
 #include "template/Scenes/Common/SkerrinStarRateView.hpp"
 #include "template/Scenes/Main/MainSceneTypes.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPresenter.hpp"
+#include "template/Scenes/Popups/SkerrinItemUnlockPopupPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinSettingPopupPresenter.hpp"
+#include "template/Scenes/Popups/SkerrinSuggestPopupPresenter.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes {
 
@@ -30,6 +32,12 @@ void RegisterTemplateSceneTypes(Engine::Reflection::ModuleBuilder& module) {
     module.Class<Popups::SkerrinConnectErrorPopupView>("SkerrinConnectErrorPopupView", popups).Base<BaseView>();
     module.Class<Popups::SkerrinConnectErrorPresenter>("SkerrinConnectErrorPresenter", popups)
         .Attribute(PopupInfoAttribute(Popups::SkerrinConnectErrorPopupView::TemplateKey, true, false, false));
+    module.Class<Popups::SkerrinItemUnlockPopupView>("SkerrinItemUnlockPopupView", popups).Base<BaseView>();
+    module.Class<Popups::SkerrinItemUnlockPopupPresenter>("SkerrinItemUnlockPopupPresenter", popups)
+        .Attribute(PopupInfoAttribute(Popups::SkerrinItemUnlockPopupView::TemplateKey, true, true, false));
+    module.Class<Popups::SkerrinSuggestPopupView>("SkerrinSuggestPopupView", popups).Base<BaseView>();
+    module.Class<Popups::SkerrinSuggestPopupPresenter>("SkerrinSuggestPopupPresenter", popups)
+        .Attribute(PopupInfoAttribute(Popups::SkerrinSuggestPopupView::TemplateKey, true, true, false));
     module.Class<Popups::SkerrinRateGameScreenView>("SkerrinRateGameScreenView", popups).Base<BaseView>();
     module.Class<Popups::SkerrinRateGameScreenPresenter>("SkerrinRateGameScreenPresenter", popups)
         .Attribute(PopupInfoAttribute(Popups::SkerrinRateGameScreenView::TemplateKey, true, true, false));
