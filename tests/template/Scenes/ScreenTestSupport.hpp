@@ -153,8 +153,6 @@ protected:
         Sk::Scenes::SkerrinBaseScreenUtils::SetInstance(nullptr);
 
         RegisterTestTypes();
-        // The engine's reset drops record types; the kit configuration lists this one.
-        Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
         ::Blueprints::CsvUtils::UseRegistry(Reflection::TypeRegistry::Default());
         // A fresh engine has forgotten the record readers the registry's first
         // build left; the shipped kit configuration lists the attribution settings.
