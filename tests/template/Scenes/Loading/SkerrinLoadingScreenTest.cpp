@@ -118,6 +118,7 @@ class ExposedPresenter : public SkerrinLoadingScreenPresenter {
 public:
     using SkerrinLoadingScreenPresenter::SkerrinLoadingScreenPresenter;
     using SkerrinLoadingScreenPresenter::TrackProgress;
+    using SkerrinLoadingScreenPresenter::PreloadAssets;
     using SkerrinLoadingScreenPresenter::WaitForAoa;
 };
 
@@ -332,6 +333,19 @@ TEST_F(LoadingScreen, AProgressSignalThatNeverReachesOneEndsWithTheScreen) {
     world_.Engine().Step();
     bus.Fire(::Blueprints::LoadBlueprintDataProgressSignal(1.0f));
     world_.Engine().Step();
+}
+
+TEST_F(LoadingScreen, PreloadedAssetsForTheNextSceneAreEachOneTrackedItem) {
+    DI::DiContainer& project = Project();
+    auto presenter = LoosePresenter(project);
+    const int steps = presenter->LoadingSteps();
+    std::vector<std::string> keys{SkerrinLoadingScreenView::TemplateKey,
+                                  Tarnwell::Scripts::Utilities::AudioService::AudioSourceKey};
+    auto preload = presenter->PreloadAssets<GameObject>(keys);
+    EXPECT_EQ(presenter->LoadingSteps(), steps + 2);
+    FramesUntil(preload);
+    EXPECT_TRUE(preload.IsSucceeded());
+    EXPECT_FLOAT_EQ(presenter->LoadingProgress(), 2.0f);
 }
 
 TEST_F(LoadingScreen, AFailedStartUpStepIsReportedByNameAndThePlayerStillReachesTheNextScene) {
