@@ -10,10 +10,13 @@
 #include "template/Scenes/Loading/SkerrinLoadingSceneInstaller.hpp"
 #include "template/Scenes/Loading/SkerrinLoadingScreenPresenter.hpp"
 #include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
+#include "template/Scenes/TemplateSceneTypes.hpp"
 #include "template/Services/IInternetService.hpp"
 #include "template/Services/InternetService.hpp"
 #include "template/Services/NotificationTypes.hpp"
+#include "template/Services/CreativeService.hpp"
 #include "template/Services/SkerrinFlyingAnimationController.hpp"
+#include "template/Services/SkerrinScreenShowServices.hpp"
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/Signals/TemplateSignalTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/AnalyticEventsTypes.hpp"
@@ -43,6 +46,15 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     Utils::RegisterTemplateUtilsTypes(module);
     ThirdPartyServices::AnalyticEvents::RegisterAnalyticEventsTypes(module);
     Services::RegisterNotificationTypes(module);
+    module.Interface<Services::ISkerrinScreenShow>("ISkerrinScreenShow", "Velmora.Skerrin.Skerrin.Services");
+    module.Class<Services::SkerrinBaseScreenShow>("SkerrinBaseScreenShow", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Services::ISkerrinScreenShow>()
+        .Abstract();
+    module.Class<Services::SkerrinScreenShowServices>("SkerrinScreenShowServices", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Engine::DI::IInitializable, Engine::DI::IDisposable>();
+    module.Class<Services::CreativeService>("CreativeService", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Engine::DI::ITickable>();
+    Scenes::RegisterTemplateSceneTypes(module);
     module.Class<UserData::UserDataManager>("UserDataManager", "Velmora.Skerrin.Skerrin.UserData");
     module.Class<Installers::SkerrinLocalDataInstaller>("SkerrinLocalDataInstaller",
                                                         "Velmora.Skerrin.Skerrin.Installers");

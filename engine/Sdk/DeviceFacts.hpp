@@ -96,6 +96,8 @@ struct DeviceFacts {
     SystemLanguage Language = SystemLanguage::Unknown;
     std::string DeviceModel;
     std::string ProductName = "Tappel";
+    // The application's identifier in the stores ("com.company.product").
+    std::string ApplicationIdentifier = "com.velmora.tappel";
     InstallMode Mode = InstallMode::Unknown;
     RuntimePlatform Platform = RuntimePlatform::LinuxPlayer;
 

@@ -3,8 +3,30 @@
 #include "engine/Console/Console.hpp"
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Scene/ReferenceVisitor.hpp"
+#include "engine/Timeline/TimelineAsset.hpp"
+#include "engine/Timeline/TrackAsset.hpp"
 
 namespace Tarnwell::Scripts::UIModule {
+
+namespace {
+
+Engine::Timeline::PlayableDirector* AddTimedPlayer(Engine::GameObject& root, const char* name, double seconds) {
+    Engine::GameObject* holder = Engine::GameObject::Create(name, root.GetTransform());
+    auto* director = holder->AddComponent<Engine::Timeline::PlayableDirector>();
+    auto timeline = std::make_shared<Engine::Timeline::TimelineAsset>();
+    timeline->CreateTrack<Engine::Timeline::MarkerTrack>("End").CreateMarker(seconds, "End");
+    director->SetAsset(timeline);
+    return director;
+}
+
+}  // namespace
+
+UIScreenTransition* UIScreenTransition::AddTimedTransition(Engine::GameObject& root, double seconds) {
+    auto* transition = root.AddComponent<UIScreenTransition>();
+    transition->introAnimation = AddTimedPlayer(root, "Intro", seconds);
+    transition->outroAnimation = AddTimedPlayer(root, "Outro", seconds);
+    return transition;
+}
 
 void UIScreenTransition::Awake() {
     eventSystem = Engine::Input::EventSystem::Current();

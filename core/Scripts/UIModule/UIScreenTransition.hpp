@@ -24,6 +24,10 @@ public:
     Engine::Timeline::PlayableDirector* IntroAnimation() const { return introAnimation.Get(); }
     Engine::Timeline::PlayableDirector* OutroAnimation() const { return outroAnimation.Get(); }
 
+    // For view templates built by code: a transition on root whose intro and
+    // outro each take `seconds` (timelines holding only their end marker).
+    static UIScreenTransition* AddTimedTransition(Engine::GameObject& root, double seconds);
+
     Engine::Async::Task<> PlayIntroAnim() { return PlayAnim(introAnimation.Get()); }
     Engine::Async::Task<> PlayOutroAnim() { return PlayAnim(outroAnimation.Get()); }
 

@@ -3,6 +3,7 @@
 #include "template/ThirdPartyServices/AnalyticEvents/BaseAnalyticEventFactory.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/CommonEvents/CommonEvents.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/IAnalyticEventFactory.hpp"
+#include "template/ThirdPartyServices/AnalyticEvents/Pelvo/PelvoEvents.hpp"
 
 namespace Velmora::Skerrin::Skerrin::ThirdPartyServices::AnalyticEvents {
 
@@ -48,12 +49,19 @@ void RegisterCommonEvents(Engine::Reflection::ModuleBuilder& module) {
     module.Class<BuildingUnlock>("BuildingUnlock", Ns).Interfaces<IEvent>();
 }
 
+void RegisterPelvoEvents(Engine::Reflection::ModuleBuilder& module) {
+    using Core::AnalyticServices::Data::IEvent;
+    constexpr const char* Ns = "Velmora.Skerrin.Skerrin.ThirdPartyServices.AnalyticEvents.Pelvo";
+    module.Class<Pelvo::ButtonClick>("ButtonClick", Ns).Interfaces<IEvent>();
+}
+
 }  // namespace
 
 void RegisterAnalyticEventsTypes(Engine::Reflection::ModuleBuilder& module) {
     constexpr const char* Ns = "Velmora.Skerrin.Skerrin.ThirdPartyServices.AnalyticEvents";
     module.Interface<IAnalyticEventFactory>("IAnalyticEventFactory", Ns);
     RegisterCommonEvents(module);
+    RegisterPelvoEvents(module);
     // Never bound itself: publishers bind their subclass.
     module.Class<BaseAnalyticEventFactory>("BaseAnalyticEventFactory", Ns)
         .Interfaces<IAnalyticEventFactory>()

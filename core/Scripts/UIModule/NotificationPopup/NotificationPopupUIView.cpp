@@ -4,9 +4,6 @@
 
 #include "engine/Assets/AssetCatalog.hpp"
 #include "engine/Scene/ReferenceVisitor.hpp"
-#include "engine/Timeline/PlayableDirector.hpp"
-#include "engine/Timeline/TimelineAsset.hpp"
-#include "engine/Timeline/TrackAsset.hpp"
 #include "engine/UI/DefaultControls.hpp"
 #include "engine/UI/Image.hpp"
 #include "engine/UI/RectTransformUtility.hpp"
@@ -17,16 +14,6 @@ using namespace Engine;
 using namespace Engine::UI;
 
 namespace {
-
-// A short transition: a timeline whose only content is its end marker.
-Timeline::PlayableDirector* AddTransitionPlayer(GameObject& root, const char* name, double seconds) {
-    GameObject* holder = GameObject::Create(name, root.GetTransform());
-    auto* director = holder->AddComponent<Timeline::PlayableDirector>();
-    auto timeline = std::make_shared<Timeline::TimelineAsset>();
-    timeline->CreateTrack<Timeline::MarkerTrack>("End").CreateMarker(seconds, "End");
-    director->SetAsset(timeline);
-    return director;
-}
 
 Button* Labelled(Button* button, Color color) {
     if (auto* label = button->GetComponentInChildren<Text>()) label->SetFontSize(44);
@@ -46,9 +33,7 @@ RectTransform* Centered(RectTransform* rect, Vector2 size, Vector2 position) {
 void BuildTemplate(GameObject& root) {
     RectTransformUtility::Stretch(root.GetOrAddComponent<RectTransform>());
     auto* view = root.AddComponent<NotificationPopupUIView>();
-    auto* transition = root.AddComponent<UIScreenTransition>();
-    transition->introAnimation = AddTransitionPlayer(root, "Intro", 0.2);
-    transition->outroAnimation = AddTransitionPlayer(root, "Outro", 0.2);
+    UIScreenTransition::AddTimedTransition(root, 0.2);
 
     Image* dim = DefaultControls::CreateImage("Dim", root.GetTransform(), Color(0, 0, 0, 0.6f));
     RectTransformUtility::Stretch(dim->GetRectTransform());

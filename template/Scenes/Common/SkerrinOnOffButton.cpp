@@ -1,0 +1,13 @@
+#include "template/Scenes/Common/SkerrinOnOffButton.hpp"
+
+namespace Velmora::Skerrin::Skerrin::Scenes {
+
+void SkerrinOnOffButton::SetOnOff(bool on) {
+    isOn = on;
+    for (auto& object : onObjects)
+        if (object) object->SetActive(on);
+    for (auto& object : offObjects)
+        if (object) object->SetActive(!on);
+}
+
+}  // namespace Velmora::Skerrin::Skerrin::Scenes

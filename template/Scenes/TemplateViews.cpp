@@ -1,0 +1,24 @@
+#include "template/Scenes/TemplateViews.hpp"
+
+#include "engine/Assets/AssetCatalog.hpp"
+#include "template/Scenes/Popups/SkerrinConnectErrorPopupView.hpp"
+#include "template/Scenes/Popups/SkerrinRateGameScreenView.hpp"
+#include "template/Scenes/Popups/SkerrinSettingPopupView.hpp"
+
+namespace Velmora::Skerrin::Skerrin::Scenes {
+
+namespace {
+
+void Add(const char* key, Engine::Assets::AssetCatalog::PrefabBuilder build) {
+    if (!Engine::Assets::AssetCatalog::Contains(key)) Engine::Assets::AssetCatalog::AddPrefab(key, std::move(build));
+}
+
+}  // namespace
+
+void RegisterTemplateViews() {
+    Add(Popups::SkerrinConnectErrorPopupView::TemplateKey, &Popups::SkerrinConnectErrorPopupView::BuildTemplate);
+    Add(Popups::SkerrinRateGameScreenView::TemplateKey, &Popups::SkerrinRateGameScreenView::BuildTemplate);
+    Add(Popups::SkerrinSettingPopupView::TemplateKey, &Popups::SkerrinSettingPopupView::BuildTemplate);
+}
+
+}  // namespace Velmora::Skerrin::Skerrin::Scenes

@@ -1,0 +1,30 @@
+#include "template/Services/CreativeService.hpp"
+
+#include "engine/Input/Input.hpp"
+#include "engine/Scene/Time.hpp"
+
+namespace Velmora::Skerrin::Skerrin::Services {
+
+void CreativeService::Tick() {
+    for (const Engine::Input::Touch& touch : Engine::Input::Touches())
+        if (touch.Phase == Engine::Input::TouchPhase::Began && Engine::Input::TouchCount() == 3) Toggle();
+
+    if (counter > 0.0f)
+        counter -= Engine::Time::DeltaTime();
+    else
+        touchCount = 0;
+
+    if (Engine::Input::GetMouseButtonDown(0)) {
+        counter = touchTime;
+        ++touchCount;
+        if (touchCount == 3) Toggle();
+    }
+}
+
+void CreativeService::Toggle() {
+    isShowUI_ = !isShowUI_;
+    onTripleTap_.Invoke("OnTripleTap");
+    if (eventSystem != nullptr) eventSystem->SetEnabled(true);
+}
+
+}  // namespace Velmora::Skerrin::Skerrin::Services
