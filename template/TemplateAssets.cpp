@@ -7,7 +7,6 @@
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Scene/RectTransform.hpp"
 #include "engine/UI/Image.hpp"
-#include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
 #include "template/Services/SkerrinFlyingAnimationController.hpp"
 
 namespace Skerrin {
@@ -51,8 +50,6 @@ void AddPrefabOnce(const char* key, AssetCatalog::PrefabBuilder builder) {
 void RegisterTemplateAssets() {
     AddPrefabOnce(Velmora::Skerrin::Skerrin::Services::SkerrinFlyingAnimationController::DefaultItemKey,
                   BuildFlyingCoin);
-    AddPrefabOnce(Velmora::Skerrin::Skerrin::Scenes::Loading::SkerrinLoadingScreenView::TemplateKey,
-                  Velmora::Skerrin::Skerrin::Scenes::Loading::SkerrinLoadingScreenView::BuildTemplate);
 }
 
 }  // namespace Skerrin

@@ -7,6 +7,9 @@
 #include "template/Scenes/Common/SkerrinOnOffButton.hpp"
 #include "template/Scenes/Common/SkerrinSettingButtonView.hpp"
 #include "template/Scenes/Common/SkerrinStarRateView.hpp"
+#include "template/Scenes/Loading/SkerrinLoadingSceneInstaller.hpp"
+#include "template/Scenes/Loading/SkerrinLoadingScreenPresenter.hpp"
+#include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinSettingPopupPresenter.hpp"
@@ -24,7 +27,8 @@ void RegisterTemplateSceneTypes(Engine::Reflection::ModuleBuilder& module) {
     module.Class<SkerrinStarRateView>("SkerrinStarRateView", scenes);
     module.Class<SkerrinLuckyBarView>("SkerrinLuckyBarView", scenes);
 
-    module.Class<Popups::SkerrinConnectErrorPopupView>("SkerrinConnectErrorPopupView", popups).Base<BaseView>();
+    module.Class<Popups::SkerrinConnectErrorPopupView>("SkerrinConnectErrorPopupView", popups)
+        .Base<BaseView>();
     module.Class<Popups::SkerrinConnectErrorPresenter>("SkerrinConnectErrorPresenter", popups)
         .Attribute(PopupInfoAttribute(Popups::SkerrinConnectErrorPopupView::TemplateKey, true, false, false));
     module.Class<Popups::SkerrinRateGameScreenView>("SkerrinRateGameScreenView", popups).Base<BaseView>();
@@ -33,6 +37,14 @@ void RegisterTemplateSceneTypes(Engine::Reflection::ModuleBuilder& module) {
     module.Class<Popups::SkerrinSettingPopupView>("SkerrinSettingPopupView", popups).Base<BaseView>();
     module.Class<Popups::SkerrinSettingPopupPresenter>("SkerrinSettingPopupPresenter", popups)
         .Attribute(PopupInfoAttribute(Popups::SkerrinSettingPopupView::TemplateKey, true, true, false));
+
+    constexpr const char* loading = "Velmora.Skerrin.Skerrin.Scenes.Loading";
+    module.Class<Loading::SkerrinLoadingScreenView>("SkerrinLoadingScreenView", loading).Base<BaseView>();
+    module.Class<Loading::SkerrinLoadingScreenPresenter>("SkerrinLoadingScreenPresenter", loading)
+        .Attribute(Tarnwell::Scripts::UIModule::ScreenInfoAttribute(
+            Loading::SkerrinLoadingScreenPresenter::ScreenKey));
+    module.Class<Loading::SkerrinLoadingSceneInstaller>("SkerrinLoadingSceneInstaller", loading)
+        .Base<Tarnwell::Scripts::UIModule::BaseSceneInstaller>();
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

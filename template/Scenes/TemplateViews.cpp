@@ -1,6 +1,7 @@
 #include "template/Scenes/TemplateViews.hpp"
 
 #include "engine/Assets/AssetCatalog.hpp"
+#include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPopupView.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenView.hpp"
 #include "template/Scenes/Popups/SkerrinSettingPopupView.hpp"
@@ -19,6 +20,7 @@ void RegisterTemplateViews() {
     Add(Popups::SkerrinConnectErrorPopupView::TemplateKey, &Popups::SkerrinConnectErrorPopupView::BuildTemplate);
     Add(Popups::SkerrinRateGameScreenView::TemplateKey, &Popups::SkerrinRateGameScreenView::BuildTemplate);
     Add(Popups::SkerrinSettingPopupView::TemplateKey, &Popups::SkerrinSettingPopupView::BuildTemplate);
+    Add(Loading::SkerrinLoadingScreenView::TemplateKey, &Loading::SkerrinLoadingScreenView::BuildTemplate);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

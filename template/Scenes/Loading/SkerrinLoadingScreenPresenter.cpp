@@ -50,7 +50,7 @@ SkerrinLoadingScreenPresenter::SkerrinLoadingScreenPresenter(
     ::Blueprints::BlueprintReaderManager& blueprintReaderManager, UserData::UserDataManager& userDataManager,
     Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets,
     Tarnwell::Scripts::Utilities::ObjectPoolManager& objectPoolManager)
-    : BaseScreenPresenter(signalBus),
+    : SkerrinBaseScreenPresenter(signalBus),
       aoaAdService_(aoaAdService),
       blueprintReaderManager_(blueprintReaderManager),
       userDataManager_(userDataManager),
@@ -64,7 +64,7 @@ SkerrinLoadingScreenPresenter::~SkerrinLoadingScreenPresenter() {
 }
 
 void SkerrinLoadingScreenPresenter::OnViewReady() {
-    BaseScreenPresenter::OnViewReady();
+    SkerrinBaseScreenPresenter::OnViewReady();
     OpenViewAsync().Forget();
 }
 

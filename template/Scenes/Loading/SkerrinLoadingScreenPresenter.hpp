@@ -36,7 +36,6 @@
 
 #include "core/Scripts/AssetLibrary/IGameAssets.hpp"
 #include "core/Scripts/Blueprints/Loading/BlueprintReaderManager.hpp"
-#include "core/Scripts/UIModule/BaseScreenPresenter.hpp"
 #include "core/Scripts/Utilities/ObjectPool/ObjectPoolManager.hpp"
 #include "engine/Assets/AsyncOperationHandle.hpp"
 #include "engine/Async/Dispatcher.hpp"
@@ -48,13 +47,13 @@
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Scene/Ref.hpp"
 #include "services/Core/AdsServices/IAdServices.hpp"
+#include "template/Scenes/Base/SkerrinBaseScreenPresenter.hpp"
 #include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
 #include "template/UserData/UserDataManager.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes::Loading {
 
-class SkerrinLoadingScreenPresenter
-    : public Tarnwell::Scripts::UIModule::BaseScreenPresenter<SkerrinLoadingScreenView> {
+class SkerrinLoadingScreenPresenter : public SkerrinBaseScreenPresenter<SkerrinLoadingScreenView> {
 public:
     static constexpr const char* ScreenKey = "SkerrinLoadingScreenView";
     static constexpr const char* DefaultNextSceneName = "1.MainScene";

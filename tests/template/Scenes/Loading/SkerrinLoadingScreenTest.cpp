@@ -36,14 +36,18 @@
 #include "engine/UI/RectTransformUtility.hpp"
 #include "engine/UI/UISystem.hpp"
 #include "services/Core/AdsServices/IAdServices.hpp"
+#include "services/Core/AnalyticServices/AnalyticServices.hpp"
+#include "services/Core/AnalyticServices/Signal/AnalyticSignals.hpp"
 #include "template/Installers/SkerrinLocalDataInstaller.hpp"
+#include "template/Scenes/Base/SkerrinBaseScreenUtils.hpp"
 #include "template/Scenes/Loading/SkerrinLoadingSceneInstaller.hpp"
 #include "template/Scenes/Loading/SkerrinLoadingScreenPresenter.hpp"
 #include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
+#include "template/Scenes/TemplateViews.hpp"
 #include "template/Services/InternetService.hpp"
 #include "template/Services/SkerrinFlyingAnimationController.hpp"
+#include "template/Services/SkerrinSoundServices.hpp"
 #include "template/Signals/SkerrinDeclareSignalInstaller.hpp"
-#include "template/TemplateAssets.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 #include "tests/template/TemplateTestSupport.hpp"
 
@@ -81,6 +85,14 @@ public:
         container.Bind<::Core::AdsServices::IAOAAdService>().FromInstance(Aoa);
         container.BindInterfacesAndSelfTo<Velmora::Skerrin::Skerrin::Services::InternetService>().AsCached();
         container.Bind<Velmora::Skerrin::Skerrin::Services::SkerrinFlyingAnimationController>().AsCached();
+        // What the screens' click tracking takes.
+        container.Bind<Velmora::Skerrin::Skerrin::Services::SkerrinSoundServices>().AsCached();
+        container.Bind<::Core::AnalyticServices::Tools::DeviceInfo>().AsCached();
+        container.Bind<::Core::AnalyticServices::IAnalyticServices>()
+            .To<::Core::AnalyticServices::AnalyticServices>()
+            .AsCached();
+        container.DeclareSignal<::Core::AnalyticServices::Signal::EventTrackedSignal>();
+        container.DeclareSignal<::Core::AnalyticServices::Signal::SetUserIdSignal>();
         Velmora::Skerrin::Skerrin::Signals::SkerrinDeclareSignalInstaller::Install(container);
         Velmora::Skerrin::Skerrin::Installers::SkerrinLocalDataInstaller::Install(container);
     }
@@ -116,9 +128,9 @@ inline void BuildNextScene(Scene) {
 // Exposes the presenter's own steps.
 class ExposedPresenter : public SkerrinLoadingScreenPresenter {
 public:
+    using SkerrinLoadingScreenPresenter::PreloadAssets;
     using SkerrinLoadingScreenPresenter::SkerrinLoadingScreenPresenter;
     using SkerrinLoadingScreenPresenter::TrackProgress;
-    using SkerrinLoadingScreenPresenter::PreloadAssets;
     using SkerrinLoadingScreenPresenter::WaitForAoa;
 };
 
@@ -133,7 +145,8 @@ protected:
         Storage::Paths::SetAssetsFolder(std::filesystem::path(TAPPEL_SOURCE_ASSETS_DIR));
         Assets::Resources::ResetForTests();
         Tarnwell::Scripts::UIModule::SceneDirector::CurrentSceneName.clear();
-        ::Skerrin::RegisterTemplateAssets();
+        Velmora::Skerrin::Skerrin::Scenes::RegisterTemplateViews();
+        Velmora::Skerrin::Skerrin::Scenes::SkerrinBaseScreenUtils::SetInstance(nullptr);
         SceneManager::RegisterScene(LoadingSceneName, BuildLoadingScene);
         SceneManager::RegisterScene(NextSceneName, BuildNextScene);
         Assets::AssetCatalog::AddScene(LoadingSceneName);
@@ -150,6 +163,7 @@ protected:
         Assets::Resources::ResetForTests();
         Audio::SoundManager::Instance().ResetForTests();
         ProjectInstaller::Aoa.reset();
+        Velmora::Skerrin::Skerrin::Scenes::SkerrinBaseScreenUtils::SetInstance(nullptr);
     }
 
     // The screen manager reads screen attributes from the application's
