@@ -11,6 +11,7 @@
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Storage/Files.hpp"
 #include "engine/Storage/Paths.hpp"
+#include "engine/Text/Json.hpp"
 
 namespace Engine::Assets {
 namespace {
@@ -135,7 +136,7 @@ std::function<fs::path()> AssetFile(const std::string& key, const fs::path& fold
 }  // namespace
 
 std::function<fs::path()> AssetCatalog::FileFor(const std::string& key, const fs::path& folder,
-                                               std::string_view extension) {
+                                                std::string_view extension) {
     return AssetFile(key, folder, extension);
 }
 
@@ -180,10 +181,10 @@ void AssetCatalog::AddJson(std::string key, const fs::path& folder, Labels label
         const fs::path path = file();
         nlohmann::ordered_json json;
         try {
-            json = nlohmann::ordered_json::parse(Files::ReadAllText(path));
-        } catch (const nlohmann::json::exception& error) {
+            json = Json::Parse(Files::ReadAllText(path), false);
+        } catch (const Json::JsonSyntaxException& error) {
             throw FormatException("The data asset '" + path.string() +
-                                  "' is not valid JSON: " + error.what());
+                                  "' is not valid JSON: " + error.Reason());
         }
         return decode(json);
     };

@@ -9,6 +9,7 @@
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Storage/Files.hpp"
 #include "engine/Storage/Paths.hpp"
+#include "engine/Text/Json.hpp"
 
 namespace Engine::Assets {
 namespace {
@@ -85,9 +86,9 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view path)
     auto text = ReadIfPresent(FilePath(path, ".json"), path);
     if (!text) return std::nullopt;
     try {
-        return nlohmann::ordered_json::parse(*text);
-    } catch (const nlohmann::json::exception& error) {
-        Console::LogError("The resource '" + std::string(path) + "' is not valid JSON: " + error.what());
+        return Json::Parse(*text, false);
+    } catch (const Json::JsonSyntaxException& error) {
+        Console::LogError("The resource '" + std::string(path) + "' is not valid JSON: " + error.Reason());
         return std::nullopt;
     }
 }

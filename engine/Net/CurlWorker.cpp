@@ -62,6 +62,10 @@ void Configure(Active& active) {
     };
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(options.ConnectTimeout));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(options.Timeout));
+    if (options.StallBytesPerSecond > 0 && options.StallTime.count() > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(options.StallBytesPerSecond));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.StallTime.count()));
+    }
     if (options.MaxBodyBytes > 0)
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.MaxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, job.FailOnHttpError ? 1L : 0L);

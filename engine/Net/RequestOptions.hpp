@@ -18,6 +18,12 @@ struct RequestOptions {
     std::int64_t MaxBodyBytes = 16 * 1024 * 1024;
     // Redirects followed (to http or https only); zero follows none.
     int MaxRedirects = 10;
+    // A transfer that moves fewer than StallBytesPerSecond for StallTime on
+    // end has stalled and fails as timed out, however long Timeout allows
+    // (a trickling server would otherwise hold a download for its whole
+    // time-out). Whole seconds; zero in either turns the check off.
+    std::int64_t StallBytesPerSecond = 100;
+    std::chrono::seconds StallTime{20};
 };
 
 }  // namespace Engine::Net

@@ -64,9 +64,13 @@ TransferResult Classify(const TransferOutcome& outcome, bool bodyOverLimit, std:
             result.Error = StatusText(outcome.StatusCode);
             return result;
         case CURLE_UNSUPPORTED_PROTOCOL:
-            // The address itself was checked: this is where a redirect pointed.
+            // The address itself was checked, so this is either where a
+            // redirect pointed or a reply that is not HTTP at all (libcurl
+            // reports both this way; only a redirect leaves a 3xx status).
             result.Result = HttpResult::ProtocolError;
-            result.Error = "Redirect to a scheme other than http or https refused: " + outcome.Detail;
+            result.Error = outcome.StatusCode >= 300 && outcome.StatusCode < 400
+                               ? "Redirect to a scheme other than http or https refused: " + outcome.Detail
+                               : "The server's reply is not HTTP: " + outcome.Detail;
             return result;
         case CURLE_TOO_MANY_REDIRECTS:
         case CURLE_WEIRD_SERVER_REPLY:

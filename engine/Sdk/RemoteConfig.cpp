@@ -13,6 +13,7 @@
 #include "engine/Storage/Files.hpp"
 #include "engine/Storage/Paths.hpp"
 #include "engine/Text/Clock.hpp"
+#include "engine/Text/Json.hpp"
 
 namespace Engine::Sdk {
 
@@ -39,8 +40,9 @@ std::string_view DependencyStatusName(DependencyStatus status) {
 }
 
 RemoteConfigValues ParseRemoteConfigValues(std::string_view json) {
-    const nlohmann::ordered_json root = nlohmann::ordered_json::parse(json, nullptr, false);
-    if (root.is_discarded()) throw FormatException("The remote configuration is not valid JSON.");
+    const std::optional<Json::JsonValue> parsed = Json::TryParse(json);
+    if (!parsed) throw FormatException("The remote configuration is not valid JSON.");
+    const Json::JsonValue& root = *parsed;
     if (!root.is_object()) throw FormatException("The remote configuration is not a JSON object.");
     RemoteConfigValues values;
     for (const auto& [key, value] : root.items()) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Console/Console.hpp"
+#include "engine/Storage/ZipDirectory.hpp"
 
 namespace Engine::Storage {
 namespace {
@@ -59,7 +60,8 @@ std::string ZipEntry::UnsafePathReason() const {
     return reason.empty() ? std::string() : "its file name is not a plain name: " + reason;
 }
 
-ZipArchive::ZipArchive(const fs::path& path) : path_(path) {
+ZipArchive::ZipArchive(const fs::path& path, std::uint64_t maxTotalSize)
+    : path_(path), maxTotalSize_(maxTotalSize) {
     int code = ZIP_ER_OK;
     // No ZIP_CHECKCONS: it refuses archives other tools read fine; every entry
     // is still checked against its CRC as it is read.
@@ -98,6 +100,16 @@ ZipArchive::ZipArchive(const fs::path& path) : path_(path) {
         entry.IsDirectory = !entry.Path.empty() && IsSeparator(entry.Path.back());
         entries_.push_back(std::move(entry));
     }
+    try {
+        if (const auto overlap = Detail::FindOverlap(Detail::ReadZipDataSpans(path)))
+            throw ZipException(ZipError::CorruptArchive,
+                               "Cannot open zip archive '" + path.string() + "': the entries '" +
+                                   Files::Printable(overlap->First) + "' and '" +
+                                   Files::Printable(overlap->Second) + "' share their data");
+    } catch (const ZipException&) {
+        Close();
+        throw;
+    }
 }
 
 ZipArchive::~ZipArchive() {
@@ -107,7 +119,9 @@ ZipArchive::~ZipArchive() {
 ZipArchive::ZipArchive(ZipArchive&& other) noexcept
     : archive_(std::exchange(other.archive_, nullptr)),
       path_(std::move(other.path_)),
-      entries_(std::move(other.entries_)) {}
+      entries_(std::move(other.entries_)),
+      maxTotalSize_(other.maxTotalSize_),
+      inflated_(other.inflated_) {}
 
 ZipArchive& ZipArchive::operator=(ZipArchive&& other) noexcept {
     if (this != &other) {
@@ -115,6 +129,8 @@ ZipArchive& ZipArchive::operator=(ZipArchive&& other) noexcept {
         archive_ = std::exchange(other.archive_, nullptr);
         path_ = std::move(other.path_);
         entries_ = std::move(other.entries_);
+        maxTotalSize_ = other.maxTotalSize_;
+        inflated_ = other.inflated_;
     }
     return *this;
 }
@@ -141,6 +157,12 @@ Buffer ZipArchive::Read(const ZipEntry& entry, std::uint64_t maxSize) {
                            "Cannot read " + where + ": " + std::to_string(entry.Size) +
                                " bytes is over the limit of " + std::to_string(maxSize));
     }
+    const auto overBudget = [&] {
+        return ZipException(ZipError::ArchiveTooLarge, "Cannot read " + where +
+                                                           ": the archive inflates past its budget of " +
+                                                           std::to_string(maxTotalSize_) + " bytes");
+    };
+    if (entry.Size > maxTotalSize_ - inflated_) throw overBudget();
     zip_file_t* file = zip_fopen_index(archive_, entry.Index, 0);
     if (file == nullptr) {
         const int code = zip_error_code_zip(zip_get_error(archive_));
@@ -165,6 +187,11 @@ Buffer ZipArchive::Read(const ZipEntry& entry, std::uint64_t maxSize) {
                 ZipError::EntryTooLarge,
                 "Cannot read " + where + ": it inflates past the limit of " + std::to_string(maxSize));
         }
+        if (static_cast<std::uint64_t>(got) > maxTotalSize_ - inflated_) {
+            zip_fclose(file);
+            throw overBudget();
+        }
+        inflated_ += static_cast<std::uint64_t>(got);
         buffer.insert(buffer.end(), chunk, chunk + got);
     }
     zip_fclose(file);
@@ -179,14 +206,18 @@ std::string ZipArchive::ReadText(const ZipEntry& entry, std::uint64_t maxSize) {
     return Read<std::string>(entry, maxSize);
 }
 
+void ZipArchive::ReportRefusal(const ZipEntry& entry, const std::string& reason) const {
+    Console::LogError("Refused zip entry '" + Files::Printable(entry.Path) + "' of '" + path_.string() +
+                      "': " + reason);
+}
+
 ZipExtractResult ZipArchive::ExtractTo(const fs::path& folder,
                                        const std::function<bool(const ZipEntry&)>& filter,
                                        std::uint64_t maxSize) {
     ZipExtractResult result;
     std::set<std::string, std::less<>> used;
     auto refuse = [&](const ZipEntry& entry, std::string reason) {
-        Console::LogError("Refused zip entry '" + Files::Printable(entry.Path) + "' of '" + path_.string() +
-                          "': " + reason);
+        ReportRefusal(entry, reason);
         result.Refused.push_back({entry.Path, std::move(reason)});
     };
     for (const ZipEntry& entry : entries_) {

@@ -1,8 +1,10 @@
 #pragma once
 // Read-only zip archives (table archives may be downloaded). Entries are read
-// whole into memory with a cap on their uncompressed size, and are extracted
-// only under their bare file name: an entry whose path climbs out of the
-// folder or is absolute is refused and reported, never written.
+// whole into memory with a cap on their uncompressed size and a budget for all
+// that is inflated from one archive, and are extracted only under their bare
+// file name: an entry whose path climbs out of the folder or is absolute is
+// refused and reported, never written. An archive whose directory points two
+// entries at the same bytes (a small file posing as gigabytes) is refused.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -18,13 +20,14 @@ typedef struct zip zip_t;
 namespace Engine::Storage {
 
 enum class ZipError {
-    CannotOpen,      // the file is missing or unreadable
-    NotAZip,         // the file is not a zip archive
-    CorruptArchive,  // the archive's directory is inconsistent
-    CorruptEntry,    // an entry's data does not decompress or fails its checksum
-    EntryTooLarge,   // an entry is larger than the cap
-    Unsupported,     // encrypted entry or unknown compression
-    Closed,          // the archive was closed
+    CannotOpen,       // the file is missing or unreadable
+    NotAZip,          // the file is not a zip archive
+    CorruptArchive,   // the archive's directory is inconsistent
+    CorruptEntry,     // an entry's data does not decompress or fails its checksum
+    EntryTooLarge,    // an entry is larger than the cap
+    ArchiveTooLarge,  // the entries read inflate past the archive's budget
+    Unsupported,      // encrypted entry or unknown compression
+    Closed,           // the archive was closed
 };
 
 class ZipException : public IOException {
@@ -64,9 +67,12 @@ struct ZipExtractResult {
 class ZipArchive {
 public:
     static constexpr std::uint64_t DefaultMaxEntrySize = 64ull * 1024 * 1024;
+    static constexpr std::uint64_t DefaultMaxTotalSize = 256ull * 1024 * 1024;
 
-    // Throws ZipException (CannotOpen, NotAZip, CorruptArchive).
-    explicit ZipArchive(const std::filesystem::path& path);
+    // Throws ZipException (CannotOpen, NotAZip, CorruptArchive: also when
+    // entries share data). `maxTotalSize` bounds the bytes inflated by all
+    // reads of this archive together.
+    explicit ZipArchive(const std::filesystem::path& path, std::uint64_t maxTotalSize = DefaultMaxTotalSize);
     ~ZipArchive();
     ZipArchive(ZipArchive&& other) noexcept;
     ZipArchive& operator=(ZipArchive&& other) noexcept;
@@ -79,7 +85,7 @@ public:
     const ZipEntry* Find(std::string_view path) const;
 
     // One whole entry. Throws ZipException (CorruptEntry, EntryTooLarge,
-    // Unsupported, Closed).
+    // ArchiveTooLarge, Unsupported, Closed).
     Bytes ReadBytes(const ZipEntry& entry, std::uint64_t maxSize = DefaultMaxEntrySize);
     std::string ReadText(const ZipEntry& entry, std::uint64_t maxSize = DefaultMaxEntrySize);
 
@@ -90,6 +96,9 @@ public:
     ZipExtractResult ExtractTo(const std::filesystem::path& folder,
                                const std::function<bool(const ZipEntry&)>& filter = {},
                                std::uint64_t maxSize = DefaultMaxEntrySize);
+
+    // Logs that an entry is skipped, as extraction does for unsafe paths.
+    void ReportRefusal(const ZipEntry& entry, const std::string& reason) const;
 
     void Close();
     bool IsOpen() const { return archive_ != nullptr; }
@@ -102,6 +111,8 @@ private:
     zip_t* archive_ = nullptr;
     std::filesystem::path path_;
     std::vector<ZipEntry> entries_;
+    std::uint64_t maxTotalSize_ = DefaultMaxTotalSize;
+    std::uint64_t inflated_ = 0;  // by every read so far
 };
 
 }  // namespace Engine::Storage

@@ -70,6 +70,19 @@ public:
     const char* TypeName() const noexcept override { return "JsonException"; }
 };
 
+// A text that is not JSON (or nests too deep): "The text is not valid JSON: "
+// and the reason, which Reason() gives alone.
+class JsonSyntaxException : public JsonException {
+public:
+    explicit JsonSyntaxException(std::string reason)
+        : JsonException("The text is not valid JSON: " + reason), reason_(std::move(reason)) {}
+    const char* TypeName() const noexcept override { return "JsonSyntaxException"; }
+    const std::string& Reason() const noexcept { return reason_; }
+
+private:
+    std::string reason_;
+};
+
 // A read that may fail: the value, or the failure's message.
 template <class T>
 struct JsonResult {
@@ -155,8 +168,26 @@ JsonResult<T> TryDeserialize(std::string_view text,
     return result;
 }
 
-// The JSON tree of a text (members in text order), or none when the text is
-// not JSON. Comments are allowed.
+// ---- Parsing -----------------------------------------------------------------
+
+// Texts nesting arrays and objects deeper than this are refused while they are
+// parsed: a tree that deep is never data of ours, and copying or printing one
+// would run out of stack.
+inline constexpr int MaxParseDepth = 256;
+
+// The JSON tree of a text (members in text order). Raises JsonSyntaxException
+// when the text is not JSON or nests deeper than MaxParseDepth; the message
+// quotes at most a short piece of the text.
+JsonValue Parse(std::string_view text, bool allowComments = true);
+
+// The same, or none when the text is not JSON. Comments are allowed.
 std::optional<JsonValue> TryParse(std::string_view text);
+
+// A short quote of a value for messages: its compact JSON text (non-ASCII
+// escaped, broken UTF-8 replaced), cut after `limit` characters with "...".
+// Only the quoted piece is ever written out, however large or deep the value.
+std::string Excerpt(const JsonValue& value, std::size_t limit = 80);
+// The same for a plain text (not JSON-quoted).
+std::string ExcerptText(std::string_view text, std::size_t limit = 80);
 
 }  // namespace Engine::Json

@@ -20,11 +20,7 @@ using Reflection::ValueKind;
 using Reflection::ValueShape;
 
 JsonValue ParseText(std::string_view text) {
-    try {
-        return JsonValue::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const nlohmann::json::exception& error) {
-        throw JsonException(std::string("The text is not valid JSON: ") + error.what());
-    }
+    return Parse(text);
 }
 
 const char* JsonKindName(const JsonValue& json) {
@@ -143,7 +139,8 @@ public:
                 const Reflection::TypeInfo* info =
                     Detail::FindClass(registry_, found->get_ref<const std::string&>());
                 if (info == nullptr)
-                    Fail("the class '" + found->get<std::string>() + "' is not in the class registry");
+                    Fail("the class '" + ExcerptText(found->get_ref<const std::string&>()) +
+                         "' is not in the class registry");
                 if (!info->CanStandFor(declared))
                     Fail("the class '" + info->FullName + "' is not a " + Name(declared));
                 made = info->Id;
@@ -161,7 +158,7 @@ public:
 
     [[noreturn]] void Fail(const std::string& detail) const {
         std::string where = "$";
-        for (const auto& segment : path_) where += "." + segment;
+        for (const auto& segment : path_) where += "." + ExcerptText(segment);
         throw JsonException("Cannot read the JSON at '" + where + "': " + detail + ".");
     }
 
@@ -234,7 +231,7 @@ private:
             value = json.get<std::int64_t>() != 0;
         } else if (json.is_string()) {
             const auto parsed = Numbers::TryParseBool(json.get_ref<const std::string&>());
-            if (!parsed) Fail("'" + json.get<std::string>() + "' is not a boolean");
+            if (!parsed) Fail("'" + ExcerptText(json.get_ref<const std::string&>()) + "' is not a boolean");
             value = *parsed;
         } else {
             Fail(std::string("expected a boolean, found ") + JsonKindName(json));
@@ -250,7 +247,7 @@ private:
         } else if (json.is_number_float()) {
             const double number = json.get<double>();
             if (!std::isfinite(number) || std::trunc(number) != number)
-                Fail(json.dump() + " is not a whole number for " + Name(shape.Type));
+                Fail(Excerpt(json) + " is not a whole number for " + Name(shape.Type));
             fits = number >= -9.2233720368547758e18 && number < 9.2233720368547758e18 &&
                    shape.FromSigned(target, static_cast<std::int64_t>(number));
         } else if (json.is_string()) {
@@ -261,19 +258,19 @@ private:
             } else if (const auto large = Numbers::TryParseInteger<std::uint64_t>(text)) {
                 fits = shape.FromUnsigned(target, *large);
             } else {
-                Fail("'" + text + "' is not a value of " + Name(shape.Type));
+                Fail("'" + ExcerptText(text) + "' is not a value of " + Name(shape.Type));
             }
         } else {
             Fail(std::string("expected a number for ") + Name(shape.Type) + ", found " + JsonKindName(json));
         }
-        if (!fits) Fail(json.dump() + " is too large or too small for " + Name(shape.Type));
+        if (!fits) Fail(Excerpt(json) + " is too large or too small for " + Name(shape.Type));
     }
 
     double ReadDouble(const JsonValue& json, const ValueShape& shape) const {
         if (json.is_number()) return json.get<double>();
         if (json.is_string()) {
             const auto parsed = Numbers::TryParseDouble(json.get_ref<const std::string&>());
-            if (!parsed) Fail("'" + json.get<std::string>() + "' is not a number");
+            if (!parsed) Fail("'" + ExcerptText(json.get_ref<const std::string&>()) + "' is not a number");
             return *parsed;
         }
         Fail(std::string("expected a number for ") + Name(shape.Type) + ", found " + JsonKindName(json));
@@ -282,7 +279,7 @@ private:
     float ReadFloat(const JsonValue& json, const ValueShape& shape) const {
         if (json.is_string()) {
             const auto parsed = Numbers::TryParseFloat(json.get_ref<const std::string&>());
-            if (!parsed) Fail("'" + json.get<std::string>() + "' is not a number");
+            if (!parsed) Fail("'" + ExcerptText(json.get_ref<const std::string&>()) + "' is not a number");
             return *parsed;
         }
         if (json.is_number_float()) {
@@ -309,21 +306,23 @@ private:
         const std::string& text = json.get_ref<const std::string&>();
         auto parsed = DateTime::TryParseIso(text);
         if (!parsed) parsed = DateTime::TryParse(text);
-        if (!parsed) Fail("'" + text + "' is not a date");
+        if (!parsed) Fail("'" + ExcerptText(text) + "' is not a date");
         *static_cast<DateTime*>(target) = *parsed;
     }
 
     void Span(const JsonValue& json, void* target, const ValueShape& shape) {
         Expect(json.is_string(), json, shape);
         const auto parsed = TimeSpan::TryParse(json.get_ref<const std::string&>());
-        if (!parsed) Fail("'" + json.get<std::string>() + "' is not a time span");
+        if (!parsed) Fail("'" + ExcerptText(json.get_ref<const std::string&>()) + "' is not a time span");
         *static_cast<TimeSpan*>(target) = *parsed;
     }
 
     void TypeName(const JsonValue& json, void* target, const ValueShape& shape) {
         Expect(json.is_string(), json, shape);
         const Reflection::TypeInfo* info = Detail::FindClass(registry_, json.get_ref<const std::string&>());
-        if (info == nullptr) Fail("the class '" + json.get<std::string>() + "' is not in the class registry");
+        if (info == nullptr)
+            Fail("the class '" + ExcerptText(json.get_ref<const std::string&>()) +
+                 "' is not in the class registry");
         *static_cast<TypeId*>(target) = info->Id;
     }
 
@@ -379,7 +378,11 @@ private:
         const ValueShape& key = shape.Key();
         const ValueShape& element = shape.Element();
         shape.Reset(target);
-        for (const auto& [name, item] : json.items()) {
+        // Plain references, not structured bindings: clang 14 (the fuzz build)
+        // cannot capture those in the lambdas below.
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            const std::string& name = it.key();
+            const JsonValue& item = it.value();
             path_.push_back(name);
             shape.Insert(
                 target, [&](void* k) { Key(name, k, key); },
@@ -502,12 +505,6 @@ std::shared_ptr<void> DeserializeObject(std::string_view text, TypeId type, cons
     } catch (const std::exception&) {
         throw JsonException(failureMessage);
     }
-}
-
-std::optional<JsonValue> TryParse(std::string_view text) {
-    JsonValue json = JsonValue::parse(text.begin(), text.end(), nullptr, false, true);
-    if (json.is_discarded()) return std::nullopt;
-    return json;
 }
 
 }  // namespace Engine::Json

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Storage/Files.hpp"
+#include "engine/Text/Json.hpp"
 #include "game/Data/LevelValidator.hpp"
 
 namespace Velmora::Tappel::Data {
@@ -35,9 +36,9 @@ std::string JoinLines(const std::vector<T>& items, const char* indent) {
 LevelDataState LevelDataLoader::Load(std::string_view jsonText, std::string_view assetKey) {
     Json json;
     try {
-        json = Json::parse(jsonText);
-    } catch (const Json::exception& error) {
-        Refuse(assetKey, nullptr, {std::string("the text is not valid JSON: ") + error.what()});
+        json = Engine::Json::Parse(jsonText, false);
+    } catch (const Engine::Json::JsonSyntaxException& error) {
+        Refuse(assetKey, nullptr, {"the text is not valid JSON: " + error.Reason()});
     }
 
     LevelDataState level;

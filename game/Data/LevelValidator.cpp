@@ -19,6 +19,13 @@ bool CheckPattern(const LevelDataState& level, std::vector<std::string>& errors)
         errors.push_back("ArrayBox[0] has no cells: a level needs at least one column");
         return false;
     }
+    if (columns > LevelValidator::MaxColumns || level.Row() > LevelValidator::MaxRows) {
+        errors.push_back(
+            fmt::format("the board is {0} columns by {1} rows; a level has at most {2} columns "
+                        "and {3} rows",
+                        columns, level.Row(), LevelValidator::MaxColumns, LevelValidator::MaxRows));
+        return false;
+    }
     bool usable = true;
     for (int j = 0; j < level.Row(); ++j) {
         const auto& cells = level.ArrayBox[static_cast<std::size_t>(j)].column;

@@ -5,6 +5,8 @@
 // level that breaks one is refused at load (LevelDataLoader):
 // - ArrayBox holds at least one row, the top row at least one cell, and every
 //   row exactly Column() cells;
+// - the board is at most MaxColumns wide and MaxRows tall (a larger one does
+//   not fit the portrait screen, and building it would stall the game);
 // - every cell is Default (0), Yellow (1) or Red (2);
 // - every hint names GunYellow with a column index or GunRed with a row
 //   index inside the grid;
@@ -41,6 +43,9 @@ struct LevelReport {
 };
 
 namespace LevelValidator {
+
+inline constexpr int MaxColumns = 20;
+inline constexpr int MaxRows = 20;
 
 std::vector<std::string> CheckInvariants(const LevelDataState& level);
 LevelReport Validate(const LevelDataState& level);

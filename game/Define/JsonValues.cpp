@@ -2,13 +2,12 @@
 
 #include <limits>
 
+#include "engine/Text/Json.hpp"
+
 namespace Velmora::Tappel::JsonValues {
 
 std::string Quote(const nlohmann::ordered_json& value) {
-    constexpr std::size_t limit = 40;
-    std::string text = value.dump(-1, ' ', true, nlohmann::ordered_json::error_handler_t::replace);
-    if (text.size() > limit) text = text.substr(0, limit) + "...";
-    return text;
+    return Engine::Json::Excerpt(value, 40);
 }
 
 std::int32_t ReadInt32(const nlohmann::ordered_json& value) {

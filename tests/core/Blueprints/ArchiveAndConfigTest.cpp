@@ -7,6 +7,7 @@
 
 #include "core/Scripts/Blueprints/Loading/BlueprintArchive.hpp"
 #include "core/Scripts/Blueprints/Loading/BlueprintConfig.hpp"
+#include "engine/Console/Console.hpp"
 #include "engine/Core/Errors.hpp"
 #include "engine/Storage/Files.hpp"
 #include "engine/Storage/ZipArchive.hpp"
@@ -33,8 +34,11 @@ TEST(BlueprintArchive, TablesAreKnownByTheirBareFileName) {
                    {"Levels.CSV", "Level\n1\n"},
                    {"readme.txt", "not a table"},
                    {"../Shop.csv", "Id\nx\n"}});
+    auto capture = Engine::ConsoleCapture::Install();
     const auto tables = Blueprints::ReadBlueprintArchive(path, ".csv");
-    EXPECT_EQ(tables.Keys(), (std::vector<std::string>{"Items.csv", "Levels.CSV", "Shop.csv"}));
+    // A climbing path is refused here as it is when extracting.
+    EXPECT_EQ(tables.Keys(), (std::vector<std::string>{"Items.csv", "Levels.CSV"}));
+    EXPECT_TRUE(capture->Contains("Refused zip entry '../Shop.csv'"));
     EXPECT_EQ(tables.At("Items.csv"), "Id\n1\n");
     // Only read into memory: nothing lands beside or above the archive.
     EXPECT_FALSE(Engine::Storage::Files::Exists(temp.Path().parent_path() / "Shop.csv"));
@@ -45,6 +49,7 @@ TEST(BlueprintArchive, TablesAreKnownByTheirBareFileName) {
     EXPECT_THROW(Blueprints::ReadBlueprintArchive(path, ".csv"), Engine::DuplicateKeyException);
     Engine::Storage::Files::WriteAllText(path, "not a zip");
     EXPECT_THROW(Blueprints::ReadBlueprintArchive(path, ".csv"), Engine::Storage::ZipException);
+    capture->Uninstall();
 }
 
 TEST(BlueprintConfig, AddressAndArchivePathComeFromTheSettings) {

@@ -13,6 +13,7 @@
 #include "core/Scripts/Blueprints/Converters/CellJson.hpp"
 #include "core/Scripts/Blueprints/Converters/CollectionConverters.hpp"
 #include "core/Scripts/Blueprints/Converters/DefaultTypeConverter.hpp"
+#include "core/Scripts/Blueprints/Converters/JsonConverter.hpp"
 #include "core/Scripts/Blueprints/Converters/NullableConverter.hpp"
 #include "core/Scripts/Blueprints/Converters/ReadOnlyCollection.hpp"
 #include "core/Scripts/Blueprints/Converters/TypeConverterCache.hpp"
@@ -247,6 +248,30 @@ TEST(CellConverters, ReadAndWriteEveryCellType) {
          ConversionError("{}", Engine::Reflection::DiagnosticTypeName(typeid(Opaque)))},
     };
     for (const auto& c : cases) EXPECT_EQ(c.Run(), c.Expected) << c.Name;
+}
+
+TEST(CellConverters, DeepOrHugeJsonCellsFailWithShortMessages) {
+    using Scores = std::map<std::string, int>;
+    const Blueprints::JsonConverter<Scores> json;
+    auto failure = [&](const std::string& text) -> std::string {
+        try {
+            json.ConvertFromString(text, TypeIdOf<Scores>());
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "read";
+    };
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    EXPECT_EQ(failure(deep),
+              "The text is not valid JSON: it nests arrays and objects deeper than 256 levels");
+    const std::string huge = R"({"a":[")" + std::string(100'000, 'x') + R"("]})";
+    EXPECT_EQ(failure(huge), "The JSON value [\"" + std::string(78, 'x') + "... is not an integer.");
+    // The map cell's own converter quotes a short piece of a bad entry.
+    EXPECT_EQ(Read<Scores>(deep),
+              "error: The entry '" + std::string(80, '[') + "...' has no ':' between its key and its value.");
+    // The JSON fallback turns any failure into its conversion error.
+    EXPECT_TRUE(
+        Read<Reward>(R"({"Id":)" + deep + "}").starts_with("error: The conversion cannot be performed."));
 }
 
 TEST(CellConverters, MadeConvertersAreKeptButFallbacksAreNot) {

@@ -216,6 +216,56 @@ TEST_F(HttpTest, ASlowServerEndsInATimeOut) {
     EXPECT_TRUE(FolderEntries(folder.Path()).empty());
 }
 
+TEST_F(HttpTest, ATricklingServerFailsAsStalledLongBeforeItsTimeOut) {
+    // A stall is a rate well under 1 KB/s kept up for about 20 s, by default.
+    for (const RequestOptions& defaults : {Http::DefaultOptions(), Http::DefaultDownloadOptions()}) {
+        EXPECT_GT(defaults.StallBytesPerSecond, 0);
+        EXPECT_LT(defaults.StallBytesPerSecond, 1024);
+        EXPECT_EQ(defaults.StallTime, std::chrono::seconds(20));
+    }
+    // One byte every 100 ms, for far longer than the test waits.
+    server.Server().Get("/trickle", [](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [](std::size_t offset, httplib::DataSink& sink) {
+                                                  if (offset >= 600) {
+                                                      sink.done();
+                                                      return true;
+                                                  }
+                                                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                                  return sink.write("x", 1);
+                                              });
+    });
+    RequestOptions options;
+    options.Timeout = std::chrono::seconds(60);
+    options.StallTime = std::chrono::seconds(1);
+    options.StallBytesPerSecond = 100;
+
+    Task<HttpResponse> request = Http::Get(server.Url("/trickle"), options);
+    ASSERT_TRUE(PumpUntilCompleted(request));
+    const HttpResponse response = request.Result();
+    EXPECT_EQ(response.Result, HttpResult::ConnectionError);
+    EXPECT_TRUE(response.TimedOut);
+    EXPECT_NE(response.Error.find("too slow"), std::string::npos) << response.Error;
+
+    Task<> download = Http::Download(server.Url("/trickle"), folder / "trickle.bin", {}, options);
+    ASSERT_TRUE(PumpUntilCompleted(download));
+    const auto fault = FaultOf<HttpRequestException>(download);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_TRUE(fault->TimedOut());
+    EXPECT_TRUE(FolderEntries(folder.Path()).empty());
+}
+
+TEST_F(HttpTest, AReplyThatIsNotHttpIsReportedAsSuch) {
+    TestSupport::RawReplyServer raw("SSH-2.0-OpenSSH_9.2\r\nnot a web server\r\n");
+    ASSERT_NE(raw.Port(), 0);
+    Task<HttpResponse> request = Http::Get(raw.Url("/"));
+    ASSERT_TRUE(PumpUntilCompleted(request));
+    const HttpResponse response = request.Result();
+    EXPECT_EQ(response.Result, HttpResult::ProtocolError);
+    EXPECT_NE(response.Error.find("not HTTP"), std::string::npos) << response.Error;
+    EXPECT_EQ(response.Error.find("edirect"), std::string::npos) << response.Error;
+}
+
 TEST_F(HttpTest, OnlyHttpAndHttpsAddressesAreFetched) {
     const std::string secret = Payload(16);
     struct Case {

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/Async/Task.hpp"
@@ -77,22 +79,26 @@ private:
     std::vector<std::unique_ptr<Gate>> gates_;
 };
 
+// Binds a new TCP socket to a free loopback port: the socket (-1 when none
+// could be made) and the port (0 when binding failed).
+inline std::pair<int, int> BindLoopbackPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t size = sizeof address;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return {fd, 0};
+    return {fd, ntohs(address.sin_port)};
+}
+
 // A loopback port bound but not listening: connecting to it is refused, and
 // no other process can take it while this lives.
 class RefusingPort {
 public:
-    RefusingPort() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-            socklen_t size = sizeof address;
-            if (::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-                port_ = ntohs(address.sin_port);
-        }
-    }
+    RefusingPort() { std::tie(fd_, port_) = BindLoopbackPort(); }
     ~RefusingPort() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -107,6 +113,45 @@ public:
 private:
     int fd_ = -1;
     int port_ = 0;
+};
+
+// A loopback port that answers its first connection with a fixed reply (no
+// HTTP at all, say) once the request has arrived, then hangs up.
+class RawReplyServer {
+public:
+    explicit RawReplyServer(std::string reply) : reply_(std::move(reply)) {
+        const auto [fd, port] = BindLoopbackPort();
+        fd_ = fd;
+        if (port == 0 || ::listen(fd_, 1) != 0) return;
+        port_ = port;
+        thread_ = std::thread([this] {
+            const int client = ::accept(fd_, nullptr, nullptr);
+            if (client < 0) return;
+            char request[4096];
+            (void)::recv(client, request, sizeof request, 0);
+            (void)::send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+            ::close(client);
+        });
+    }
+    ~RawReplyServer() {
+        // Wakes a thread still waiting in accept.
+        if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
+        if (thread_.joinable()) thread_.join();
+        if (fd_ >= 0) ::close(fd_);
+    }
+    RawReplyServer(const RawReplyServer&) = delete;
+    RawReplyServer& operator=(const RawReplyServer&) = delete;
+
+    int Port() const { return port_; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+private:
+    std::string reply_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
 };
 
 // Steps frames until the condition holds; bounded by a generous wall-clock

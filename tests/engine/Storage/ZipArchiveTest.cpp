@@ -115,6 +115,69 @@ TEST(ZipArchive, ReportsMissingFilesNonArchivesAndDamagedEntriesDistinctly) {
     EXPECT_EQ(ErrorOf([&] { archive.ReadText(archive.Entries()[0]); }), ZipError::CorruptEntry);
 }
 
+// Points every central directory record after the first at the first entry's
+// local header: a few kilobytes that would inflate to the first entry's size
+// once per entry.
+void PointAllEntriesAtTheFirst(const std::filesystem::path& path) {
+    auto bytes = Files::ReadAllBytes(path);
+    const std::string central = "PK\x01\x02";
+    std::size_t seen = 0;
+    for (auto at = bytes.begin();
+         (at = std::search(at, bytes.end(), central.begin(), central.end())) != bytes.end(); ++at) {
+        if (seen++ > 0) std::fill(at + 42, at + 46, std::uint8_t{0});
+    }
+    ASSERT_GT(seen, 1u);
+    Files::WriteAllBytes(path, bytes);
+}
+
+TEST(ZipArchive, RefusesAnArchiveWhoseEntriesShareTheirData) {
+    TestSupport::TempFolder temp;
+    const auto path = temp / "bomb.zip";
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int i = 10; i < 30; ++i) entries.emplace_back("t" + std::to_string(i) + ".csv", "Id\n1\n");
+    MakeZip(path, entries);
+    ASSERT_NO_THROW(ZipArchive{path});
+    PointAllEntriesAtTheFirst(path);
+    try {
+        ZipArchive archive(path);
+        FAIL() << "opened";
+    } catch (const ZipException& error) {
+        EXPECT_EQ(error.Error(), ZipError::CorruptArchive);
+        EXPECT_NE(std::string(error.what()).find("the entries 't10.csv' and 't11.csv' share their data"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
+TEST(ZipArchive, AllReadsOfOneArchiveShareOneBudget) {
+    TestSupport::TempFolder temp;
+    const auto path = temp / "tables.zip";
+    const std::string table(100, 't');
+    MakeZip(path, {{"a.csv", table}, {"b.csv", table}, {"c.csv", table}});
+    {
+        // A comment after the directory does not hide it.
+        int error = 0;
+        zip_t* archive = zip_open(path.c_str(), 0, &error);
+        ASSERT_NE(archive, nullptr);
+        ASSERT_EQ(zip_set_archive_comment(archive, "made by a test", 14), 0);
+        ASSERT_EQ(zip_close(archive), 0);
+    }
+    EXPECT_LT(ZipArchive::DefaultMaxTotalSize, 20 * 60ull * 1024 * 1024);
+
+    ZipArchive archive(path, 250);
+    EXPECT_EQ(archive.ReadText(archive.Entries()[0]), table);
+    EXPECT_EQ(archive.ReadText(archive.Entries()[1]), table);
+    EXPECT_EQ(ErrorOf([&] { archive.ReadText(archive.Entries()[2]); }), ZipError::ArchiveTooLarge);
+    // Reading one entry again spends the budget again.
+    EXPECT_EQ(ErrorOf([&] { archive.ReadBytes(archive.Entries()[0]); }), ZipError::ArchiveTooLarge);
+
+    ZipArchive extracting(path, 250);
+    const auto out = temp / "out";
+    Files::CreateDirectories(out);
+    EXPECT_EQ(ErrorOf([&] { extracting.ExtractTo(out); }), ZipError::ArchiveTooLarge);
+    EXPECT_FALSE(Files::Exists(out / "c.csv"));
+}
+
 TEST(Md5, DigestsAreUpperCaseHexAndEmptyForUnreadableFiles) {
     EXPECT_EQ(Md5::OfText(""), "D41D8CD98F00B204E9800998ECF8427E");
     EXPECT_EQ(Md5::OfText("abc"), "900150983CD24FB0D6963F7D28E17F72");

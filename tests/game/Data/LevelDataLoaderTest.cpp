@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace Velmora::Tappel::Data {
 namespace {
@@ -53,6 +54,33 @@ TEST(LevelDataLoaderTest, RefusesTextThatIsNotALevelAndSaysWhere) {
             const std::string message = error.what();
             EXPECT_TRUE(message.starts_with("Level asset 'Bad'")) << message;
             EXPECT_NE(message.find(c.Error), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(LevelDataLoaderTest, RefusesHostileLevelsWithShortMessages) {
+    struct Case {
+        std::string Text;
+        std::string Error;
+    };
+    const std::string deepArray = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::vector<Case> cases = {
+        {R"({"Level": 1, "ArrayBox": )" + deepArray + "}",
+         "is refused: the text is not valid JSON: it nests arrays and objects deeper than 256 levels"},
+        {R"({"Level": )" + std::string(200, '[') + std::string(200, ']') + "}",
+         "is refused: Level: expected a whole number, found [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[..."},
+        {R"({"Level": ")" + std::string(100'000, 'x') + R"("})",
+         "is refused: Level: expected a whole number, found \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Error);
+        try {
+            LevelDataLoader::Load(c.Text, "Bad");
+            ADD_FAILURE() << "accepted";
+        } catch (const LevelDataException& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(c.Error), std::string::npos) << message.substr(0, 300);
+            EXPECT_LT(message.size(), 200u);
         }
     }
 }

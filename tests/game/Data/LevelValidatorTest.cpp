@@ -86,6 +86,30 @@ TEST(LevelValidatorTest, ReportsEachBrokenRuleClearly) {
     }
 }
 
+TEST(LevelValidatorTest, RefusesBoardsLargerThanTheScreenHolds) {
+    // All yellow: a board of any size is otherwise sound.
+    auto board = [](int columns, int rows) {
+        LevelDataState level;
+        level.Level = 1;
+        level.ArrayBox.resize(static_cast<std::size_t>(rows));
+        for (auto& row : level.ArrayBox)
+            row.column.assign(static_cast<std::size_t>(columns), EBoxType::Yellow);
+        return level;
+    };
+    const int most = LevelValidator::MaxColumns;
+    ASSERT_EQ(LevelValidator::MaxRows, most);
+    EXPECT_TRUE(LevelValidator::CheckInvariants(board(most, most)).empty());
+    EXPECT_TRUE(LevelValidator::Validate(board(most, most)).Ok());
+    for (const auto& [columns, rows] :
+         {std::pair{most + 1, 1}, std::pair{1, most + 1}, std::pair{100, 100}}) {
+        SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
+        const auto errors = LevelValidator::CheckInvariants(board(columns, rows));
+        ASSERT_EQ(errors.size(), 1u) << Joined(errors);
+        EXPECT_EQ(errors[0], "the board is " + std::to_string(columns) + " columns by " +
+                                 std::to_string(rows) + " rows; a level has at most 20 columns and 20 rows");
+    }
+}
+
 TEST(LevelValidatorTest, ReportsTheFiguresOfAGoodLevel) {
     // Row 0: Y W Y, row 1: R R R, row 2: Y W Y; hints Y0, Y2, R1.
     const LevelDataState level = FromJson(R"({"Level": 1,

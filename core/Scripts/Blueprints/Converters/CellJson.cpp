@@ -32,7 +32,7 @@ using Engine::Reflection::ValueTypeKind;
 using Engine::Reflection::ValueTypes;
 
 [[noreturn]] void Mismatch(const Json& json, const std::string& what) {
-    throw Engine::FormatException("The JSON value " + json.dump() + " is not " + what + ".");
+    throw Engine::FormatException("The JSON value " + Engine::Json::Excerpt(json) + " is not " + what + ".");
 }
 
 template <class T>
@@ -52,7 +52,8 @@ std::any ReadInteger(const Json& json) {
                     return static_cast<T>(value);
             }
         }
-        throw Engine::FormatException("The JSON number " + json.dump() + " is outside the integer's range.");
+        throw Engine::FormatException("The JSON number " + Engine::Json::Excerpt(json) +
+                                      " is outside the integer's range.");
     }
     if (json.is_string()) {
         if (auto value = Engine::Numbers::TryParseInteger<T>(json.get_ref<const std::string&>()))
@@ -247,7 +248,8 @@ std::any KeyFromText(const std::string& text, TypeId type, const TypeRegistry& r
     if (type == TypeIdOf<std::string>()) return text;
     if (shape.Kind == ValueTypeKind::Enum) {
         if (auto value = shape.ParseEnum(text)) return *value;
-        throw Engine::FormatException("'" + text + "' is no value of " + TypeName(type, registry) + ".");
+        throw Engine::FormatException("'" + Engine::Json::ExcerptText(text) + "' is no value of " +
+                                      TypeName(type, registry) + ".");
     }
     return FromJson(Json(text), type, registry);
 }
@@ -272,7 +274,7 @@ Json WriteClass(const std::any& value, const ValueType& shape, const TypeRegistr
     std::any copy = value;
     const void* object = shape.AnyAddress ? shape.AnyAddress(copy) : nullptr;
     if (object == nullptr) throw Engine::InvalidCastException();
-    return Json::parse(Engine::Json::Serialize(object, shape.Shape(), registry));
+    return Engine::Json::Parse(Engine::Json::Serialize(object, shape.Shape(), registry));
 }
 
 }  // namespace
@@ -285,7 +287,7 @@ std::string TypeName(TypeId type, const TypeRegistry& registry) {
 }
 
 std::any Read(std::string_view text, TypeId type, const TypeRegistry& registry) {
-    return FromJson(Json::parse(text.begin(), text.end()), type, registry);
+    return FromJson(Engine::Json::Parse(text, false), type, registry);
 }
 
 std::any FromJson(const Json& json, TypeId type, const TypeRegistry& registry) {

@@ -5,6 +5,7 @@
 #include "core/Scripts/Blueprints/BlueprintErrors.hpp"
 #include "core/Scripts/Blueprints/Converters/TypeConverterCache.hpp"
 #include "engine/Core/Errors.hpp"
+#include "engine/Text/Json.hpp"
 
 namespace Blueprints {
 
@@ -156,7 +157,7 @@ std::pair<std::string_view, std::string_view> DictionaryGenericConverter::SplitE
     std::string_view entry) const {
     const std::size_t first = entry.find(delimiterPair);
     if (first == std::string_view::npos)
-        throw Engine::FormatException("The entry '" + std::string(entry) + "' has no '" +
+        throw Engine::FormatException("The entry '" + Engine::Json::ExcerptText(entry) + "' has no '" +
                                       std::string(1, delimiterPair) + "' between its key and its value.");
     // A third part, after another separator, is not read.
     const std::size_t second = entry.find(delimiterPair, first + 1);

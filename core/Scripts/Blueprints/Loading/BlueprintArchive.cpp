@@ -22,6 +22,11 @@ RawTableMap ReadBlueprintArchive(const std::filesystem::path& archive, std::stri
     Engine::Storage::ZipArchive zip(archive);
     for (const auto& entry : zip.Entries()) {
         if (entry.IsDirectory || !EndsWithIgnoreCase(entry.Path, blueprintFileType)) continue;
+        // The same rule as extraction: a table's name is a plain file name.
+        if (const std::string reason = entry.UnsafePathReason(); !reason.empty()) {
+            zip.ReportRefusal(entry, reason);
+            continue;
+        }
         const std::string name(entry.FileName());
         if (tables.ContainsKey(name))
             throw Engine::DuplicateKeyException("An item with the same key has already been added. Key: " +

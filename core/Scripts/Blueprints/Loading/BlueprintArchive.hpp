@@ -1,8 +1,10 @@
 #pragma once
 // The tables of a downloaded table archive: every entry whose path ends with
 // the table file type (letter case ignored) is a table, known by its file name
-// without folders. Entries are only read into memory, never written out, and
-// each is capped in size.
+// without folders. Entries are only read into memory, never written out; each
+// is capped in size, and so is the whole archive. An entry whose path is
+// unsafe to extract (absolute, climbing out, no plain file name) is skipped
+// and reported, as extraction does.
 #include <filesystem>
 #include <string>
 #include <string_view>
