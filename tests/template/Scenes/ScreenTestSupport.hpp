@@ -45,6 +45,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "engine/UI/UI.hpp"
 #include "engine/UI/UISystem.hpp"
+#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "services/Core/AnalyticServices/AnalyticServices.hpp"
 #include "services/Core/AnalyticServices/EventExtension.hpp"
 #include "services/Core/AnalyticServices/Signal/AnalyticSignals.hpp"
@@ -155,6 +156,9 @@ protected:
         Sk::Scenes::SkerrinBaseScreenUtils::SetInstance(nullptr);
 
         RegisterTestTypes();
+        // The fresh engine forgot the configuration readers; the shipped kit
+        // configuration lists the attribution settings too.
+        Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
         ::Blueprints::CsvUtils::UseRegistry(Reflection::TypeRegistry::Default());
         Tarnwell::Scripts::RegisterCoreAssets();
         Sk::Scenes::RegisterTemplateViews();
