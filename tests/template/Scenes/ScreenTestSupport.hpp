@@ -58,7 +58,6 @@
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/TemplateTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/Pelvo/PelvoEvents.hpp"
-#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 #include "tests/template/TemplateTestSupport.hpp"
 
@@ -154,16 +153,11 @@ protected:
         Sk::Scenes::SkerrinBaseScreenUtils::SetInstance(nullptr);
 
         RegisterTestTypes();
-        // The fresh engine forgot the configuration readers; the shipped kit
-        // configuration lists the attribution settings too.
-        Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
         ::Blueprints::CsvUtils::UseRegistry(Reflection::TypeRegistry::Default());
         // A fresh engine has forgotten the record readers the registry's first
         // build left; the shipped kit configuration lists the attribution settings.
         Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
         Tarnwell::Scripts::RegisterCoreAssets();
-        // The engine's reset forgot the record types of the kit configuration's entries.
-        Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
         Sk::Scenes::RegisterTemplateViews();
         for (const char* clip : {"click_button", "button_click"})
             Assets::AssetCatalog::Add<Audio::AudioClip>(
