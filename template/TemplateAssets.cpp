@@ -17,7 +17,6 @@
 #include "engine/UI/Image.hpp"
 #include "engine/UI/Text.hpp"
 #include "engine/UI/WorldText.hpp"
-#include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
 #include "template/Services/SkerrinFlyingAnimationController.hpp"
 #include "template/Services/ToastController.hpp"
 
@@ -152,8 +151,6 @@ void RegisterTemplateAssets() {
     AddPrefabOnce("x3", PraiseEffect("x3", PraiseRed, 88));
     AddPrefabOnce("x4", PraiseEffect("x4", PraiseRed, 96));
     AddPrefabOnce(ToastViewKey, BuildToastView);
-    AddPrefabOnce(Velmora::Skerrin::Skerrin::Scenes::Loading::SkerrinLoadingScreenView::TemplateKey,
-                  Velmora::Skerrin::Skerrin::Scenes::Loading::SkerrinLoadingScreenView::BuildTemplate);
 }
 
 }  // namespace Skerrin

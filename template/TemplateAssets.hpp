@@ -1,8 +1,8 @@
 #pragma once
 // The template's own assets, built by code in the look of the puzzle: the
 // flying reward coin, the praise and combo effects (world texts near the
-// board), the toast view (a canvas of its own above every screen) and the
-// loading screen's view.
+// board) and the toast view (a canvas of its own above every screen); the
+// screens' views are the scene lists' (Scenes/TemplateViews).
 // Registered once per run by the template's root installer; a key already in
 // the catalog is kept, so a game may register its own look first.
 namespace Skerrin {

@@ -1,6 +1,5 @@
 #include "template/TemplateTypes.hpp"
 
-#include "core/Scripts/UIModule/ScreenInfoAttribute.hpp"
 #include "engine/DI/Lifecycle.hpp"
 #include "engine/Reflection/Registration.hpp"
 #include "template/Blueprints/TemplateBlueprintTypes.hpp"
@@ -8,9 +7,6 @@
 #include "template/Installers/SkerrinLocalDataInstaller.hpp"
 #include "template/Models/Controllers/TemplateControllerTypes.hpp"
 #include "template/Models/TemplateModelTypes.hpp"
-#include "template/Scenes/Loading/SkerrinLoadingSceneInstaller.hpp"
-#include "template/Scenes/Loading/SkerrinLoadingScreenPresenter.hpp"
-#include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
 #include "template/Scenes/TemplateSceneTypes.hpp"
 #include "template/Services/IInternetService.hpp"
 #include "template/Services/IVibrate.hpp"
@@ -85,15 +81,6 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     module.Class<UserData::UserDataManager>("UserDataManager", "Velmora.Skerrin.Skerrin.UserData");
     module.Class<Installers::SkerrinLocalDataInstaller>("SkerrinLocalDataInstaller",
                                                         "Velmora.Skerrin.Skerrin.Installers");
-
-    constexpr const char* loading = "Velmora.Skerrin.Skerrin.Scenes.Loading";
-    module.Class<Scenes::Loading::SkerrinLoadingScreenView>("SkerrinLoadingScreenView", loading)
-        .Base<Tarnwell::Scripts::UIModule::BaseView>();
-    module.Class<Scenes::Loading::SkerrinLoadingScreenPresenter>("SkerrinLoadingScreenPresenter", loading)
-        .Attribute(Tarnwell::Scripts::UIModule::ScreenInfoAttribute(
-            Scenes::Loading::SkerrinLoadingScreenPresenter::ScreenKey));
-    module.Class<Scenes::Loading::SkerrinLoadingSceneInstaller>("SkerrinLoadingSceneInstaller", loading)
-        .Base<Tarnwell::Scripts::UIModule::BaseSceneInstaller>();
     Installers::RegisterTemplateInstallerTypes(module);
 }
 

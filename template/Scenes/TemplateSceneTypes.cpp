@@ -9,6 +9,9 @@
 #include "template/Scenes/Common/SkerrinSettingButtonView.hpp"
 #include "template/Scenes/Common/SkerrinStarRateView.hpp"
 #include "template/Scenes/Main/MainSceneTypes.hpp"
+#include "template/Scenes/Loading/SkerrinLoadingSceneInstaller.hpp"
+#include "template/Scenes/Loading/SkerrinLoadingScreenPresenter.hpp"
+#include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinItemUnlockPopupPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenPresenter.hpp"
@@ -29,7 +32,8 @@ void RegisterTemplateSceneTypes(Engine::Reflection::ModuleBuilder& module) {
     module.Class<SkerrinStarRateView>("SkerrinStarRateView", scenes);
     module.Class<SkerrinLuckyBarView>("SkerrinLuckyBarView", scenes);
 
-    module.Class<Popups::SkerrinConnectErrorPopupView>("SkerrinConnectErrorPopupView", popups).Base<BaseView>();
+    module.Class<Popups::SkerrinConnectErrorPopupView>("SkerrinConnectErrorPopupView", popups)
+        .Base<BaseView>();
     module.Class<Popups::SkerrinConnectErrorPresenter>("SkerrinConnectErrorPresenter", popups)
         .Attribute(PopupInfoAttribute(Popups::SkerrinConnectErrorPopupView::TemplateKey, true, false, false));
     module.Class<Popups::SkerrinItemUnlockPopupView>("SkerrinItemUnlockPopupView", popups).Base<BaseView>();
@@ -46,6 +50,13 @@ void RegisterTemplateSceneTypes(Engine::Reflection::ModuleBuilder& module) {
         .Attribute(PopupInfoAttribute(Popups::SkerrinSettingPopupView::TemplateKey, true, true, false));
 
     Main::RegisterMainSceneTypes(module);
+    constexpr const char* loading = "Velmora.Skerrin.Skerrin.Scenes.Loading";
+    module.Class<Loading::SkerrinLoadingScreenView>("SkerrinLoadingScreenView", loading).Base<BaseView>();
+    module.Class<Loading::SkerrinLoadingScreenPresenter>("SkerrinLoadingScreenPresenter", loading)
+        .Attribute(Tarnwell::Scripts::UIModule::ScreenInfoAttribute(
+            Loading::SkerrinLoadingScreenPresenter::ScreenKey));
+    module.Class<Loading::SkerrinLoadingSceneInstaller>("SkerrinLoadingSceneInstaller", loading)
+        .Base<Tarnwell::Scripts::UIModule::BaseSceneInstaller>();
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

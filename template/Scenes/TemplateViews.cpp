@@ -5,6 +5,7 @@
 #include "template/Scenes/Main/Gameplay/SkerrinGameplayScreen.hpp"
 #include "template/Scenes/Main/Home/SkerrinHomeScreenViews.hpp"
 #include "template/Scenes/Main/LevelSelect/SkerrinLevelSelectScreenView.hpp"
+#include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPopupView.hpp"
 #include "template/Scenes/Popups/SkerrinItemUnlockPopupView.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenView.hpp"
@@ -35,6 +36,7 @@ void RegisterTemplateViews() {
     Add(Main::SkerrinWinScreenView::TemplateKey, &Main::SkerrinWinScreenView::BuildTemplate);
     Add(Main::SkerrinLoseOP2Screen::TemplateKey, &Main::SkerrinLoseOP2Screen::BuildTemplate);
     Add(Main::SkerrinWinOP2Screen::TemplateKey, &Main::SkerrinWinOP2Screen::BuildTemplate);
+    Add(Loading::SkerrinLoadingScreenView::TemplateKey, &Loading::SkerrinLoadingScreenView::BuildTemplate);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

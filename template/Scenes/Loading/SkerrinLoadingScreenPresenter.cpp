@@ -46,11 +46,13 @@ Engine::DI::SignalBus& ProjectBus(Engine::DI::SignalBus& bus) {
 }  // namespace
 
 SkerrinLoadingScreenPresenter::SkerrinLoadingScreenPresenter(
-    Engine::DI::SignalBus& signalBus, ::Core::AdsServices::IAOAAdService& aoaAdService,
+    Engine::DI::SignalBus& signalBus, ThirdPartyServices::SkerrinAdServiceWrapper& adServiceWrapper,
+    ::Core::AdsServices::IAOAAdService& aoaAdService,
     ::Blueprints::BlueprintReaderManager& blueprintReaderManager, UserData::UserDataManager& userDataManager,
     Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets,
     Tarnwell::Scripts::Utilities::ObjectPoolManager& objectPoolManager)
-    : BaseScreenPresenter(signalBus),
+    : SkerrinBaseScreenPresenter(signalBus),
+      adServiceWrapper_(adServiceWrapper),
       aoaAdService_(aoaAdService),
       blueprintReaderManager_(blueprintReaderManager),
       userDataManager_(userDataManager),
@@ -64,7 +66,7 @@ SkerrinLoadingScreenPresenter::~SkerrinLoadingScreenPresenter() {
 }
 
 void SkerrinLoadingScreenPresenter::OnViewReady() {
-    BaseScreenPresenter::OnViewReady();
+    SkerrinBaseScreenPresenter::OnViewReady();
     OpenViewAsync().Forget();
 }
 
@@ -171,9 +173,11 @@ Engine::Async::Task<> SkerrinLoadingScreenPresenter::LoadNextScene() {
     // The activation unloads the loading scene, this presenter and its scene's
     // bus with it: from here on only project-wide services are used.
     Engine::DI::SignalBus& projectBus = ProjectBus(SignalBus);
+    ThirdPartyServices::SkerrinAdServiceWrapper& ads = adServiceWrapper_;
     co_await scene.ActivateAsync();
     projectBus.Fire(Tarnwell::Scripts::UIModule::FinishLoadingNewSceneSignal{});
     Engine::Assets::Resources::UnloadUnusedAssets().Forget();
+    ads.ShowBannerAd();
 }
 
 Engine::Async::Task<> SkerrinLoadingScreenPresenter::TrackProgress(Engine::Async::Task<> task,

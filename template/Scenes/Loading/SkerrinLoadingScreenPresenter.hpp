@@ -2,7 +2,7 @@
 // The first screen of the application: once its view is ready it opens and
 // runs the start-up work side by side, showing the progress on the view's bar,
 // then loads the next scene ("1.MainScene") without activating it, fills the
-// bar, activates the scene and asks for the banner ad.
+// bar, activates the scene and asks the ads facade for the banner.
 //
 // The start-up work, begun in this order, all at once:
 //   - a pool of three audio-source objects under the persistent
@@ -36,7 +36,6 @@
 
 #include "core/Scripts/AssetLibrary/IGameAssets.hpp"
 #include "core/Scripts/Blueprints/Loading/BlueprintReaderManager.hpp"
-#include "core/Scripts/UIModule/BaseScreenPresenter.hpp"
 #include "core/Scripts/Utilities/ObjectPool/ObjectPoolManager.hpp"
 #include "engine/Assets/AsyncOperationHandle.hpp"
 #include "engine/Async/Dispatcher.hpp"
@@ -48,24 +47,27 @@
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Scene/Ref.hpp"
 #include "services/Core/AdsServices/IAdServices.hpp"
+#include "template/Scenes/Base/SkerrinBaseScreenPresenter.hpp"
 #include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
+#include "template/ThirdPartyServices/SkerrinAdServiceWrapper.hpp"
 #include "template/UserData/UserDataManager.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes::Loading {
 
-class SkerrinLoadingScreenPresenter
-    : public Tarnwell::Scripts::UIModule::BaseScreenPresenter<SkerrinLoadingScreenView> {
+class SkerrinLoadingScreenPresenter : public SkerrinBaseScreenPresenter<SkerrinLoadingScreenView> {
 public:
     static constexpr const char* ScreenKey = "SkerrinLoadingScreenView";
     static constexpr const char* DefaultNextSceneName = "1.MainScene";
     static constexpr const char* PoolContainerName = "objectPoolContainer";
     static constexpr int AudioSourcePoolSize = 3;
 
-    using Inject = Engine::DI::Deps<Engine::DI::SignalBus&, ::Core::AdsServices::IAOAAdService&,
-                                    ::Blueprints::BlueprintReaderManager&, UserData::UserDataManager&,
-                                    Tarnwell::Scripts::AssetLibrary::IGameAssets&,
-                                    Tarnwell::Scripts::Utilities::ObjectPoolManager&>;
+    using Inject =
+        Engine::DI::Deps<Engine::DI::SignalBus&, ThirdPartyServices::SkerrinAdServiceWrapper&,
+                         ::Core::AdsServices::IAOAAdService&, ::Blueprints::BlueprintReaderManager&,
+                         UserData::UserDataManager&, Tarnwell::Scripts::AssetLibrary::IGameAssets&,
+                         Tarnwell::Scripts::Utilities::ObjectPoolManager&>;
     SkerrinLoadingScreenPresenter(Engine::DI::SignalBus& signalBus,
+                                  ThirdPartyServices::SkerrinAdServiceWrapper& adServiceWrapper,
                                   ::Core::AdsServices::IAOAAdService& aoaAdService,
                                   ::Blueprints::BlueprintReaderManager& blueprintReaderManager,
                                   UserData::UserDataManager& userDataManager,
@@ -178,6 +180,7 @@ private:
     void FollowSignal(SignalFollower& follower, float percent);
     void StopFollowing(SignalFollower& follower);
 
+    ThirdPartyServices::SkerrinAdServiceWrapper& adServiceWrapper_;
     ::Core::AdsServices::IAOAAdService& aoaAdService_;
     ::Blueprints::BlueprintReaderManager& blueprintReaderManager_;
     UserData::UserDataManager& userDataManager_;

@@ -57,7 +57,6 @@
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/TemplateTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/Pelvo/PelvoEvents.hpp"
-#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 #include "tests/template/TemplateTestSupport.hpp"
 

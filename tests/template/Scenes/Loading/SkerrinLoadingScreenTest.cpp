@@ -36,15 +36,23 @@
 #include "engine/UI/RectTransformUtility.hpp"
 #include "engine/UI/UISystem.hpp"
 #include "services/Core/AnalyticServices/AnalyticConfig.hpp"
+#include "services/Core/AdsServices/AdServicesConfig.hpp"
+#include "services/Core/AdsServices/DummyAdServiceIml.hpp"
 #include "services/Core/AdsServices/IAdServices.hpp"
+#include "services/Core/AdsServices/Signals/AdsSignals.hpp"
+#include "services/Core/AnalyticServices/AnalyticServices.hpp"
+#include "services/Core/AnalyticServices/Signal/AnalyticSignals.hpp"
 #include "template/Installers/SkerrinLocalDataInstaller.hpp"
+#include "template/Scenes/Base/SkerrinBaseScreenUtils.hpp"
 #include "template/Scenes/Loading/SkerrinLoadingSceneInstaller.hpp"
 #include "template/Scenes/Loading/SkerrinLoadingScreenPresenter.hpp"
 #include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
+#include "template/Scenes/TemplateViews.hpp"
 #include "template/Services/InternetService.hpp"
 #include "template/Services/SkerrinFlyingAnimationController.hpp"
+#include "template/Services/SkerrinSoundServices.hpp"
 #include "template/Signals/SkerrinDeclareSignalInstaller.hpp"
-#include "template/TemplateAssets.hpp"
+#include "template/ThirdPartyServices/SkerrinAdServiceWrapper.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 #include "tests/template/TemplateTestSupport.hpp"
 
@@ -73,6 +81,38 @@ public:
     float TimeToShow = 1.0f;
 };
 
+// An ad back-end that notes, for each banner asked of it, whether the next
+// scene was showing by then.
+class BannerWatch : public ::Core::AdsServices::IAdServices {
+public:
+    void ShowBannerAd(::Core::AdsServices::BannerAdsPosition, int, int) override {
+        Banners.push_back(SceneManager::GetActiveScene().Name());
+    }
+    void HideBannedAd() override {}
+    void DestroyBannerAd() override {}
+    bool IsInterstitialAdReady(std::string_view) override { return false; }
+    void ShowInterstitialAd(std::string_view) override {}
+    bool IsRewardedAdReady(std::string_view) override { return false; }
+    void ShowRewardedAd(std::string_view, std::function<void()>) override {}
+    void RemoveAds(bool) override {}
+    bool IsAdsInitialized() override { return true; }
+    bool IsRemoveAds() override { return false; }
+
+    std::vector<std::string> Banners;  // the active scene at each request
+};
+
+// The ads facade, noting the active scene each time the banner is asked for.
+class BannerRequests : public Velmora::Skerrin::Skerrin::ThirdPartyServices::SkerrinAdServiceWrapper {
+public:
+    using Inject = SkerrinAdServiceWrapper::Inject;
+    using SkerrinAdServiceWrapper::SkerrinAdServiceWrapper;
+    void ShowBannerAd() override {
+        Asked.push_back(SceneManager::GetActiveScene().Name());
+        SkerrinAdServiceWrapper::ShowBannerAd();
+    }
+    static inline std::vector<std::string> Asked;
+};
+
 // The project as the game composes it, as far as the loading screen needs.
 class ProjectInstaller : public DI::InstallerComponent {
 public:
@@ -80,12 +120,31 @@ public:
         DI::DiContainer& container = Container();
         Tarnwell::Scripts::TarnwellInstaller::Install(container);
         container.Bind<::Core::AdsServices::IAOAAdService>().FromInstance(Aoa);
+        container.Bind<::Core::AdsServices::AdServicesConfig>().AsCached();
+        container.Bind<::Core::AdsServices::IAdServices>().FromInstance(Ads);
+        container.Bind<::Core::AdsServices::IBackFillAdsService>()
+            .To<::Core::AdsServices::DummyIBackFillService>()
+            .AsCached();
+        ::Core::AdsServices::Signals::ForEachAdSignal(
+            [&container]<class TSignal>() { container.DeclareSignal<TSignal>(); });
+        container.Bind<Velmora::Skerrin::Skerrin::ThirdPartyServices::SkerrinAdServiceWrapper>()
+            .To<BannerRequests>()
+            .AsCached();
         container.BindInterfacesAndSelfTo<Velmora::Skerrin::Skerrin::Services::InternetService>().AsCached();
         container.Bind<Velmora::Skerrin::Skerrin::Services::SkerrinFlyingAnimationController>().AsCached();
+        // What the screens' click tracking takes.
+        container.Bind<Velmora::Skerrin::Skerrin::Services::SkerrinSoundServices>().AsCached();
+        container.Bind<::Core::AnalyticServices::Tools::DeviceInfo>().AsCached();
+        container.Bind<::Core::AnalyticServices::IAnalyticServices>()
+            .To<::Core::AnalyticServices::AnalyticServices>()
+            .AsCached();
+        container.DeclareSignal<::Core::AnalyticServices::Signal::EventTrackedSignal>();
+        container.DeclareSignal<::Core::AnalyticServices::Signal::SetUserIdSignal>();
         Velmora::Skerrin::Skerrin::Signals::SkerrinDeclareSignalInstaller::Install(container);
         Velmora::Skerrin::Skerrin::Installers::SkerrinLocalDataInstaller::Install(container);
     }
     static inline std::shared_ptr<ScriptedAoa> Aoa;
+    static inline std::shared_ptr<BannerWatch> Ads;
 };
 
 // A root canvas with its three roots, the loading view under the show root
@@ -117,6 +176,7 @@ inline void BuildNextScene(Scene) {
 // Exposes the presenter's own steps.
 class ExposedPresenter : public SkerrinLoadingScreenPresenter {
 public:
+    using SkerrinLoadingScreenPresenter::PreloadAssets;
     using SkerrinLoadingScreenPresenter::SkerrinLoadingScreenPresenter;
     using SkerrinLoadingScreenPresenter::TrackProgress;
     using SkerrinLoadingScreenPresenter::WaitForAoa;
@@ -135,12 +195,15 @@ protected:
         // The engine's reset drops record types; the kit configuration lists this one.
         ::Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
         Tarnwell::Scripts::UIModule::SceneDirector::CurrentSceneName.clear();
-        ::Skerrin::RegisterTemplateAssets();
+        Velmora::Skerrin::Skerrin::Scenes::RegisterTemplateViews();
+        Velmora::Skerrin::Skerrin::Scenes::SkerrinBaseScreenUtils::SetInstance(nullptr);
         SceneManager::RegisterScene(LoadingSceneName, BuildLoadingScene);
         SceneManager::RegisterScene(NextSceneName, BuildNextScene);
         Assets::AssetCatalog::AddScene(LoadingSceneName);
         Assets::AssetCatalog::AddScene(NextSceneName);
         ProjectInstaller::Aoa = aoa_;
+        ProjectInstaller::Ads = ads_;
+        BannerRequests::Asked.clear();
     }
     void TearDown() override {
         if (auto* project = DI::ProjectContext::Instance())
@@ -152,6 +215,8 @@ protected:
         Assets::Resources::ResetForTests();
         Audio::SoundManager::Instance().ResetForTests();
         ProjectInstaller::Aoa.reset();
+        ProjectInstaller::Ads.reset();
+        Velmora::Skerrin::Skerrin::Scenes::SkerrinBaseScreenUtils::SetInstance(nullptr);
     }
 
     // The screen manager reads screen attributes from the application's
@@ -198,6 +263,7 @@ protected:
     TestSupport::TempFolder temp_;
     Render::HeadlessBackend screen_;
     std::shared_ptr<ScriptedAoa> aoa_ = std::make_shared<ScriptedAoa>();
+    std::shared_ptr<BannerWatch> ads_ = std::make_shared<BannerWatch>();
 };
 
 TEST_F(LoadingScreen, RunsTheStartUpWorkThenShowsTheNextSceneOnlyOnceTheBarIsFull) {
@@ -248,6 +314,10 @@ TEST_F(LoadingScreen, RunsTheStartUpWorkThenShowsTheNextSceneOnlyOnceTheBarIsFul
     EXPECT_EQ(events,
               (std::vector<std::string>{"records", "tables", "start loading", "finish, next scene shown"}));
     EXPECT_EQ(Tarnwell::Scripts::UIModule::SceneDirector::CurrentSceneName, NextSceneName);
+    // The banner, asked for once the next scene shows, then shown by the back-end.
+    EXPECT_EQ(BannerRequests::Asked, std::vector<std::string>{NextSceneName});
+    world_.Engine().Step(2);
+    EXPECT_EQ(ads_->Banners, std::vector<std::string>{NextSceneName});
 
     // The loading scene is gone; the pool of audio sources outlives it.
     EXPECT_FALSE(slider);
@@ -328,6 +398,19 @@ TEST_F(LoadingScreen, AProgressSignalThatNeverReachesOneEndsWithTheScreen) {
     world_.Engine().Step();
     bus.Fire(::Blueprints::LoadBlueprintDataProgressSignal(1.0f));
     world_.Engine().Step();
+}
+
+TEST_F(LoadingScreen, PreloadedAssetsForTheNextSceneAreEachOneTrackedItem) {
+    DI::DiContainer& project = Project();
+    auto presenter = LoosePresenter(project);
+    const int steps = presenter->LoadingSteps();
+    std::vector<std::string> keys{SkerrinLoadingScreenView::TemplateKey,
+                                  Tarnwell::Scripts::Utilities::AudioService::AudioSourceKey};
+    auto preload = presenter->PreloadAssets<GameObject>(keys);
+    EXPECT_EQ(presenter->LoadingSteps(), steps + 2);
+    FramesUntil(preload);
+    EXPECT_TRUE(preload.IsSucceeded());
+    EXPECT_FLOAT_EQ(presenter->LoadingProgress(), 2.0f);
 }
 
 TEST_F(LoadingScreen, AFailedStartUpStepIsReportedByNameAndThePlayerStillReachesTheNextScene) {
