@@ -2,8 +2,10 @@
 
 #include "engine/Assets/AssetCatalog.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPopupView.hpp"
+#include "template/Scenes/Popups/SkerrinItemUnlockPopupView.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenView.hpp"
 #include "template/Scenes/Popups/SkerrinSettingPopupView.hpp"
+#include "template/Scenes/Popups/SkerrinSuggestPopupView.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes {
 
@@ -17,6 +19,8 @@ void Add(const char* key, Engine::Assets::AssetCatalog::PrefabBuilder build) {
 
 void RegisterTemplateViews() {
     Add(Popups::SkerrinConnectErrorPopupView::TemplateKey, &Popups::SkerrinConnectErrorPopupView::BuildTemplate);
+    Add(Popups::SkerrinItemUnlockPopupView::TemplateKey, &Popups::SkerrinItemUnlockPopupView::BuildTemplate);
+    Add(Popups::SkerrinSuggestPopupView::TemplateKey, &Popups::SkerrinSuggestPopupView::BuildTemplate);
     Add(Popups::SkerrinRateGameScreenView::TemplateKey, &Popups::SkerrinRateGameScreenView::BuildTemplate);
     Add(Popups::SkerrinSettingPopupView::TemplateKey, &Popups::SkerrinSettingPopupView::BuildTemplate);
 }

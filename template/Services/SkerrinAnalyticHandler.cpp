@@ -46,6 +46,18 @@ void SkerrinAnalyticHandler::On(F handler) {
     subscriptions_.push_back(signalBus_->Subscribe<TSignal>(std::move(handler)));
 }
 
+template <class TSignal>
+void SkerrinAnalyticHandler::OnPlacement(EventPtr (Factory::*event)(const std::string&)) {
+    On<TSignal>([this, event](const TSignal& signal) {
+        ForEachFactory([&](Factory& f) { Track((f.*event)(signal.Placement)); });
+    });
+}
+
+template <class TSignal>
+void SkerrinAnalyticHandler::OnMoment(EventPtr (Factory::*event)()) {
+    On<TSignal>([this, event] { ForEachFactory([&](Factory& f) { Track((f.*event)()); }); });
+}
+
 template <class F>
 void SkerrinAnalyticHandler::ForEachFactory(F&& f) {
     for (Factory* factory : analyticEventFactories_) f(*factory);
@@ -88,23 +100,15 @@ void SkerrinAnalyticHandler::Initialize() {
         ForEachFactory([&](Factory& f) {
             if (s.Amount <= 0)
                 SetProperty(f.TotalVirtualCurrencySpentProperty(),
-                            AnalyticValue(Engine::Numbers::WrapSubtract<std::int32_t>(currency->TotalEarned, currency->Value)));
+                            AnalyticValue(Engine::Numbers::WrapSubtract(currency->TotalEarned, currency->Value)));
             else
                 SetProperty(f.TotalVirtualCurrencyEarnedProperty(), AnalyticValue(currency->TotalEarned));
         });
     });
-    On<Ads::InterstitialAdEligibleSignal>([this](const Ads::InterstitialAdEligibleSignal& s) {
-        ForEachFactory([&](Factory& f) { Track(f.InterstitialEligible(s.Placement)); });
-    });
-    On<Ads::InterstitialAdCalledSignal>([this](const Ads::InterstitialAdCalledSignal& s) {
-        ForEachFactory([&](Factory& f) { Track(f.InterstitialCalled(s.Placement)); });
-    });
-    On<Ads::InterstitialAdClickedSignal>([this](const Ads::InterstitialAdClickedSignal& s) {
-        ForEachFactory([&](Factory& f) { Track(f.InterstitialClick(s.Placement)); });
-    });
-    On<Ads::InterstitialAdDownloadedSignal>([this](const Ads::InterstitialAdDownloadedSignal& s) {
-        ForEachFactory([&](Factory& f) { Track(f.InterstitialDownloaded(s.Placement)); });
-    });
+    OnPlacement<Ads::InterstitialAdEligibleSignal>(&Factory::InterstitialEligible);
+    OnPlacement<Ads::InterstitialAdCalledSignal>(&Factory::InterstitialCalled);
+    OnPlacement<Ads::InterstitialAdClickedSignal>(&Factory::InterstitialClick);
+    OnPlacement<Ads::InterstitialAdDownloadedSignal>(&Factory::InterstitialDownloaded);
     On<Ads::InterstitialAdLoadFailedSignal>([this](const Ads::InterstitialAdLoadFailedSignal& s) {
         ForEachFactory([&](Factory& f) { Track(f.InterstitialShowFail(s.Placement, s.Message)); });
     });
@@ -127,18 +131,10 @@ void SkerrinAnalyticHandler::Initialize() {
             Track(f.RewardedInterstitialAdDisplayed(current, s.Placement));
         });
     });
-    On<Ads::RewardedAdOfferSignal>([this](const Ads::RewardedAdOfferSignal& s) {
-        ForEachFactory([&](Factory& f) { Track(f.RewardedVideoOffer(s.Placement)); });
-    });
-    On<Ads::RewardedAdEligibleSignal>([this](const Ads::RewardedAdEligibleSignal& s) {
-        ForEachFactory([&](Factory& f) { Track(f.RewardedVideoEligible(s.Placement)); });
-    });
-    On<Ads::RewardedAdCalledSignal>([this](const Ads::RewardedAdCalledSignal& s) {
-        ForEachFactory([&](Factory& f) { Track(f.RewardedVideoCalled(s.Placement)); });
-    });
-    On<Ads::RewardedAdLoadClickedSignal>([this](const Ads::RewardedAdLoadClickedSignal& s) {
-        ForEachFactory([&](Factory& f) { Track(f.RewardedVideoClick(s.Placement)); });
-    });
+    OnPlacement<Ads::RewardedAdOfferSignal>(&Factory::RewardedVideoOffer);
+    OnPlacement<Ads::RewardedAdEligibleSignal>(&Factory::RewardedVideoEligible);
+    OnPlacement<Ads::RewardedAdCalledSignal>(&Factory::RewardedVideoCalled);
+    OnPlacement<Ads::RewardedAdLoadClickedSignal>(&Factory::RewardedVideoClick);
     On<Ads::RewardedAdDisplayedSignal>([this](const Ads::RewardedAdDisplayedSignal& s) {
         const std::int32_t current = CurrentLevel();
         ForEachFactory([&](Factory& f) {
@@ -150,25 +146,20 @@ void SkerrinAnalyticHandler::Initialize() {
     On<Ads::RewardedAdLoadFailedSignal>([this](const Ads::RewardedAdLoadFailedSignal& s) {
         ForEachFactory([&](Factory& f) { Track(f.RewardedVideoShowFail(s.Placement, s.Message)); });
     });
-    On<Ads::RewardedAdLoadedSignal>([this](const Ads::RewardedAdLoadedSignal& s) {
-        ForEachFactory([&](Factory& f) { Track(f.RewardedVideoDownloaded(s.Placement)); });
-    });
+    OnPlacement<Ads::RewardedAdLoadedSignal>(&Factory::RewardedVideoDownloaded);
     On<Ads::RewardedAdCompletedSignal>([this](const Ads::RewardedAdCompletedSignal& s) {
         ForEachFactory([&](Factory& f) { Track(f.RewardedVideoShowCompleted(0, s.Placement, true)); });
     });
     On<Ads::RewardedSkippedSignal>([this](const Ads::RewardedSkippedSignal& s) {
         ForEachFactory([&](Factory& f) { Track(f.RewardedVideoShowCompleted(0, s.Placement, false)); });
     });
-    On<Ads::AppOpenFullScreenContentOpenedSignal>(
-        [this] { ForEachFactory([&](Factory& f) { Track(f.AppOpenFullScreenContentOpened()); }); });
-    On<Ads::AppOpenFullScreenContentFailedSignal>(
-        [this] { ForEachFactory([&](Factory& f) { Track(f.AppOpenFullScreenContentFailed()); }); });
-    On<Ads::AppOpenFullScreenContentClosedSignal>(
-        [this] { ForEachFactory([&](Factory& f) { Track(f.AppOpenFullScreenContentClosed()); }); });
-    On<Ads::AppOpenLoadedSignal>([this] { ForEachFactory([&](Factory& f) { Track(f.AppOpenLoaded()); }); });
-    On<Ads::AppOpenLoadFailedSignal>([this] { ForEachFactory([&](Factory& f) { Track(f.AppOpenLoadFailed()); }); });
-    On<Ads::AppOpenEligibleSignal>([this] { ForEachFactory([&](Factory& f) { Track(f.AppOpenEligible()); }); });
-    On<Ads::AppOpenCalledSignal>([this] { ForEachFactory([&](Factory& f) { Track(f.AppOpenCalled()); }); });
+    OnMoment<Ads::AppOpenFullScreenContentOpenedSignal>(&Factory::AppOpenFullScreenContentOpened);
+    OnMoment<Ads::AppOpenFullScreenContentFailedSignal>(&Factory::AppOpenFullScreenContentFailed);
+    OnMoment<Ads::AppOpenFullScreenContentClosedSignal>(&Factory::AppOpenFullScreenContentClosed);
+    OnMoment<Ads::AppOpenLoadedSignal>(&Factory::AppOpenLoaded);
+    OnMoment<Ads::AppOpenLoadFailedSignal>(&Factory::AppOpenLoadFailed);
+    OnMoment<Ads::AppOpenEligibleSignal>(&Factory::AppOpenEligible);
+    OnMoment<Ads::AppOpenCalledSignal>(&Factory::AppOpenCalled);
     // Received and ignored.
     On<Tarnwell::Scripts::UIModule::PopupShowedSignal>([] {});
     On<SkerrinUnlockBuildingSignal>([this](const SkerrinUnlockBuildingSignal& s) {

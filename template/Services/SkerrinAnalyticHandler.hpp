@@ -14,6 +14,7 @@
 // Bound once in the project container by its interfaces and itself; its
 // tear-down removes every subscription. Main thread only.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/DI/Deps.hpp"
@@ -65,6 +66,12 @@ public:
 private:
     template <class TSignal, class F>
     void On(F handler);
+    // A moment whose event is built from the signal's placement alone.
+    template <class TSignal>
+    void OnPlacement(ThirdPartyServices::AnalyticEvents::EventPtr (Factory::*event)(const std::string&));
+    // A moment whose event takes nothing from the signal.
+    template <class TSignal>
+    void OnMoment(ThirdPartyServices::AnalyticEvents::EventPtr (Factory::*event)());
     template <class F>
     void ForEachFactory(F&& f);
     void Track(const ThirdPartyServices::AnalyticEvents::EventPtr& trackedEvent);
