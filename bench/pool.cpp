@@ -4,11 +4,16 @@
 // so the Instantiate side steps one frame per 64 cycles to pay for it.
 // CycleCostRatio runs both sides in alternating batches within one run and
 // reports their per-cycle costs and ratio, which holds steady on a busy machine.
+// BusySceneCycleCostRatio does the same with 10,000 other live components in
+// the scene: a cycle must cost the same however much else is alive, so it also
+// reports the pool's cost there against the empty scene's from the same run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Scripts/AssetLibrary/GameAssets.hpp"
 #include "core/Scripts/Utilities/ObjectPool/ObjectPoolManager.hpp"
@@ -89,31 +94,76 @@ void InstantiateAndDestroy(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Batch);
 }
 
-void CycleCostRatio(benchmark::State& state) {
+struct CycleCosts {
+    double PoolSeconds = 0;
+    double InstantiateSeconds = 0;
+};
+
+void TimeBatch(Engine::Testing::HeadlessEngine& engine, PoolSetup& setup, Engine::GameObject* piece,
+               CycleCosts& costs) {
     using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    PoolCycles(setup.Pools, piece, Batch);
+    const auto middle = Clock::now();
+    InstantiateCycles(engine, piece, Batch);
+    const auto end = Clock::now();
+    costs.PoolSeconds += std::chrono::duration<double>(middle - start).count();
+    costs.InstantiateSeconds += std::chrono::duration<double>(end - middle).count();
+}
+
+void ReportCosts(benchmark::State& state, const CycleCosts& costs, const char* prefix) {
+    const double cycles = static_cast<double>(state.iterations()) * Batch;
+    const std::string name(prefix);
+    state.counters[name + "pool_ns"] = costs.PoolSeconds * 1e9 / cycles;
+    state.counters[name + "instantiate_ns"] = costs.InstantiateSeconds * 1e9 / cycles;
+    state.counters[name + "ratio"] = costs.PoolSeconds > 0 ? costs.InstantiateSeconds / costs.PoolSeconds : 0;
+}
+
+void CycleCostRatio(benchmark::State& state) {
     Engine::Testing::HeadlessEngine engine;
     PoolSetup setup;
     Engine::GameObject* piece = MakeTemplate();
     setup.Pools.CreatePool(piece, 1);
-    double poolSeconds = 0;
-    double instantiateSeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        PoolCycles(setup.Pools, piece, Batch);
-        const auto middle = Clock::now();
-        InstantiateCycles(engine, piece, Batch);
-        const auto end = Clock::now();
-        poolSeconds += std::chrono::duration<double>(middle - start).count();
-        instantiateSeconds += std::chrono::duration<double>(end - middle).count();
-    }
-    const double cycles = static_cast<double>(state.iterations()) * Batch;
-    state.counters["pool_ns"] = poolSeconds * 1e9 / cycles;
-    state.counters["instantiate_ns"] = instantiateSeconds * 1e9 / cycles;
-    state.counters["ratio"] = poolSeconds > 0 ? instantiateSeconds / poolSeconds : 0;
+    CycleCosts costs;
+    for (auto _ : state) TimeBatch(engine, setup, piece, costs);
+    ReportCosts(state, costs, "");
+}
+
+// 1,000 live objects of 10 components each, kept alive beside the measured cycles.
+std::vector<Engine::GameObject*> FillScene(Engine::GameObject* piece) {
+    std::vector<Engine::GameObject*> crowd;
+    crowd.reserve(1000);
+    for (int i = 0; i < 1000; ++i) crowd.push_back(Engine::Object::Instantiate(piece));
+    return crowd;
+}
+
+void BusySceneCycleCostRatio(benchmark::State& state) {
+    Engine::Testing::HeadlessEngine engine;
+    PoolSetup setup;
+    Engine::GameObject* piece = MakeTemplate();
+    setup.Pools.CreatePool(piece, 1);
+    // The empty-scene baseline first, then the same cycles beside the crowd.
+    constexpr int BaselineBatches = 200;
+    CycleCosts empty;
+    for (int i = 0; i < BaselineBatches; ++i) TimeBatch(engine, setup, piece, empty);
+    const std::vector<Engine::GameObject*> crowd = FillScene(piece);
+    engine.Step();  // the crowd starts
+    CycleCosts busy;
+    for (auto _ : state) TimeBatch(engine, setup, piece, busy);
+    const double busyCycles = static_cast<double>(state.iterations()) * Batch;
+    const double emptyCycles = static_cast<double>(BaselineBatches) * Batch;
+    const double emptyPoolNs = empty.PoolSeconds * 1e9 / emptyCycles;
+    const double busyPoolNs = busy.PoolSeconds * 1e9 / busyCycles;
+    state.counters["empty_pool_ns"] = emptyPoolNs;
+    state.counters["empty_ratio"] = empty.PoolSeconds > 0 ? empty.InstantiateSeconds / empty.PoolSeconds : 0;
+    ReportCosts(state, busy, "busy_");
+    state.counters["busy_vs_empty_pool"] = emptyPoolNs > 0 ? busyPoolNs / emptyPoolNs : 0;
+    benchmark::DoNotOptimize(crowd.data());
 }
 
 BENCHMARK(PoolSpawnAndRecycle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(InstantiateAndDestroy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CycleCostRatio)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BusySceneCycleCostRatio)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -51,6 +51,9 @@ public:
         if (NeedsGrowth(count)) Rehash(SlotCountFor(count));
     }
 
+    // Entries that fit without growing the entry list.
+    std::size_t Capacity() const { return entries_.capacity(); }
+
     // A hint that a key whose Hash value is `hash` will be added or looked up
     // soon: starts loading its index slot so work done meanwhile hides the
     // memory access. Changes nothing.

@@ -1,23 +1,55 @@
 #include "engine/Render/SpriteRenderer.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/Render/WorldRenderer.hpp"
 
 namespace Engine {
-namespace {
 
-std::vector<SpriteRenderer*>& Registry() {
-    static std::vector<SpriteRenderer*> renderers;
-    return renderers;
-}
+struct SpriteRegistry {
+    std::vector<SpriteRenderer*> Slots;
+    std::size_t Holes = 0;
+    std::size_t SlotsMoved = 0;
 
-}  // namespace
+    static SpriteRegistry& Get() {
+        static SpriteRegistry registry;
+        return registry;
+    }
+
+    void Add(SpriteRenderer* renderer) {
+        Remove(renderer);
+        renderer->registryIndex_ = static_cast<int>(Slots.size());
+        Slots.push_back(renderer);
+    }
+
+    void Remove(SpriteRenderer* renderer) {
+        if (renderer->registryIndex_ < 0) return;
+        Slots[static_cast<std::size_t>(renderer->registryIndex_)] = nullptr;
+        renderer->registryIndex_ = -1;
+        if (++Holes * 2 >= Slots.size()) Compact();
+    }
+
+    // Keeps the survivors in their order.
+    void Compact() {
+        std::size_t write = 0;
+        for (SpriteRenderer* renderer : Slots) {
+            if (!renderer) continue;
+            renderer->registryIndex_ = static_cast<int>(write);
+            Slots[write++] = renderer;
+        }
+        SlotsMoved += write;
+        Slots.resize(write);
+        Holes = 0;
+    }
+};
 
 namespace Detail {
 const std::vector<SpriteRenderer*>& EnabledSpriteRenderers() {
-    return Registry();
+    return SpriteRegistry::Get().Slots;
+}
+
+std::size_t SpriteRegistrySlotsMoved() {
+    return SpriteRegistry::Get().SlotsMoved;
 }
 }  // namespace Detail
 
@@ -30,7 +62,7 @@ SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
       flipY_(other.flipY_) {}
 
 SpriteRenderer::~SpriteRenderer() {
-    std::erase(Registry(), this);
+    SpriteRegistry::Get().Remove(this);
 }
 
 Bounds SpriteRenderer::WorldBounds() const {
@@ -51,13 +83,11 @@ Bounds SpriteRenderer::WorldBounds() const {
 
 void SpriteRenderer::OnEnable() {
     Render::WorldRenderer::EnsureRegistered();
-    auto& renderers = Registry();
-    std::erase(renderers, this);
-    renderers.push_back(this);
+    SpriteRegistry::Get().Add(this);
 }
 
 void SpriteRenderer::OnDisable() {
-    std::erase(Registry(), this);
+    SpriteRegistry::Get().Remove(this);
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 // covers W / P x H / P world units at scale 1. Drawn by every enabled camera
 // (see Camera.hpp): lower SortingOrder first, then farther from the camera
 // (larger z) first, then in the order the renderers were enabled.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -53,11 +54,20 @@ private:
     int sortingOrder_ = 0;
     bool flipX_ = false;
     bool flipY_ = false;
+    int registryIndex_ = -1;  // slot among the enabled renderers, -1 when not there
+
+    friend struct SpriteRegistry;
 };
 
 namespace Detail {
-// The enabled sprite renderers, in the order they were enabled.
+// The enabled sprite renderers, in the order they were enabled. Slots of
+// renderers removed since are null: removal clears the renderer's own slot and
+// the list is compacted only once holes make up half of it, so enabling or
+// disabling one sprite costs the same however many others there are.
 const std::vector<SpriteRenderer*>& EnabledSpriteRenderers();
+// For tests: the slots moved by compaction since the start, a measure of the
+// work removals have cost.
+std::size_t SpriteRegistrySlotsMoved();
 }  // namespace Detail
 
 }  // namespace Engine

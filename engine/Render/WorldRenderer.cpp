@@ -96,7 +96,7 @@ void WorldRenderer::DrawWorld(const Camera& camera, Renderer& renderer) {
     };
     std::vector<Item> items;
     for (const SpriteRenderer* sr : Detail::EnabledSpriteRenderers())
-        if (sr->Sprite()) items.push_back({sr, sr->GetTransform()->Position().Z});
+        if (sr && sr->Sprite()) items.push_back({sr, sr->GetTransform()->Position().Z});
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.Renderer->SortingOrder() != b.Renderer->SortingOrder())
             return a.Renderer->SortingOrder() < b.Renderer->SortingOrder();

@@ -115,7 +115,11 @@ SceneRuntime::CallbackScope::~CallbackScope() {
 }
 
 void SceneRuntime::EndOutermostScope() {
-    if (liveHoles_ > 0) {
+    // Compacting walks the whole list, so it waits until holes are at least
+    // half of it: one deactivation then costs the same however much else is
+    // alive, walks skip at most as many holes as there are live entries, and
+    // the survivors keep their order.
+    if (liveHoles_ > 0 && liveHoles_ * 2 >= live_.size()) {
         std::size_t write = 0;
         for (Component* component : live_) {
             if (!component) continue;

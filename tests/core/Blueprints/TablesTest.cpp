@@ -263,6 +263,19 @@ TEST(BlueprintTables, FailedParseNamesTableAndLineAndKeepsNothing) {
     }
 }
 
+TEST(BlueprintTables, BlankLinesReserveNoRoomForRecords) {
+    UseTestRegistry();
+    // A slot reserved per newline would make room for 200,000 records here.
+    std::string text = "Level,Prefab\n1,L1\n";
+    text.append(100000, '\n');
+    for (int i = 0; i < 50000; ++i) text += "\r\n";
+    text += "2,L2\n";
+    LevelBlueprint levels;
+    ASSERT_TRUE(levels.DeserializeFromCsv(text).IsSucceeded());
+    EXPECT_EQ(levels.Keys(), (std::vector<int>{1, 2}));
+    EXPECT_LE(levels.Capacity(), 16u);
+}
+
 TEST(BlueprintTables, CellRulesOfTheTextFormat) {
     UseTestRegistry();
     LevelBlueprint levels;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/Animation/EffectBurst.hpp"
 #include "engine/Render/HeadlessBackend.hpp"
@@ -61,6 +62,36 @@ TEST_F(CameraTest, MainIsTheFirstMarkedCameraElseTheFirstEnabled) {
 // A shape sprite of 100 x 100 pixels at 100 pixels a unit: one world unit.
 std::shared_ptr<Render::Sprite> UnitSquare() {
     return Render::Sprite::CreateShape(Render::ShapeStyle{}, 100.0f, 100.0f);
+}
+
+// Non-null entries of the enabled list, in draw order for equal sorting and z.
+std::vector<const SpriteRenderer*> Enabled() {
+    std::vector<const SpriteRenderer*> out;
+    for (const SpriteRenderer* renderer : Detail::EnabledSpriteRenderers())
+        if (renderer) out.push_back(renderer);
+    return out;
+}
+
+TEST_F(CameraTest, SpritesKeepEnableOrderAndRemovingOneCostsTheSameAtAnyBoardSize) {
+    // A 40 x 40 board: with a scan per removal this moves about a million slots.
+    constexpr int Count = 1600;
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < Count; ++i)
+        sprites.push_back(GameObject::Create("Tile")->AddComponent<SpriteRenderer>());
+    const std::size_t movedBefore = Detail::SpriteRegistrySlotsMoved();
+
+    sprites[0]->SetEnabled(false);
+    sprites[0]->SetEnabled(true);  // re-enabled: drawn last
+    sprites[1]->GetGameObject()->SetActive(false);
+    Object::DestroyImmediate(sprites[2]->GetGameObject());
+    std::vector<const SpriteRenderer*> expected(sprites.begin() + 3, sprites.end());
+    expected.push_back(sprites[0]);
+    EXPECT_EQ(Enabled(), expected);
+
+    for (int i = 3; i < Count; i += 2) sprites[i]->SetEnabled(false);
+    for (int i = 4; i < Count; i += 2) Object::DestroyImmediate(sprites[i]->GetGameObject());
+    EXPECT_EQ(Enabled(), std::vector<const SpriteRenderer*>{sprites[0]});
+    EXPECT_LE(Detail::SpriteRegistrySlotsMoved() - movedBefore, static_cast<std::size_t>(2 * Count));
 }
 
 TEST_F(CameraTest, AHeadlessFrameDrawsSpritesAndParticlesWhereTheCameraSeesThem) {

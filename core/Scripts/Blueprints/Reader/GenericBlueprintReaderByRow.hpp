@@ -29,10 +29,7 @@ public:
     // left empty: it keeps no part of a text it could not read.
     Engine::Async::Task<> DeserializeFromCsv(std::string_view rawCsv) override {
         this->CleanUp();
-        // Room for one record per line (an upper bound), so the key index never rehashes.
-        std::size_t lines = 1;
-        for (char c : rawCsv) lines += c == '\n';
-        this->Reserve(lines);
+        this->Reserve(RecordRoomFor(rawCsv));
         try {
             ParseTableRows(rawCsv, Engine::Reflection::DynamicTypeOf(*this),
                            [this](const Engine::CsvRowReader& row) { this->Add(row); });
@@ -55,6 +52,22 @@ public:
             info ? info->Name
                  : Engine::Reflection::DiagnosticTypeName(Engine::Reflection::DynamicTypeOf(*this));
         throw InvalidDataException(fmt::format("Blueprint {0} doesn't contain Id {1}", table, KeyText(id)));
+    }
+
+private:
+    // Room reserved up front: one record per line that is not blank (an upper
+    // bound), so a usual table's key index never rehashes; capped, so a text
+    // of many empty lines cannot reserve memory out of all proportion to its
+    // records. Beyond the cap the table grows as it reads.
+    static constexpr std::size_t MaxReservedRecords = 1u << 16;
+    static std::size_t RecordRoomFor(std::string_view rawCsv) {
+        std::size_t starts = 0;
+        bool lineStart = true;
+        for (char c : rawCsv) {
+            if (lineStart && c != '\n' && c != '\r' && ++starts == MaxReservedRecords) break;
+            lineStart = c == '\n';
+        }
+        return starts;
     }
 };
 
