@@ -7,6 +7,7 @@
 #include "template/Scenes/Common/SkerrinOnOffButton.hpp"
 #include "template/Scenes/Common/SkerrinSettingButtonView.hpp"
 #include "template/Scenes/Common/SkerrinStarRateView.hpp"
+#include "template/Scenes/Main/CollectionNew/ItemCollectionItemPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinSettingPopupPresenter.hpp"
@@ -33,6 +34,13 @@ void RegisterTemplateSceneTypes(Engine::Reflection::ModuleBuilder& module) {
     module.Class<Popups::SkerrinSettingPopupView>("SkerrinSettingPopupView", popups).Base<BaseView>();
     module.Class<Popups::SkerrinSettingPopupPresenter>("SkerrinSettingPopupPresenter", popups)
         .Attribute(PopupInfoAttribute(Popups::SkerrinSettingPopupView::TemplateKey, true, true, false));
+
+    namespace Shop = Main::CollectionNew;
+    constexpr const char* shop = "Velmora.Skerrin.Skerrin.Scenes.Main.CollectionNew";
+    module.Class<Shop::ItemCollectionItemView>("ItemCollectionItemView", shop)
+        .Base<Tarnwell::Scripts::UIModule::TViewComponent>();
+    module.Class<Shop::ItemCollectionItemPresenter>("ItemCollectionItemPresenter", shop);
+    module.Class<Shop::SkerrinCollectionItemViewHelper>("SkerrinCollectionItemViewHelper", shop);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes
