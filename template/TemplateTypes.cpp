@@ -12,14 +12,18 @@
 #include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
 #include "template/Scenes/TemplateSceneTypes.hpp"
 #include "template/Services/IInternetService.hpp"
+#include "template/Services/IVibrate.hpp"
 #include "template/Services/InternetService.hpp"
 #include "template/Services/NotificationTypes.hpp"
 #include "template/Services/CreativeService.hpp"
 #include "template/Services/SkerrinFlyingAnimationController.hpp"
+#include "template/Services/SkerrinHandleSoundWhenOpenAdsServices.hpp"
 #include "template/Services/SkerrinScreenShowServices.hpp"
 #include "template/Services/SkerrinSoundServices.hpp"
+#include "template/Services/SkerrinVibrateServices.hpp"
 #include "template/Signals/TemplateSignalTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/AnalyticEventsTypes.hpp"
+#include "template/ThirdPartyServices/SkerrinAdServiceWrapper.hpp"
 #include "template/UserData/UserDataManager.hpp"
 #include "template/Utils/CountryFlags.hpp"
 #include "template/Utils/TemplateUtilsTypes.hpp"
@@ -46,6 +50,17 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     Utils::RegisterTemplateUtilsTypes(module);
     ThirdPartyServices::AnalyticEvents::RegisterAnalyticEventsTypes(module);
     Services::RegisterNotificationTypes(module);
+    module.Interface<Services::IVibrate>("IVibrate", "Velmora.Skerrin.Skerrin.Services");
+    module.Class<Services::SkerrinVibrateServices>("SkerrinVibrateServices", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Services::IVibrate>();
+    module.Class<Services::SkerrinHandleSoundWhenOpenAdsServices>("SkerrinHandleSoundWhenOpenAdsServices",
+                                                                   "Velmora.Skerrin.Skerrin.Services");
+    constexpr const char* ThirdPartyNs = "Velmora.Skerrin.Skerrin.ThirdPartyServices";
+    module.Class<ThirdPartyServices::SkerrinAdServiceWrapper>("SkerrinAdServiceWrapper", ThirdPartyNs)
+        .Interfaces<Engine::DI::IInitializable>();
+    // Bound by no installer: a footage build binds it in the facade's place.
+    module.Class<ThirdPartyServices::SkerrinAdServiceWrapperCreative>("SkerrinAdServiceWrapperCreative", ThirdPartyNs)
+        .Base<ThirdPartyServices::SkerrinAdServiceWrapper>();
     module.Interface<Services::ISkerrinScreenShow>("ISkerrinScreenShow", "Velmora.Skerrin.Skerrin.Services");
     module.Class<Services::SkerrinBaseScreenShow>("SkerrinBaseScreenShow", "Velmora.Skerrin.Skerrin.Services")
         .Interfaces<Services::ISkerrinScreenShow>()

@@ -50,6 +50,7 @@
 #include "engine/Storage/Paths.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "tests/engine/Net/LoopbackServer.hpp"
+#include "tests/core/Models/ShippedGameConfigs.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 
 namespace RootInstallerTests {
@@ -312,6 +313,7 @@ TEST_F(RootInstaller, TheProjectContainerLoadsThePackagedTables) {
 
 TEST_F(RootInstaller, TheShippedKitConfigurationListsTheBlueprintSettings) {
     Engine::Storage::Paths::SetAssetsFolder(TAPPEL_SOURCE_ASSETS_DIR);
+    CoreTests::RegisterOuterLayerGameConfigs();
     DiContainer& project = Project();
     project.Start();
     auto config = project.Resolve<Blueprints::BlueprintConfig>();

@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "core/Scripts/Models/OrrinConfig.hpp"
+#include "core/Scripts/Utilities/LogService/LogService.hpp"
+#include "engine/DI/DiContainer.hpp"
+#include "engine/DI/SignalBus.hpp"
 #include "engine/Storage/Files.hpp"
 #include "services/Core/AnalyticServices/AnalyticConfig.hpp"
+#include "services/Core/AnalyticServices/AnalyticServicesInstaller.hpp"
+#include "services/Core/AnalyticServices/IAnalyticServices.hpp"
 #include "services/Core/AnalyticServices/Data/BaseTracker.hpp"
 #include "tests/services/ServicesTestSupport.hpp"
 
@@ -43,6 +48,28 @@ TEST(ServicesTypes, TheAttributionSettingsAreReadFromTheKitConfiguration) {
     EXPECT_EQ(analytic->AdjustAppToken(), "a1b2c3");
     EXPECT_EQ(analytic->AdjustPurchaseToken(), "p9");
     EXPECT_TRUE(analytic->AdjustIsDebug());
+}
+
+TEST(ServicesTypes, TheShippedKitConfigurationLetsEveryTrackerStart) {
+    TestSupport::ServicesWorld world;
+    auto orrin = Tarnwell::Scripts::Models::OrrinConfig::LoadFromResources();
+    ASSERT_NE(orrin, nullptr);
+    auto container = Engine::DI::DiContainer::Create(world.Registry());
+    Engine::DI::SignalBusInstaller::Install(*container);
+    container->Bind<Tarnwell::Scripts::Models::OrrinConfig>().FromInstance(orrin).AsSingle();
+    container->Bind<Tarnwell::Scripts::Utilities::ILogService>().To<Tarnwell::Scripts::Utilities::LogService>().AsSingle();
+    Core::AnalyticServices::AnalyticServicesInstaller::Install(*container);
+    container->Start();
+    container->Resolve<Core::AnalyticServices::IAnalyticServices>()->Start();
+    world.Engine().Step(2);
+
+    // Placeholder tokens for the attribution stand-in's sandbox, which sends nothing anywhere.
+    ASSERT_EQ(world.Attribution().Starts().size(), 1u);
+    EXPECT_EQ(world.Attribution().Starts()[0].Environment, Engine::Sdk::AttributionEnvironment::Sandbox);
+    EXPECT_FALSE(world.Attribution().Starts()[0].AppToken.empty());
+    EXPECT_FALSE(world.Attribution().Events().empty());
+    EXPECT_FALSE(world.Console().Contains("AnalyticConfig"));
+    container->End();
 }
 
 }  // namespace

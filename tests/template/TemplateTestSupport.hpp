@@ -13,6 +13,7 @@
 #include "engine/EngineTypes.hpp"
 #include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
+#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "services/ServicesModule.hpp"
 #include "template/TemplateTypes.hpp"
 
@@ -36,6 +37,10 @@ public:
     TemplateWorld() {
         Engine::Async::Dispatcher::SetMainThread();
         Blueprints::CsvUtils::UseRegistry(Registry());
+        // The fresh engine forgot the configuration readers the registry's
+        // first build left: the shipped kit configuration lists the
+        // attribution settings too.
+        Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
     }
 
     Engine::Testing::HeadlessEngine& Engine() { return engine_; }

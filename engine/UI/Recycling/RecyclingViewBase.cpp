@@ -3,23 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Core/ScopedFlag.hpp"
 #include "engine/Scene/Time.hpp"
 
 namespace Engine::UI {
 
 namespace {
-
-// Resets the computing flag however a pass ends.
-class ComputingScope {
-public:
-    explicit ComputingScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~ComputingScope() { flag_ = false; }
-    ComputingScope(const ComputingScope&) = delete;
-    ComputingScope& operator=(const ComputingScope&) = delete;
-
-private:
-    bool& flag_;
-};
 
 float Ease(float t) {
     return t * t * (3.0f - 2.0f * t);
@@ -302,7 +291,7 @@ int RecyclingViewBase::LastVisibleIndex() const {
 
 void RecyclingViewBase::Refresh() {
     AssertNotComputing("Refresh");
-    ComputingScope scope(computing_);
+    ScopedFlag scope(computing_);
     for (auto& holder : visible_) UpdateHolder(*holder);
 }
 
@@ -310,13 +299,13 @@ bool RecyclingViewBase::ForceUpdateViewsHolderIfVisible(int itemIndex) {
     AssertNotComputing("ForceUpdateViewsHolderIfVisible");
     ViewsHolder* holder = GetViewsHolderIfVisible(itemIndex);
     if (!holder) return false;
-    ComputingScope scope(computing_);
+    ScopedFlag scope(computing_);
     UpdateHolder(*holder);
     return true;
 }
 
 void RecyclingViewBase::RunPass(bool rebindAll) {
-    ComputingScope scope(computing_);
+    ScopedFlag scope(computing_);
     // The window of visible lines: those that overlap [offset, offset + viewport).
     int firstItem = 0, endItem = 0;
     const float viewLength = ViewportLength();

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/Storage/KeyValueStore.hpp"
+#include "services/Core/AdsServices/Signals/AdsSignals.hpp"
 
 namespace Core::AdsServices {
 namespace {
@@ -15,8 +16,15 @@ std::string_view TextOf(const std::function<void()>& callback) {
 
 }  // namespace
 
-DummyAdServiceIml::DummyAdServiceIml(Tarnwell::Scripts::Utilities::ILogService& logService)
-    : logService_(logService) {}
+DummyAdServiceIml::DummyAdServiceIml(Tarnwell::Scripts::Utilities::ILogService& logService,
+                                     Engine::DI::SignalBus* signalBus)
+    : logService_(logService), signalBus_(signalBus) {}
+
+template <class TSignal>
+void DummyAdServiceIml::Announce(std::string_view place) {
+    if (signalBus_ == nullptr || !signalBus_->IsDeclared<TSignal>()) return;
+    signalBus_->Fire(TSignal(std::string(place)));
+}
 
 void DummyAdServiceIml::ShowBannerAd(BannerAdsPosition bannerAdsPosition, int, int) {
     logService_.Log(fmt::format("Dummy show banner ad ay {0}",
@@ -37,6 +45,7 @@ bool DummyAdServiceIml::IsInterstitialAdReady(std::string_view) {
 
 void DummyAdServiceIml::ShowInterstitialAd(std::string_view place) {
     logService_.Log("Dummy show Interstitial ad at " + std::string(place));
+    Announce<Signals::InterstitialAdClosedSignal>(place);
 }
 
 bool DummyAdServiceIml::IsRewardedAdReady(std::string_view) {
@@ -46,6 +55,7 @@ bool DummyAdServiceIml::IsRewardedAdReady(std::string_view) {
 void DummyAdServiceIml::ShowRewardedAd(std::string_view place, std::function<void()> onCompleted) {
     if (onCompleted) onCompleted();
     logService_.Log(fmt::format("Dummy show Reward ad at {0} then do {1}", place, TextOf(onCompleted)));
+    Announce<Signals::RewardedAdCompletedSignal>(place);
 }
 
 void DummyAdServiceIml::RemoveAds(bool) {

@@ -1,13 +1,18 @@
 #pragma once
 // The ad back-end of builds without an ad network: every ad is ready at once,
 // a rewarded ad completes before its call returns, and each request is logged
-// as a plain line. The removed-ads state is the key "EM_REMOVE_ADS" of the
-// persistent settings store: present (whatever its value) means removed.
+// as a plain line. A shown ad ends as a real one does: an interstitial fires
+// InterstitialAdClosedSignal and a rewarded ad, after its reward,
+// RewardedAdCompletedSignal, so audio paused for the ad plays again and the
+// interstitial interval counts from the close. The removed-ads state is the
+// key "EM_REMOVE_ADS" of the persistent settings store: present (whatever its
+// value) means removed.
 #include <functional>
 #include <string_view>
 
 #include "core/Scripts/Utilities/LogService/ILogService.hpp"
 #include "engine/DI/Deps.hpp"
+#include "engine/DI/SignalBus.hpp"
 #include "services/Core/AdsServices/AdsEnums.hpp"
 #include "services/Core/AdsServices/IAdServices.hpp"
 
@@ -19,16 +24,19 @@ public:
     // How a callback shows in a log line.
     static constexpr std::string_view CallbackText = "System.Action";
 
-    using Inject = Engine::DI::Deps<Tarnwell::Scripts::Utilities::ILogService&>;
-    explicit DummyAdServiceIml(Tarnwell::Scripts::Utilities::ILogService& logService);
+    using Inject = Engine::DI::Deps<Tarnwell::Scripts::Utilities::ILogService&, Engine::DI::SignalBus*>;
+    // Without a bus (or with the ad signals undeclared) no end is announced.
+    explicit DummyAdServiceIml(Tarnwell::Scripts::Utilities::ILogService& logService,
+                               Engine::DI::SignalBus* signalBus = nullptr);
 
     void ShowBannerAd(BannerAdsPosition bannerAdsPosition, int width, int height) override;
     void HideBannedAd() override;
     void DestroyBannerAd() override;
     bool IsInterstitialAdReady(std::string_view place) override;
-    void ShowInterstitialAd(std::string_view place) override;
     bool IsRewardedAdReady(std::string_view place) override;
-    // Calls onCompleted first (when given), then logs.
+    // Logs, then the ad closes.
+    void ShowInterstitialAd(std::string_view place) override;
+    // Calls onCompleted first (when given), then logs, then the ad completes.
     void ShowRewardedAd(std::string_view place, std::function<void()> onCompleted) override;
     // Stores the removed-ads key and commits the store at once, so that the
     // removal survives a run that ends without a clean quit.
@@ -49,7 +57,11 @@ public:
     void ShowRewardedInterstitialAd(std::string_view place, std::function<void()> onCompleted);
 
 private:
+    template <class TSignal>
+    void Announce(std::string_view place);
+
     Tarnwell::Scripts::Utilities::ILogService& logService_;
+    Engine::DI::SignalBus* signalBus_;
 };
 
 // The app-open ad of builds without an ad network: never showing, the first

@@ -27,6 +27,10 @@ public:
             Engine::Numbers::WrapAdd<std::int32_t>(adsData_->WatchedRewardedAds, 1);
     }
 
+    // How many interstitial and rewarded ads the facade has shown.
+    std::int32_t WatchedInterstitialAds() const { return adsData_->WatchedInterstitialAds; }
+    std::int32_t WatchedRewardedAds() const { return adsData_->WatchedRewardedAds; }
+
 private:
     std::shared_ptr<SkerrinAdsData> adsData_;
 };

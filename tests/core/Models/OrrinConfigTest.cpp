@@ -12,6 +12,7 @@
 #include "engine/Storage/Files.hpp"
 #include "engine/Storage/Paths.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
+#include "tests/core/Models/ShippedGameConfigs.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 
 namespace {
@@ -103,6 +104,7 @@ TEST(OrrinConfigResource, TheShippedConfigurationLoads) {
     Engine::Testing::HeadlessEngine engine;
     // Its per-game entries name their classes, whose readers come first.
     Blueprints::BlueprintConfig::RegisterRecordType();
+    CoreTests::RegisterOuterLayerGameConfigs();
     auto config = OrrinConfig::LoadFromResources();
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->GameName(), "Tappel");

@@ -12,6 +12,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "services/Core/AdsServices/AdServicesConfig.hpp"
 #include "services/Core/AdsServices/DummyAdServiceIml.hpp"
+#include "services/Core/AdsServices/Signals/AdsSignals.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 
 namespace {
@@ -91,6 +92,29 @@ TEST_F(AdPlaceholdersTest, EveryAdIsReadyAndARewardedAdCompletesBeforeItsLineAnd
     // The rewarded interstitial only logs.
     ads.ShowRewardedInterstitialAd("unlock", [&] { ++completions; });
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(AdPlaceholdersTest, AShownAdEndsAsARealOneDoes) {
+    using namespace Core::AdsServices::Signals;
+    auto bus = std::make_shared<Engine::DI::SignalBus>();
+    std::vector<std::string> moments;
+    DummyAdServiceIml announced{log, bus.get()};
+    // Undeclared signals: nothing to announce to, and nothing fails.
+    announced.ShowRewardedAd("SkipLevel", [&] { moments.push_back("reward"); });
+    announced.ShowInterstitialAd("replay");
+    EXPECT_EQ(moments, std::vector<std::string>{"reward"});
+
+    ForEachAdSignal([&bus]<class TSignal>() { bus->DeclareSignal<TSignal>(); });
+    bus->Subscribe<RewardedAdCompletedSignal>(
+        [&](const RewardedAdCompletedSignal& s) { moments.push_back("completed " + s.Placement); });
+    bus->Subscribe<InterstitialAdClosedSignal>(
+        [&](const InterstitialAdClosedSignal& s) { moments.push_back("closed " + s.Placement); });
+    moments.clear();
+    announced.ShowRewardedAd("SkipLevel", [&] { moments.push_back("reward"); });
+    announced.ShowRewardedAd("x2_reward", nullptr);
+    announced.ShowInterstitialAd("replay");
+    EXPECT_EQ(moments, (std::vector<std::string>{"reward", "completed SkipLevel", "completed x2_reward",
+                                                 "closed replay"}));
 }
 
 TEST_F(AdPlaceholdersTest, RemovedAdsAreStoredAndCommittedAtOnce) {

@@ -16,6 +16,7 @@ using Tarnwell::Scripts::Utilities::DetectRotateOrientation;
 
 TEST(DetectRotateOrientation, AChangeIsSeenOnceAndWrittenOnce) {
     Engine::Testing::HeadlessEngine engine;
+    InputSystem::ResetForTests();  // no orientation left over from an earlier frame
     InputSystem::SetDeviceOrientation(DeviceOrientation::Portrait);
     auto* watcher = Engine::GameObject::Create("Orientation")->AddComponent<DetectRotateOrientation>();
     EXPECT_TRUE(watcher->isAlive);
