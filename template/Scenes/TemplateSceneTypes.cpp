@@ -7,7 +7,8 @@
 #include "template/Scenes/Common/SkerrinOnOffButton.hpp"
 #include "template/Scenes/Common/SkerrinSettingButtonView.hpp"
 #include "template/Scenes/Common/SkerrinStarRateView.hpp"
-#include "template/Scenes/Main/CollectionNew/ItemCollectionItemPresenter.hpp"
+#include "template/Scenes/Main/CollectionNew/SkerrinNewCollectionScreenPresenter.hpp"
+#include "template/Scenes/Main/StartPack/SkerrinStartPackScreenPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinSettingPopupPresenter.hpp"
@@ -17,6 +18,7 @@ namespace Velmora::Skerrin::Skerrin::Scenes {
 void RegisterTemplateSceneTypes(Engine::Reflection::ModuleBuilder& module) {
     using Tarnwell::Scripts::UIModule::BaseView;
     using Tarnwell::Scripts::UIModule::PopupInfoAttribute;
+    using Tarnwell::Scripts::UIModule::ScreenInfoAttribute;
     constexpr const char* scenes = "Velmora.Skerrin.Skerrin.Scenes";
     constexpr const char* popups = "Velmora.Skerrin.Skerrin.Scenes.Popups";
     module.Class<SkerrinBaseScreenUtils>("SkerrinBaseScreenUtils", scenes);
@@ -41,6 +43,21 @@ void RegisterTemplateSceneTypes(Engine::Reflection::ModuleBuilder& module) {
         .Base<Tarnwell::Scripts::UIModule::TViewComponent>();
     module.Class<Shop::ItemCollectionItemPresenter>("ItemCollectionItemPresenter", shop);
     module.Class<Shop::SkerrinCollectionItemViewHelper>("SkerrinCollectionItemViewHelper", shop);
+    module.Class<Shop::TopButtonBarItemView>("TopButtonBarItemView", shop)
+        .Base<Tarnwell::Scripts::UIModule::TViewComponent>();
+    module.Class<Shop::TopButtonPresenter>("TopButtonPresenter", shop);
+    module.Class<Shop::SkerrinNewCollectionScreen>("SkerrinNewCollectionScreen", shop).Base<BaseView>();
+    module.Class<Shop::SkerrinNewCollectionScreenPresenter>("SkerrinNewCollectionScreenPresenter", shop)
+        .Attribute(ScreenInfoAttribute(Shop::SkerrinNewCollectionScreen::TemplateKey));
+
+    namespace Pack = Main::StartPack;
+    constexpr const char* pack = "Velmora.Skerrin.Skerrin.Scenes.Main.StartPack";
+    module.Class<Pack::SkerrinStartPackItemView>("SkerrinStartPackItemView", pack)
+        .Base<Tarnwell::Scripts::UIModule::TViewComponent>();
+    module.Class<Pack::SkerrinStartPackItemPresenter>("SkerrinStartPackItemPresenter", pack);
+    module.Class<Pack::SkerrinStaterPackScreenView>("SkerrinStaterPackScreenView", pack).Base<BaseView>();
+    module.Class<Pack::SkerrinStartPackScreenPresenter>("SkerrinStartPackScreenPresenter", pack)
+        .Attribute(ScreenInfoAttribute(Pack::SkerrinStaterPackScreenView::TemplateKey));
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

@@ -1,6 +1,8 @@
 #include "template/Scenes/TemplateViews.hpp"
 
 #include "engine/Assets/AssetCatalog.hpp"
+#include "template/Scenes/Main/CollectionNew/SkerrinNewCollectionScreen.hpp"
+#include "template/Scenes/Main/StartPack/SkerrinStaterPackScreenView.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPopupView.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenView.hpp"
 #include "template/Scenes/Popups/SkerrinSettingPopupView.hpp"
@@ -19,6 +21,10 @@ void RegisterTemplateViews() {
     Add(Popups::SkerrinConnectErrorPopupView::TemplateKey, &Popups::SkerrinConnectErrorPopupView::BuildTemplate);
     Add(Popups::SkerrinRateGameScreenView::TemplateKey, &Popups::SkerrinRateGameScreenView::BuildTemplate);
     Add(Popups::SkerrinSettingPopupView::TemplateKey, &Popups::SkerrinSettingPopupView::BuildTemplate);
+    Add(Main::CollectionNew::SkerrinNewCollectionScreen::TemplateKey,
+        &Main::CollectionNew::SkerrinNewCollectionScreen::BuildTemplate);
+    Add(Main::StartPack::SkerrinStaterPackScreenView::TemplateKey,
+        &Main::StartPack::SkerrinStaterPackScreenView::BuildTemplate);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

@@ -45,6 +45,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "engine/UI/UI.hpp"
 #include "engine/UI/UISystem.hpp"
+#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "services/Core/AnalyticServices/AnalyticServices.hpp"
 #include "services/Core/AnalyticServices/EventExtension.hpp"
 #include "services/Core/AnalyticServices/Signal/AnalyticSignals.hpp"
@@ -155,6 +156,9 @@ protected:
         Sk::Scenes::SkerrinBaseScreenUtils::SetInstance(nullptr);
 
         RegisterTestTypes();
+        // A fresh engine forgets the configuration readers the registry's first
+        // build left; the shipped kit configuration lists the attribution settings.
+        Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
         ::Blueprints::CsvUtils::UseRegistry(Reflection::TypeRegistry::Default());
         Tarnwell::Scripts::RegisterCoreAssets();
         Sk::Scenes::RegisterTemplateViews();

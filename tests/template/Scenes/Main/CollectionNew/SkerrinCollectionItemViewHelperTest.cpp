@@ -86,8 +86,8 @@ TEST_F(CollectionCellTest, EachStatusUnlockTypeAndIndexShowsItsElements) {
         {S::Unlocked, T::IAP, 1, 0, 0, "normal iap select"},
         {S::Unlocked, T::DailyReward, 1, 0, 0, "normal daily select"},
         {S::Unlocked, T::LuckySpin, 1, 0, 0, "normal spin select"},
-        {S::Unlocked, T::StartedPack, 1, 0, 0, "pack startPack select"},
-        {S::Unlocked, T::StartedPack, 1, 0, 1, "choosePack startPack select"},
+        {S::Unlocked, T::StartedPack, 1, 0, 0, "pack select startPack"},
+        {S::Unlocked, T::StartedPack, 1, 0, 1, "pack choosePack select startPack"},
         {S::Owned, T::StartedPack, 1, 0, 0, "normal select use"},
         {S::Unlocked, T::Progression, 1, 0, 0, "normal select"},
         {S::Unlocked, T::Gift, 1, 0, 0, "normal select"},
@@ -124,11 +124,13 @@ TEST_F(CollectionCellTest, ARecycledCellTakesOnlyTheNewestBindingsCallbacks) {
     auto cap = Model("cap", SkerrinItemStatus::Unlocked, SkerrinUnlockType::Ads, 1, 0, 0);
     hat->OnBuyItem = [&](const Shop::ItemCollectionItemModelPtr& m) { bought = m->ItemData->Id; };
     cap->OnBuyItem = hat->OnBuyItem;
-    Bind(hat);
-    // Two bindings in a row, the first still waiting for its picture when the second begins.
+    // The cell shows the cap; then it is bound to the hat, whose picture is
+    // loaded for the first time, and at once to the cap again.
+    Bind(cap);
     auto& helper = *project->Resolve<Shop::SkerrinCollectionItemViewHelper>();
     auto first = helper.BindDataItem(hat, view);
-    EXPECT_FALSE(static_cast<bool>(view->OnBuyCoin));  // no old callbacks while the picture loads
+    ASSERT_FALSE(first.IsCompleted());
+    EXPECT_FALSE(static_cast<bool>(view->OnBuyAds));  // no old callbacks while the picture loads
     auto second = helper.BindDataItem(cap, view);
     Run(first);
     Run(second);
