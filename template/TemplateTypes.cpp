@@ -16,10 +16,14 @@
 #include "template/Services/InternetService.hpp"
 #include "template/Services/NotificationTypes.hpp"
 #include "template/Services/CreativeService.hpp"
+#include "template/Services/Rewards/SkerrinRewardTypes.hpp"
+#include "template/Services/SkerrinAnimationHelper.hpp"
 #include "template/Services/SkerrinFlyingAnimationController.hpp"
 #include "template/Services/SkerrinHandleSoundWhenOpenAdsServices.hpp"
 #include "template/Services/SkerrinScreenShowServices.hpp"
 #include "template/Services/SkerrinIapServices.hpp"
+#include "template/Services/SkerrinVFXSpawnService.hpp"
+#include "template/Services/ToastController.hpp"
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/Services/SkerrinVibrateServices.hpp"
 #include "template/Signals/TemplateSignalTypes.hpp"
@@ -46,6 +50,10 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
         .Interfaces<Services::IInternetService, Engine::DI::IInitializable>();
     module.Class<Services::SkerrinFlyingAnimationController>("SkerrinFlyingAnimationController",
                                                              "Velmora.Skerrin.Skerrin.Services");
+    module.Class<Services::SkerrinVFXSpawnService>("SkerrinVFXSpawnService", "Velmora.Skerrin.Skerrin.Services");
+    module.Class<Services::ToastController>("ToastController", "Velmora.Skerrin.Skerrin.Services");
+    module.Class<Services::SkerrinAnimationHelper>("SkerrinAnimationHelper", "Velmora.Skerrin.Skerrin.Services");
+    Services::RegisterRewardTypes(module);
     module.Class<Utils::CountryFlags>("CountryFlags", "Velmora.Skerrin.Skerrin.Utils");
     module.Class<Utils::Demo>("Demo", "Velmora.Skerrin.Skerrin.Utils");
     Utils::RegisterTemplateUtilsTypes(module);

@@ -18,6 +18,7 @@ public:
     std::string Id;
     // Current amount; the inventory controller keeps it at most MaxValue.
     std::int32_t Value = 0;
+    // All the amount ever gained (the inventory controller adds each gain).
     std::int32_t TotalEarned = 0;
     // Cap, the currency table's Max when the entry was made.
     std::int32_t MaxValue = 0;

@@ -63,7 +63,8 @@ Engine::Async::Task<> SkerrinFlyingAnimationController::DoFlyingItems(
         Engine::Tween::DOMove(item->GetTransform(), endUiPos, timeAnim, false)
             .SetEase(Engine::Tween::Ease::InBack)
             .OnComplete([landing] {
-                if (landing && Tarnwell::Scripts::Utilities::ObjectPoolManager::Instance() != nullptr)
+                if (landing && landing->ActiveSelf() &&
+                    Tarnwell::Scripts::Utilities::ObjectPoolManager::Instance() != nullptr)
                     Pool::Recycle(landing);
             });
     }

@@ -24,40 +24,14 @@
 
 namespace TemplateTests {
 
-class AnalyticsLogWorld {
+// The desktop stand-in of the analytics service, installed for the life of
+// the object, and what it wrote to its log (in the current data folder).
+class AnalyticsLog {
 public:
-    // Declare the test's own signals and bind its own services in `more`,
-    // before the container starts.
-    template <class F>
-    explicit AnalyticsLogWorld(F&& more) {
-        Skerrin::RegisterTypes(world.Registry());
-        Engine::Sdk::Analytics::Set(sdk_);
-        auto orrin = std::make_shared<Tarnwell::Scripts::Models::OrrinConfig>();
-        auto attribution = std::make_shared<Core::AnalyticServices::AnalyticConfig>();
-        attribution->adjustAndroidAppToken = "testtoken";
-        orrin->gameConfigs.push_back(attribution);
-        orrin->RefreshData();
-        container = Engine::DI::DiContainer::Create(world.Registry());
-        Engine::DI::SignalBusInstaller::Install(*container);
-        container->Bind<Tarnwell::Scripts::Models::OrrinConfig>().FromInstance(orrin).AsSingle();
-        container->Bind<Tarnwell::Scripts::Utilities::ILogService>()
-            .To<Tarnwell::Scripts::Utilities::LogService>()
-            .AsSingle();
-        Core::AnalyticServices::AnalyticServicesInstaller::Install(*container);
-        more(*container);
-        container->Start();
-    }
-    AnalyticsLogWorld() : AnalyticsLogWorld([](Engine::DI::DiContainer&) {}) {}
-    ~AnalyticsLogWorld() {
-        if (container) container->End();
-    }
-    AnalyticsLogWorld(const AnalyticsLogWorld&) = delete;
-    AnalyticsLogWorld& operator=(const AnalyticsLogWorld&) = delete;
-
-    std::shared_ptr<Engine::DI::SignalBus> Bus() { return container->Resolve<Engine::DI::SignalBus>(); }
-    Core::AnalyticServices::IAnalyticServices& Analytics() {
-        return *container->Resolve<Core::AnalyticServices::IAnalyticServices>();
-    }
+    AnalyticsLog() { Engine::Sdk::Analytics::Set(sdk_); }
+    ~AnalyticsLog() { Engine::Sdk::Analytics::ResetForTests(); }
+    AnalyticsLog(const AnalyticsLog&) = delete;
+    AnalyticsLog& operator=(const AnalyticsLog&) = delete;
 
     // Every line of the log, as written.
     std::vector<nlohmann::ordered_json> Lines() const {
@@ -68,9 +42,10 @@ public:
         }
         return lines;
     }
+    std::size_t Size() const { return Lines().size(); }
 
-    // The events logged after the line `from`: the name, then each parameter
-    // as "name:type=value" ("level_start level:int32=3 restart:text=false").
+    // The events logged from line `from` on: the name, then each parameter as
+    // " name:type=value" ("level_start level:int64=3 restart:text=false").
     std::vector<std::string> Events(std::size_t from = 0) const {
         std::vector<std::string> events;
         const auto lines = Lines();
@@ -93,35 +68,79 @@ public:
         return events;
     }
 
-    // The last value written for each user property after line `from`, as
-    // "name=json", in the order first written.
+    // The user properties written from line `from` on, as "name=json", in the
+    // order written.
     std::vector<std::string> Properties(std::size_t from = 0) const {
-        std::vector<std::string> names;
-        std::vector<std::string> values;
+        std::vector<std::string> properties;
         const auto lines = Lines();
         for (std::size_t i = from; i < lines.size(); ++i) {
             const auto& line = lines[i];
             if (line.value("call", "") != "SetUserProperty") continue;
-            const std::string name = line.value("name", "");
-            const std::string value = line.value("value", "");
-            auto at = std::find(names.begin(), names.end(), name);
-            if (at == names.end()) {
-                names.push_back(name);
-                values.push_back(value);
-            } else {
-                values[at - names.begin()] = value;
-            }
+            properties.push_back(line.value("name", "") + "=" + line.value("value", ""));
         }
-        std::vector<std::string> properties;
-        for (std::size_t i = 0; i < names.size(); ++i) properties.push_back(names[i] + "=" + values[i]);
         return properties;
     }
 
-    TestSupport::ServicesWorld world;
-    std::shared_ptr<Engine::DI::DiContainer> container;
+    // Events and property writes from line `from` on, in the order they went
+    // out: "event ..." as Events gives them, "property name=json".
+    std::vector<std::string> Road(std::size_t from = 0) const {
+        std::vector<std::string> road;
+        const auto lines = Lines();
+        std::size_t event = 0;
+        const auto events = Events(from);
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            const std::string call = lines[i].value("call", "");
+            if (call == "LogEvent") road.push_back(events[event++]);
+            if (call == "SetUserProperty")
+                road.push_back("property " + lines[i].value("name", "") + "=" + lines[i].value("value", ""));
+        }
+        return road;
+    }
 
 private:
     std::shared_ptr<Engine::Sdk::DesktopAnalyticsSdk> sdk_ = std::make_shared<Engine::Sdk::DesktopAnalyticsSdk>();
+};
+
+// Binds the analytics core and its trackers, with attribution settings of
+// their own, into a container that has a log service and an OrrinConfig to
+// read them from (or binds those too when `withKitServices`).
+inline void InstallAnalyticsRoad(Engine::DI::DiContainer& container, bool withKitServices) {
+    if (withKitServices) {
+        auto orrin = std::make_shared<Tarnwell::Scripts::Models::OrrinConfig>();
+        auto attribution = std::make_shared<Core::AnalyticServices::AnalyticConfig>();
+        attribution->adjustAndroidAppToken = "testtoken";
+        orrin->gameConfigs.push_back(attribution);
+        orrin->RefreshData();
+        container.Bind<Tarnwell::Scripts::Models::OrrinConfig>().FromInstance(orrin).AsSingle();
+        container.Bind<Tarnwell::Scripts::Utilities::ILogService>()
+            .To<Tarnwell::Scripts::Utilities::LogService>()
+            .AsSingle();
+    }
+    Core::AnalyticServices::AnalyticServicesInstaller::Install(container);
+}
+
+// A project container with nothing but the analytics road, over the
+// services layer's test world (data folder, clock, store).
+class AnalyticsLogWorld {
+public:
+    AnalyticsLogWorld() {
+        Skerrin::RegisterTypes(world.Registry());
+        container = Engine::DI::DiContainer::Create(world.Registry());
+        Engine::DI::SignalBusInstaller::Install(*container);
+        InstallAnalyticsRoad(*container, true);
+        container->Start();
+    }
+    ~AnalyticsLogWorld() { container->End(); }
+    AnalyticsLogWorld(const AnalyticsLogWorld&) = delete;
+    AnalyticsLogWorld& operator=(const AnalyticsLogWorld&) = delete;
+
+    Core::AnalyticServices::IAnalyticServices& Analytics() {
+        return *container->Resolve<Core::AnalyticServices::IAnalyticServices>();
+    }
+
+    TestSupport::ServicesWorld world;
+    AnalyticsLog log;
+    std::shared_ptr<Engine::DI::DiContainer> container;
 };
 
 }  // namespace TemplateTests

@@ -15,17 +15,33 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "services/ServicesModule.hpp"
+#include "template/Models/Controllers/ISkerrinControllerData.hpp"
 #include "template/TemplateTypes.hpp"
 
 namespace TemplateTests {
 
+// Every layer up to the template, in layer order.
+inline void RegisterLayers(Engine::Reflection::TypeRegistry& registry) {
+    Engine::RegisterTypes(registry);
+    Tarnwell::Scripts::RegisterTypes(registry);
+    Core::RegisterTypes(registry);
+    Skerrin::RegisterTypes(registry);
+}
+
+// The application's own registry (TypeRegistry::Default(), which the screen
+// manager reads), with every layer registered once per test binary run,
+// whichever test comes first.
+inline Engine::Reflection::TypeRegistry& AppRegistry() {
+    auto& registry = Engine::Reflection::TypeRegistry::Default();
+    if (registry.Find<Velmora::Skerrin::Skerrin::Models::Controllers::ISkerrinControllerData>() == nullptr)
+        RegisterLayers(registry);
+    return registry;
+}
+
 inline Engine::Reflection::TypeRegistry& Registry() {
     static Engine::Reflection::TypeRegistry registry;
     static const bool registered = [] {
-        Engine::RegisterTypes(registry);
-        Tarnwell::Scripts::RegisterTypes(registry);
-        Core::RegisterTypes(registry);
-        Skerrin::RegisterTypes(registry);
+        RegisterLayers(registry);
         return true;
     }();
     (void)registered;

@@ -71,7 +71,13 @@ bool SkerrinInventoryDataController::IsCurrencyFull(const std::string& id) {
 void SkerrinInventoryDataController::ChangeCurrency(const std::string& id, std::int32_t amount,
                                                     std::int32_t finalValue) {
     const auto entry = GetCurrencyData(id);
+    const std::int32_t old = entry->Value;
+    // Every gain counts towards the earned total, which the analytics' spent
+    // total is measured from. A balance saved before gains were counted
+    // counts as earned, so nothing reads as spent that was not.
+    entry->TotalEarned = std::max(entry->TotalEarned, old);
     entry->Value = std::min(entry->MaxValue, finalValue);
+    if (entry->Value > old) entry->TotalEarned = SaturatingAdd(entry->TotalEarned, SaturatingSubtract(entry->Value, old));
     signalBus_.Fire(Signals::UpdateCurrencySignal{id, amount, finalValue});
 }
 

@@ -148,6 +148,10 @@ public:
     // "Need to implemented!!!".
     void AddGenericReward(const std::string& rewardKey, std::int32_t rewardValue,
                           Engine::RectTransform* startPosCurrency = nullptr);
+    // The key is a currency or an item, so AddGenericReward can grant it.
+    bool CanGrantGenericReward(const std::string& rewardKey) const {
+        return currencyBlueprint_.ContainsKey(rewardKey) || itemBlueprint_.ContainsKey(rewardKey);
+    }
     // Each key in map order; a failing key stops there, the keys before it are granted.
     void AddGenericReward(const Engine::OrderedMap<std::string, std::int32_t>& reward,
                           Engine::RectTransform* startPosCurrency = nullptr);

@@ -3,6 +3,7 @@
 #include "template/Models/Controllers/ISkerrinControllerData.hpp"
 #include "template/Models/Controllers/SkerrinAdsController.hpp"
 #include "template/Models/Controllers/SkerrinCommonController.hpp"
+#include "template/Models/Controllers/SkerrinDailyRewardController.hpp"
 #include "template/Models/Controllers/SkerrinHandleRewardController.hpp"
 #include "template/Models/Controllers/SkerrinIAPOwnerPackControllerData.hpp"
 #include "template/Models/Controllers/SkerrinInventoryDataController.hpp"
@@ -24,6 +25,7 @@ void RegisterTemplateControllerTypes(Engine::Reflection::ModuleBuilder& module) 
     RegisterController<SkerrinInventoryDataController>(module, "SkerrinInventoryDataController");
     RegisterController<SkerrinLevelDataController>(module, "SkerrinLevelDataController");
     RegisterController<SkerrinSettingDataController>(module, "SkerrinSettingDataController");
+    RegisterController<SkerrinDailyRewardController>(module, "SkerrinDailyRewardController");
     RegisterController<SkerrinIAPOwnerPackControllerData>(module, "SkerrinIAPOwnerPackControllerData");
     RegisterController<SkerrinHandleRewardController>(module, "SkerrinHandleRewardController");
     RegisterController<SkerrinAdsController>(module, "SkerrinAdsController");

@@ -6,6 +6,7 @@
 #include "template/ThirdPartyServices/AnalyticEvents/IAnalyticEventFactory.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/OSTRA/OSTRAEvents.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/Pelvo/PelvoEvents.hpp"
+#include "template/ThirdPartyServices/AnalyticEvents/PelvoAnalyticEventFactory.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/Quibb/QuibbEvents.hpp"
 
 namespace Velmora::Skerrin::Skerrin::ThirdPartyServices::AnalyticEvents {
@@ -148,6 +149,12 @@ void RegisterAnalyticEventsTypes(Engine::Reflection::ModuleBuilder& module) {
     module.Class<BaseAnalyticEventFactory>("BaseAnalyticEventFactory", Ns)
         .Interfaces<IAnalyticEventFactory>()
         .Abstract();
+    // The one publisher factory the build names (TAPPEL_ANALYTICS_PUBLISHER):
+    // discovery binds every concrete factory, and the analytics handler
+    // accepts exactly one.
+#if defined(TAPPEL_PUBLISHER_PELVO)
+    module.Class<PelvoAnalyticEventFactory>("PelvoAnalyticEventFactory", Ns).Base<BaseAnalyticEventFactory>();
+#endif
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::ThirdPartyServices::AnalyticEvents

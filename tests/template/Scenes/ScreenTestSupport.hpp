@@ -57,7 +57,9 @@
 #include "template/Services/SkerrinSoundServices.hpp"
 #include "template/TemplateTypes.hpp"
 #include "template/ThirdPartyServices/AnalyticEvents/Pelvo/PelvoEvents.hpp"
+#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
+#include "tests/template/TemplateTestSupport.hpp"
 
 namespace ScreenTests {
 
@@ -109,14 +111,7 @@ public:
 };
 
 inline void RegisterTestTypes() {
-    auto& registry = Reflection::TypeRegistry::Default();
-    // Other tests of this binary may have entered the layers already.
-    if (registry.Find<Sk::Scenes::SkerrinBaseScreenUtils>() == nullptr) {
-        Engine::RegisterTypes(registry);
-        Tarnwell::Scripts::RegisterTypes(registry);
-        Core::RegisterTypes(registry);
-        Skerrin::RegisterTypes(registry);
-    }
+    auto& registry = TemplateTests::AppRegistry();
     if (registry.Find<TestSceneInstaller>() != nullptr) return;
     Reflection::ModuleBuilder module(registry, "ScreenTests");
     module.Class<TestSceneInstaller>("TestSceneInstaller", "ScreenTests").Base<UIModule::BaseSceneInstaller>();
@@ -156,10 +151,10 @@ protected:
         Sk::Scenes::SkerrinBaseScreenUtils::SetInstance(nullptr);
 
         RegisterTestTypes();
-        // A fresh engine forgets the configuration readers the registry's first
+        ::Blueprints::CsvUtils::UseRegistry(Reflection::TypeRegistry::Default());
+        // A fresh engine has forgotten the record readers the registry's first
         // build left; the shipped kit configuration lists the attribution settings.
         Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
-        ::Blueprints::CsvUtils::UseRegistry(Reflection::TypeRegistry::Default());
         Tarnwell::Scripts::RegisterCoreAssets();
         Sk::Scenes::RegisterTemplateViews();
         for (const char* clip : {"click_button", "button_click"})

@@ -76,11 +76,14 @@ protected:
         Engine::Storage::Paths::SetAssetsFolder(fs::path(TAPPEL_SOURCE_ASSETS_DIR));
         Engine::Assets::Resources::ResetForTests();
         Engine::Storage::Files::CreateDirectories(temp / "data");
+        // The device's own store (the placeholder ads keep their flag there) opens in this folder.
+        Engine::Storage::KeyValueStore::ResetDefaultForTests();
         Tarnwell::Scripts::RegisterCoreAssets();
         ::Skerrin::RegisterTemplateAssets();
     }
     ~ProgressWorld() override {
         if (container) container->End();
+        Engine::Storage::KeyValueStore::ResetDefaultForTests();
         Engine::Storage::Paths::ResetForTests();
         Engine::Assets::Resources::ResetForTests();
     }
@@ -88,9 +91,9 @@ protected:
     // Builds and starts the container around the current records.
     void StartContainer() {
         values = std::make_unique<Engine::Storage::KeyValueStore>(temp / "settings.sqlite");
-        store = std::make_shared<Tarnwell::Scripts::Utilities::HandleLocalUserDataServices>(
-            log, TemplateTests::Registry(), *values);
-        container = Engine::DI::DiContainer::Create(TemplateTests::Registry());
+        store = std::make_shared<Tarnwell::Scripts::Utilities::HandleLocalUserDataServices>(log, ClassRegistry(),
+                                                                                             *values);
+        container = Engine::DI::DiContainer::Create(ClassRegistry());
         Engine::DI::SignalBusInstaller::Install(*container);
         container->Bind<Tarnwell::Scripts::Utilities::ILogService>().FromInstance(
             std::shared_ptr<Tarnwell::Scripts::Utilities::ILogService>(&log, [](auto*) {}));
@@ -119,6 +122,8 @@ protected:
     }
     // For fixtures that add services of their own.
     virtual void BindMore(Engine::DI::DiContainer&) {}
+    // For fixtures that add classes of their own.
+    virtual Engine::Reflection::TypeRegistry& ClassRegistry() { return TemplateTests::Registry(); }
 
     void BindRecords() {
         container->Bind<SkerrinInventoryData>().FromInstance(inventoryRecord).WhenInjectedInto<SkerrinInventoryDataController>();

@@ -154,14 +154,7 @@ protected:
     // The screen manager reads screen attributes from the application's
     // registry, so the project here is built over that one.
     static Reflection::TypeRegistry& AppRegistry() {
-        auto& registry = Reflection::TypeRegistry::Default();
-        if (registry.Find<SkerrinLoadingScreenPresenter>() == nullptr) {
-            Engine::RegisterTypes(registry);
-            Tarnwell::Scripts::RegisterTypes(registry);
-            ::Core::RegisterTypes(registry);
-            ::Skerrin::RegisterTypes(registry);
-        }
-        return registry;
+        return TemplateTests::AppRegistry();
     }
 
     DI::DiContainer& Project() {

@@ -21,9 +21,9 @@ namespace Events = Velmora::Skerrin::Skerrin::ThirdPartyServices::AnalyticEvents
 using Core::AnalyticServices::Data::IEvent;
 
 TEST(PublisherEventsTest, EveryRecordSetGoesOutUnderItsWireNamesAndTypedParameters) {
-    TemplateTests::AnalyticsLogWorld log;
-    log.Analytics().Start();
-    const std::size_t start = log.Lines().size();
+    TemplateTests::AnalyticsLogWorld road;
+    road.Analytics().Start();
+    const std::size_t start = road.log.Size();
     struct Case {
         std::shared_ptr<IEvent> record;
         std::string logged;
@@ -69,10 +69,10 @@ TEST(PublisherEventsTest, EveryRecordSetGoesOutUnderItsWireNamesAndTypedParamete
     };
     std::vector<std::string> expected;
     for (const auto& c : cases) {
-        log.Analytics().Track(c.record);
+        road.Analytics().Track(c.record);
         expected.push_back(c.logged);
     }
-    EXPECT_EQ(log.Events(start), expected);
+    EXPECT_EQ(road.log.Events(start), expected);
 }
 
 }  // namespace
