@@ -8,6 +8,10 @@ namespace Engine::UI {
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
                                                               Vector2& localPoint) {
     if (!rect) return false;
+    // A rectangle scaled flat on an axis (a folded list, a star not yet grown)
+    // covers no point: it has no local point to give.
+    const Vector3 scale = rect->LossyScale();
+    if (std::fabs(scale.X) < 1e-6f || std::fabs(scale.Y) < 1e-6f) return false;
     // The rectangle's plane: the point is taken along the screen's normal.
     const Vector3 origin = rect->TransformPoint(Vector3::Zero());
     const Vector3 normal = rect->TransformDirection({0.0f, 0.0f, 1.0f});

@@ -97,9 +97,8 @@ Engine::UI::Text* Title(const std::string& name, Engine::Transform* parent, cons
     return Label(name, parent, text, Look::TitleSize, Look::Cream, {width, 110.0f}, position, true);
 }
 
-Engine::UI::Button* RoundButton(const std::string& name, Engine::Transform* parent, const std::string& label,
-                                const ButtonStyle& style, Vector2 size, Vector2 position) {
-    Engine::UI::Button* button = Engine::UI::DefaultControls::CreateButton(name, parent);
+Engine::UI::Button* StyleRoundButton(Engine::UI::Button* button, const std::string& label, const ButtonStyle& style,
+                                     Vector2 size, Vector2 position) {
     Place(button->GetRectTransform(), size, position);
     auto* image = button->GetComponent<Engine::UI::Image>();
     image->SetColor(Color::White());
@@ -111,6 +110,32 @@ Engine::UI::Button* RoundButton(const std::string& name, Engine::Transform* pare
         Engine::UI::RectTransformUtility::Stretch(text->GetRectTransform());
     }
     return button;
+}
+
+Engine::UI::Button* RoundButton(const std::string& name, Engine::Transform* parent, const std::string& label,
+                                const ButtonStyle& style, Vector2 size, Vector2 position) {
+    return StyleRoundButton(Engine::UI::DefaultControls::CreateButton(name, parent), label, style, size, position);
+}
+
+SkerrinCurrencyView* CoinCounter(Engine::Transform* parent, Vector2 position) {
+    const Vector2 size{340.0f, 110.0f};
+    Engine::UI::Image* pill = Engine::UI::DefaultControls::CreateImage("CurrencyView", parent);
+    pill->SetSprite(RoundedSprite(size, size.Y / 2.0f, Look::Slot, Look::ButtonOutline, Look::SlotEdge));
+    Place(pill->GetRectTransform(), size, position);
+    auto* counter = pill->GetGameObject()->AddComponent<SkerrinCurrencyView>();
+    counter->currencyId = "Coin";
+
+    Engine::UI::Image* coin = Engine::UI::DefaultControls::CreateImage("CoinIcon", pill->GetTransform());
+    coin->SetSprite(CircleSprite(84.0f, Look::Sun, 8.0f, Look::SunEdge));
+    coin->SetRaycastTarget(false);
+    Place(coin->GetRectTransform(), {84.0f, 84.0f}, {-size.X / 2.0f + 58.0f, 0.0f});
+    Label("Mark", coin->GetTransform(), "$", 52, Look::SunEdge, {84.0f, 84.0f}, {0.0f, 0.0f}, true);
+    counter->CurrencyIcon = coin->GetGameObject();
+
+    Engine::UI::Text* value = Label("Value", pill->GetTransform(), "0", Look::BodySize, Look::Cream,
+                                    {size.X - 130.0f, size.Y}, {40.0f, 0.0f}, true);
+    counter->currencyValueText = value;
+    return counter;
 }
 
 Engine::UI::Text* LabelOf(const Engine::UI::Button& button) {

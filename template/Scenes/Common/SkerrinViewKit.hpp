@@ -23,6 +23,7 @@
 #include "engine/UI/Image.hpp"
 #include "engine/UI/Text.hpp"
 #include "template/Scenes/Common/SkerrinLook.hpp"
+#include "template/Scenes/Common/SkerrinCurrencyView.hpp"
 #include "template/Scenes/Common/SkerrinOnOffButton.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes::ViewKit {
@@ -77,6 +78,26 @@ Engine::UI::Text* LabelOf(const Engine::UI::Button& button);
 // A round icon button (a close cross, a gear) with a glyph drawn as text.
 Engine::UI::Button* CircleButton(const std::string& name, Engine::Transform* parent, const std::string& glyph,
                                  const ButtonStyle& style, float diameter, Engine::Vector2 position);
+
+// Styles a button object made by the caller (any button class): a rounded
+// image in the style and a bold label filling it (no label when empty).
+Engine::UI::Button* StyleRoundButton(Engine::UI::Button* button, const std::string& label, const ButtonStyle& style,
+                                     Engine::Vector2 size, Engine::Vector2 position);
+// A rounded button of a button class of the caller's, such as a button that
+// waits for an ad.
+template <class TButton>
+TButton* RoundButtonOf(const std::string& name, Engine::Transform* parent, const std::string& label,
+                       const ButtonStyle& style, Engine::Vector2 size, Engine::Vector2 position) {
+    Engine::GameObject* object = Engine::UI::DefaultControls::CreateUIObject(name, parent);
+    object->AddComponent<Engine::UI::Image>();
+    auto* button = object->AddComponent<TButton>();
+    StyleRoundButton(button, label, style, size, position);
+    return button;
+}
+
+// The coin counter: a navy pill with the coin and the amount, following the
+// currency "Coin" once its screen subscribes it.
+SkerrinCurrencyView* CoinCounter(Engine::Transform* parent, Engine::Vector2 position);
 
 // An on/off switch: a button whose on look (a green pill "ON") and off look
 // (a navy pill "OFF") are the toggle's on and off objects.

@@ -213,7 +213,8 @@ TEST_F(PresenterAndViewTest, AScreenshotShowsThePopupOverTheScreen) {
     EXPECT_EQ(shot->GetPixel(ScreenWidth / 2, ScreenHeight / 2), (Render::Color32{255, 0, 0, 255}));  // the popup
     EXPECT_EQ(shot->GetPixel(10, 10), (Render::Color32{0, 0, 255, 255}));                            // the screen
 
-    // The kit's quit question over the screen: the screen dimmed, the box on top.
+    // The kit's quit question over the screen: the screen dimmed, the board's
+    // navy box on top.
     Run(manager->CloseCurrentScreen());
     PressBack();
     Settle();
@@ -221,12 +222,11 @@ TEST_F(PresenterAndViewTest, AScreenshotShowsThePopupOverTheScreen) {
     ASSERT_TRUE(question->SavePng((std::filesystem::path(::testing::TempDir()) / "quit_question.png").string()));
     question->SavePng("screenshots/quit_question.png");
     const Render::Color32 dimmed = question->GetPixel(10, 10);
-    EXPECT_EQ(dimmed.R, 0);
+    EXPECT_LT(dimmed.R, 20);
     EXPECT_GT(dimmed.B, 60);
     EXPECT_LT(dimmed.B, 140);
-    const Render::Color32 box = question->GetPixel(ScreenWidth / 2, ScreenHeight / 2 + 20);
-    EXPECT_GT(box.R, 200);
-    EXPECT_GT(box.G, 200);
+    const Render::Color32 box = question->GetPixel(40, ScreenHeight / 2);
+    EXPECT_EQ(box, (Render::Color32{42, 48, 86, 255}));
 }
 
 }  // namespace

@@ -19,6 +19,22 @@ protected:
     }
 };
 
+TEST_F(RaycastTest, AGraphicScaledFlatTakesNoHits) {
+    Canvas* canvas = PixelCanvas();
+    Button* below = DefaultControls::CreateButton("Below", canvas->GetTransform());
+    Place(below->GetGameObject(), 50, 20, 100, 40);
+    // Far from the pointer, and folded away to nothing (as a dropdown item).
+    Button* folded = DefaultControls::CreateButton("Folded", canvas->GetTransform());
+    Place(folded->GetGameObject(), 300, 300, 100, 40);
+    for (Vector3 scale : {Vector3{0, 0, 0}, Vector3{1, 0, 1}, Vector3{0, 1, 1}}) {
+        folded->GetTransform()->SetLocalScale(scale);
+        auto results = RaycastAll(60, 30);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].Target, below->GetGameObject());
+        EXPECT_TRUE(RaycastAll(350, 320).empty());
+    }
+}
+
 TEST_F(RaycastTest, FindsTheButtonUnderThePointerUnlessItsGroupLetsEventsThrough) {
     Canvas* canvas = PixelCanvas();
     auto* raycaster = canvas->GetComponent<GraphicRaycaster>();

@@ -21,6 +21,7 @@
 #include "core/Scripts/UIModule/BaseView.hpp"
 #include "core/Scripts/UIModule/ScreenInfoAttribute.hpp"
 #include "core/Scripts/UIModule/UIScreenTransition.hpp"
+#include "core/Scripts/Utilities/UserData/UserDataLoadedSignal.hpp"
 #include "core/Scripts/UIModule/RootUICanvas.hpp"
 #include "core/Scripts/UIModule/SceneDirector.hpp"
 #include "core/Scripts/UIModule/ScreenManager.hpp"
@@ -145,6 +146,8 @@ protected:
         Render::RenderSystem::Main().SetBackend(&backend);
         Audio::SoundManager::Instance().ResetForTests();
         audio = &Audio::AudioDevice::Instance().UseSilent();
+        // Other tests of the binary may have moved the folders.
+        Storage::Paths::ResetForTests();
         Storage::Paths::SetDataFolder(folder.Path());
         UIModule::SceneDirector::CurrentSceneName.clear();
         // Each test builds its own project: the click service must take its services.
@@ -156,6 +159,8 @@ protected:
         // build left; the shipped kit configuration lists the attribution settings.
         Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
         Tarnwell::Scripts::RegisterCoreAssets();
+        // The engine's reset forgot the record types of the kit configuration's entries.
+        Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
         Sk::Scenes::RegisterTemplateViews();
         for (const char* clip : {"click_button", "button_click"})
             Assets::AssetCatalog::Add<Audio::AudioClip>(
@@ -168,10 +173,14 @@ protected:
         TestProjectInstaller::Extra = extraBindings;
         DI::ProjectContext::Create([](GameObject& object) { object.AddComponent<TestProjectInstaller>(); });
         project = DI::ProjectContext::ProjectContainer();
+        if (project == nullptr)
+            for (const std::string& line : engine.Console().Messages()) std::cout << line << "\n";
         ASSERT_NE(project, nullptr);
         screens = project->Resolve<UIModule::ScreenManager>().get();
         bus = project->Resolve<DI::SignalBus>().get();
         project->Resolve<Core::AnalyticServices::IAnalyticServices>()->Start();
+        // The settings are "loaded": the audio service follows their volumes from now on.
+        bus->Fire(Tarnwell::Scripts::Utilities::UserDataLoadedSignal{});
         bus->Subscribe<Core::AnalyticServices::Signal::EventTrackedSignal>([this](const auto& signal) {
             using Sk::ThirdPartyServices::AnalyticEvents::Pelvo::ButtonClick;
             if (const auto* click = dynamic_cast<const ButtonClick*>(signal.TrackedEvent.get()))
@@ -188,6 +197,7 @@ protected:
         Render::RenderSystem::Main().ResetForTests();
         Render::Display::ResetForTests();
         Audio::SoundManager::Instance().ResetForTests();
+        Storage::Paths::ResetForTests();
     }
 
     static void BuildScene() {
