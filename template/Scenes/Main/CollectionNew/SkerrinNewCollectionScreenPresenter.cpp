@@ -7,10 +7,6 @@
 #include "engine/Core/Errors.hpp"
 #include "engine/Render/Sprite.hpp"
 #include "template/Extension/SkerrinExtension.hpp"
-#if __has_include("template/Scenes/Main/Home/SkerrinHomeTapToPlayScreenPresenter.hpp")
-#include "template/Scenes/Main/Home/SkerrinHomeTapToPlayScreenPresenter.hpp"
-#define TEMP_HOME 1
-#endif
 #include "template/Scenes/Main/StartPack/SkerrinStartPackScreenPresenter.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes::Main::CollectionNew {
@@ -305,11 +301,8 @@ void SkerrinNewCollectionScreenPresenter::StartRandomDraw() {
 }
 
 Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::OnClickHomeButton() {
-#ifdef TEMP_HOME
-    co_await screenManager.OpenScreen<SkerrinHomeTapToPlayScreenPresenter>();
-#else
-    co_return;
-#endif
+    // Back to the screen the shop was opened from (the tap-to-play home).
+    co_await CloseViewAsync();
 }
 
 void SkerrinNewCollectionScreenPresenter::Dispose() {
