@@ -18,6 +18,7 @@
 #include "template/Services/CreativeService.hpp"
 #include "template/Services/Rewards/SkerrinRewardTypes.hpp"
 #include "template/Services/SkerrinAnimationHelper.hpp"
+#include "template/Services/SkerrinAnalyticHandler.hpp"
 #include "template/Services/SkerrinFlyingAnimationController.hpp"
 #include "template/Services/SkerrinHandleSoundWhenOpenAdsServices.hpp"
 #include "template/Services/SkerrinScreenShowServices.hpp"
@@ -64,6 +65,8 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
         .Interfaces<Services::IVibrate>();
     module.Class<Services::SkerrinHandleSoundWhenOpenAdsServices>("SkerrinHandleSoundWhenOpenAdsServices",
                                                                    "Velmora.Skerrin.Skerrin.Services");
+    module.Class<Services::SkerrinAnalyticHandler>("SkerrinAnalyticHandler", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Engine::DI::IInitializable, Engine::DI::IDisposable>();
     constexpr const char* ThirdPartyNs = "Velmora.Skerrin.Skerrin.ThirdPartyServices";
     module.Class<ThirdPartyServices::SkerrinAdServiceWrapper>("SkerrinAdServiceWrapper", ThirdPartyNs)
         .Interfaces<Engine::DI::IInitializable>();

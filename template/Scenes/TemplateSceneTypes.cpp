@@ -3,6 +3,7 @@
 #include "core/Scripts/UIModule/BaseView.hpp"
 #include "core/Scripts/UIModule/ScreenInfoAttribute.hpp"
 #include "template/Scenes/Base/SkerrinBaseScreenUtils.hpp"
+#include "template/Scenes/Common/SkerrinAdsButton.hpp"
 #include "template/Scenes/Common/SkerrinLuckyBarView.hpp"
 #include "template/Scenes/Common/SkerrinOnOffButton.hpp"
 #include "template/Scenes/Common/SkerrinSettingButtonView.hpp"
@@ -10,8 +11,10 @@
 #include "template/Scenes/Main/CollectionNew/SkerrinNewCollectionScreenPresenter.hpp"
 #include "template/Scenes/Main/StartPack/SkerrinStartPackScreenPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPresenter.hpp"
+#include "template/Scenes/Popups/SkerrinItemUnlockPopupPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinSettingPopupPresenter.hpp"
+#include "template/Scenes/Popups/SkerrinSuggestPopupPresenter.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes {
 
@@ -22,6 +25,7 @@ void RegisterTemplateSceneTypes(Engine::Reflection::ModuleBuilder& module) {
     constexpr const char* scenes = "Velmora.Skerrin.Skerrin.Scenes";
     constexpr const char* popups = "Velmora.Skerrin.Skerrin.Scenes.Popups";
     module.Class<SkerrinBaseScreenUtils>("SkerrinBaseScreenUtils", scenes);
+    module.Class<SkerrinAdsButton>("SkerrinAdsButton", scenes);
     module.Class<SkerrinOnOffButton>("SkerrinOnOffButton", scenes);
     module.Class<SkerrinSettingButtonView>("SkerrinSettingButtonView", scenes);
     module.Class<SkerrinStarRateView>("SkerrinStarRateView", scenes);
@@ -30,6 +34,12 @@ void RegisterTemplateSceneTypes(Engine::Reflection::ModuleBuilder& module) {
     module.Class<Popups::SkerrinConnectErrorPopupView>("SkerrinConnectErrorPopupView", popups).Base<BaseView>();
     module.Class<Popups::SkerrinConnectErrorPresenter>("SkerrinConnectErrorPresenter", popups)
         .Attribute(PopupInfoAttribute(Popups::SkerrinConnectErrorPopupView::TemplateKey, true, false, false));
+    module.Class<Popups::SkerrinItemUnlockPopupView>("SkerrinItemUnlockPopupView", popups).Base<BaseView>();
+    module.Class<Popups::SkerrinItemUnlockPopupPresenter>("SkerrinItemUnlockPopupPresenter", popups)
+        .Attribute(PopupInfoAttribute(Popups::SkerrinItemUnlockPopupView::TemplateKey, true, true, false));
+    module.Class<Popups::SkerrinSuggestPopupView>("SkerrinSuggestPopupView", popups).Base<BaseView>();
+    module.Class<Popups::SkerrinSuggestPopupPresenter>("SkerrinSuggestPopupPresenter", popups)
+        .Attribute(PopupInfoAttribute(Popups::SkerrinSuggestPopupView::TemplateKey, true, true, false));
     module.Class<Popups::SkerrinRateGameScreenView>("SkerrinRateGameScreenView", popups).Base<BaseView>();
     module.Class<Popups::SkerrinRateGameScreenPresenter>("SkerrinRateGameScreenPresenter", popups)
         .Attribute(PopupInfoAttribute(Popups::SkerrinRateGameScreenView::TemplateKey, true, true, false));

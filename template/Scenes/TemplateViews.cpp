@@ -4,8 +4,10 @@
 #include "template/Scenes/Main/CollectionNew/SkerrinNewCollectionScreen.hpp"
 #include "template/Scenes/Main/StartPack/SkerrinStaterPackScreenView.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPopupView.hpp"
+#include "template/Scenes/Popups/SkerrinItemUnlockPopupView.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenView.hpp"
 #include "template/Scenes/Popups/SkerrinSettingPopupView.hpp"
+#include "template/Scenes/Popups/SkerrinSuggestPopupView.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes {
 
@@ -19,6 +21,8 @@ void Add(const char* key, Engine::Assets::AssetCatalog::PrefabBuilder build) {
 
 void RegisterTemplateViews() {
     Add(Popups::SkerrinConnectErrorPopupView::TemplateKey, &Popups::SkerrinConnectErrorPopupView::BuildTemplate);
+    Add(Popups::SkerrinItemUnlockPopupView::TemplateKey, &Popups::SkerrinItemUnlockPopupView::BuildTemplate);
+    Add(Popups::SkerrinSuggestPopupView::TemplateKey, &Popups::SkerrinSuggestPopupView::BuildTemplate);
     Add(Popups::SkerrinRateGameScreenView::TemplateKey, &Popups::SkerrinRateGameScreenView::BuildTemplate);
     Add(Popups::SkerrinSettingPopupView::TemplateKey, &Popups::SkerrinSettingPopupView::BuildTemplate);
     Add(Main::CollectionNew::SkerrinNewCollectionScreen::TemplateKey,

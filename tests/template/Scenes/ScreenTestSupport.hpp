@@ -46,7 +46,6 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "engine/UI/UI.hpp"
 #include "engine/UI/UISystem.hpp"
-#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "services/Core/AnalyticServices/AnalyticServices.hpp"
 #include "services/Core/AnalyticServices/EventExtension.hpp"
 #include "services/Core/AnalyticServices/Signal/AnalyticSignals.hpp"
@@ -159,8 +158,6 @@ protected:
         // build left; the shipped kit configuration lists the attribution settings.
         Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
         Tarnwell::Scripts::RegisterCoreAssets();
-        // The engine's reset forgot the record types of the kit configuration's entries.
-        Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
         Sk::Scenes::RegisterTemplateViews();
         for (const char* clip : {"click_button", "button_click"})
             Assets::AssetCatalog::Add<Audio::AudioClip>(
