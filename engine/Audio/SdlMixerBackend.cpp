@@ -21,6 +21,9 @@ int MixerVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
+    // The frame loop answers SIGINT and SIGTERM itself (QuitSignals), in a
+    // window as headless; SDL's handlers would turn them into an event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -147,12 +147,20 @@ public:
         return text;
     }
 
-    // Reads a declared name (case-sensitive), a decimal number (sign and surrounding
-    // white space allowed), or names separated by commas, whose values are combined.
+    // Reads a declared name (case-sensitive) or the decimal number (sign and
+    // surrounding white space allowed) of a declared value. A flag set also
+    // reads any number of its underlying type and names separated by commas,
+    // whose values are combined; other enums refuse both, since no value of
+    // theirs is made of others.
     static std::optional<E> TryParse(std::string_view text) {
         text = Trim(text);
         if (text.empty()) return std::nullopt;
-        if (IsNumberStart(text.front())) return ParseNumber(text);
+        if (IsNumberStart(text.front())) {
+            const auto number = ParseNumber(text);
+            if (number && !IsFlags() && !IsDefined(*number)) return std::nullopt;
+            return number;
+        }
+        if (!IsFlags()) return ValueNamed(text);
         Unsigned combined = 0;
         while (true) {
             const std::size_t comma = text.find(',');

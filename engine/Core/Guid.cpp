@@ -2,6 +2,7 @@
 
 #include "engine/Core/Errors.hpp"
 #include "engine/Core/Random.hpp"
+#include "engine/Core/SystemRandom.hpp"
 
 namespace Engine {
 
@@ -43,6 +44,13 @@ std::optional<Guid> ReadDigits(std::string_view text, bool hyphenated) {
     return Guid(bytes);
 }
 
+// 122 random bits marked as a random (version 4) RFC 4122 GUID.
+Guid Version4(std::array<std::uint8_t, 16> bytes) {
+    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
+    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    return Guid(bytes);
+}
+
 }  // namespace
 
 Guid Guid::NewGuid() {
@@ -51,9 +59,13 @@ Guid Guid::NewGuid() {
         const std::uint32_t bits = Random::NextUInt32();
         for (std::size_t i = 0; i < 4; ++i) bytes[word * 4 + i] = static_cast<std::uint8_t>(bits >> (8 * i));
     }
-    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
-    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
-    return Guid(bytes);
+    return Version4(bytes);
+}
+
+Guid Guid::NewSystemGuid() {
+    std::array<std::uint8_t, 16> bytes{};
+    SystemRandom::Fill(bytes);
+    return Version4(bytes);
 }
 
 std::string Guid::ToString(std::string_view format) const {

@@ -1,6 +1,8 @@
 #pragma once
 // A 128-bit identifier. New ones are random version-4 GUIDs drawn from the
-// engine random source; texts use the standard hexadecimal forms.
+// engine random source (NewGuid: seeded, so tests replay them) or from the
+// operating system's (NewSystemGuid: unique across processes and devices);
+// texts use the standard hexadecimal forms.
 #include <array>
 #include <compare>
 #include <cstddef>
@@ -22,6 +24,10 @@ public:
     static constexpr Guid Empty() { return Guid(); }
     // A new random version-4 GUID; callable from any thread.
     static Guid NewGuid();
+    // A new random version-4 GUID from the operating system's random source,
+    // whatever the engine generator's seed: for ids that must never collide
+    // (installs, sessions). Callable from any thread.
+    static Guid NewSystemGuid();
 
     // "D" (default): 36 lower-case characters, 8-4-4-4-12 digits joined by hyphens.
     // "N": the 32 digits alone. "B": the D form in braces. "P": the D form in parentheses.

@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/Core/Errors.hpp"
 #include "engine/Input/EventSystem.hpp"
@@ -112,15 +113,21 @@ class InputState {
 public:
     static InputState& Get() {
         // Never destroyed: components may read input while the process exits.
-        static InputState* state = new InputState();
-        return *state;
+        if (instance_ == nullptr) instance_ = new InputState();
+        instance_->Register();
+        return *instance_;
     }
+    // Null until input is first used.
+    static InputState* Existing() { return instance_; }
 
     const Snapshot& Current() const { return snapshot_; }
 
     void Feed(const InputEvent& event) { script_.push_back(event); }
     void SetOrientation(std::optional<DeviceOrientation> orientation) { orientationStandIn_ = orientation; }
 
+    // As in a process that has not read input yet: nothing held or queued,
+    // and out of the frame loop until the next read, so no launch focus is
+    // sent and no snapshot taken meanwhile.
     void Reset() {
         snapshot_ = Snapshot{};
         mouseQueue_.clear();
@@ -128,13 +135,18 @@ public:
         script_.clear();
         windowEvents_.clear();
         orientationStandIn_.reset();
+        mouseFromTouch_ = false;
+        if (system_ != 0) PlayerLoop::Main().RemoveSystem(std::exchange(system_, 0));
     }
 
 private:
-    InputState() {
+    InputState() = default;
+
+    void Register() {
+        if (system_ != 0) return;
         // The render system first: its events are pumped before this system runs.
         (void)Render::RenderSystem::Main();
-        PlayerLoop::Main().AddSystem(FramePhase::PlatformEvents, "Input.Frame", [this] { Frame(); });
+        system_ = PlayerLoop::Main().AddSystem(FramePhase::PlatformEvents, "Input.Frame", [this] { Frame(); });
     }
 
     void Frame() {
@@ -346,6 +358,8 @@ private:
     std::vector<InputEvent> windowEvents_;
     std::optional<DeviceOrientation> orientationStandIn_;
     bool mouseFromTouch_ = false;
+    PlayerLoop::SystemId system_ = 0;
+    static inline InputState* instance_ = nullptr;
 };
 
 const Snapshot& Now() {
@@ -427,7 +441,7 @@ void InputSystem::SetDeviceOrientation(std::optional<DeviceOrientation> orientat
 }
 
 void InputSystem::ResetForTests() {
-    InputState::Get().Reset();
+    if (InputState* state = InputState::Existing()) state->Reset();
 }
 
 }  // namespace Engine::Input

@@ -103,8 +103,9 @@ public:
     // The stand-in for a device's orientation sensor; nullopt follows the display again.
     static void SetDeviceOrientation(std::optional<DeviceOrientation> orientation);
 
-    // Empty snapshot, no held keys, buttons or touches, no script, no
-    // orientation stand-in; stays registered.
+    // As before the first read: empty snapshot, no held keys, buttons or
+    // touches, no script, no orientation stand-in, and out of the frame loop
+    // until input is read (or EnsureRegistered called) again.
     static void ResetForTests();
 };
 

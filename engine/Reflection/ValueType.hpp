@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <list>
 #include <map>
 #include <memory>
@@ -111,14 +112,16 @@ struct ValueType {
     std::any (*WrapShared)(std::shared_ptr<void> pointee) = nullptr;
     std::shared_ptr<void> (*UnwrapShared)(const std::any& value) = nullptr;
 
-    // Enums: a declared name (case-sensitive), a decimal number or names
-    // joined by commas (undeclared enums read numbers only); the text form
-    // (declared name, flag names joined by ", ", else the number); and the
-    // value as a 64-bit number and back.
+    // Enums: a declared name (case-sensitive) or number, and for a flag set
+    // any number or names joined by commas (enums without a declared table
+    // read numbers only); the text form (declared name, flag names joined by
+    // ", ", else the number); and the value as a 64-bit number and back. A
+    // number that does not fit, or that an enum with a table but no flags
+    // does not declare, gives none.
     std::optional<std::any> (*ParseEnum)(std::string_view text) = nullptr;
     std::string (*EnumText)(const std::any& value) = nullptr;
     std::int64_t (*EnumToInteger)(const std::any& value) = nullptr;
-    std::any (*EnumFromInteger)(std::int64_t value) = nullptr;
+    std::optional<std::any> (*EnumFromInteger)(std::int64_t value) = nullptr;
 };
 
 class ValueTypes {
@@ -403,8 +406,20 @@ ValueType* Describe() {
             if (typed == nullptr) throw InvalidCastException();
             return static_cast<std::int64_t>(static_cast<U>(*typed));
         };
-        type->EnumFromInteger = [](std::int64_t value) -> std::any {
-            return static_cast<V>(static_cast<U>(value));
+        type->EnumFromInteger = [](std::int64_t value) -> std::optional<std::any> {
+            bool fits;
+            if constexpr (std::is_signed_v<U>)
+                fits = value >= static_cast<std::int64_t>(std::numeric_limits<U>::min()) &&
+                       value <= static_cast<std::int64_t>(std::numeric_limits<U>::max());
+            else
+                fits = value >= 0 &&
+                       static_cast<std::uint64_t>(value) <= static_cast<std::uint64_t>(std::numeric_limits<U>::max());
+            if (!fits) return std::nullopt;
+            const auto typed = static_cast<V>(static_cast<U>(value));
+            if constexpr (DeclaredEnum<V>) {
+                if (!EnumInfo<V>::IsFlags() && !EnumInfo<V>::IsDefined(typed)) return std::nullopt;
+            }
+            return std::any(typed);
         };
         if constexpr (DeclaredEnum<V>) {
             type->EnumDeclared = true;

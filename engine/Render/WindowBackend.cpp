@@ -47,6 +47,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options,
         return nullptr;
     }
 #endif
+    // The frame loop answers SIGINT and SIGTERM itself (QuitSignals), in a
+    // window as headless; SDL's handlers would turn them into an event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         SetError(error, SDL_GetError());
         return nullptr;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/Console/Console.hpp"
+#include "engine/Scene/QuitSignals.hpp"
 #include "engine/Scene/Time.hpp"
 
 namespace Engine {
@@ -73,6 +74,7 @@ void PlayerLoop::Step(int frames, double deltaSeconds) {
 
 std::int64_t PlayerLoop::Run(std::int64_t maxFrames) {
     using Clock = std::chrono::steady_clock;
+    const QuitSignals signals;  // Ctrl+C and kill end the run like a window's close
     std::int64_t frames = 0;
     auto last = Clock::now();
     while (!quitRequested_ && (maxFrames <= 0 || frames < maxFrames)) {
@@ -86,6 +88,7 @@ std::int64_t PlayerLoop::Run(std::int64_t maxFrames) {
             const auto budget = std::chrono::duration<double>(1.0 / rate);
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(budget));
         }
+        if (QuitSignals::Received()) RequestQuit();
     }
     Shutdown();
     return frames;

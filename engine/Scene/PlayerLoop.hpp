@@ -54,8 +54,9 @@ public:
     void RunFrame(double realDeltaSeconds);
     // Manual clock: runs the given number of frames of dt seconds each.
     void Step(int frames = 1, double deltaSeconds = 1.0 / 60.0);
-    // Real clock: runs at the target frame rate until quit is requested or
-    // maxFrames (when positive) have run, then shuts down. Returns frames run.
+    // Real clock: runs at the target frame rate until quit is requested (also
+    // by SIGINT or SIGTERM meanwhile, see QuitSignals) or maxFrames (when
+    // positive) have run, then shuts down. Returns frames run.
     std::int64_t Run(std::int64_t maxFrames = 0);
 
     // The loop ends after the current frame.

@@ -59,6 +59,35 @@ DefaultStore& DefaultState() {
     return state;
 }
 
+// Whether the database has the store's table (a new, empty file has none).
+bool HasTable(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'kv'", -1, &raw,
+                           nullptr) != SQLITE_OK)
+        return true;  // the read that follows reports the reason
+    std::unique_ptr<sqlite3_stmt, StatementDeleter> query(raw);
+    return sqlite3_step(query.get()) == SQLITE_ROW;
+}
+
+// The file as an SQLite URI that reads it as it stands, without any journal
+// file beside it.
+std::string ImmutableUri(const fs::path& file) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(file, error);
+    std::string uri = "file:";
+    for (const char c : (error ? file : absolute).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr char Hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += Hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += Hex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
@@ -106,6 +135,14 @@ void KeyValueStore::Open() {
     CloseDatabase();
     values_.clear();
     if (!IsDamaged(code)) {
+        // A file that can be read but not written still holds the player's
+        // progress: it is loaded, and what changes stays in memory.
+        std::string readError;
+        if (LoadReadOnly(readError)) {
+            Console::LogError("KeyValueStore: '" + file_.string() + "' can be read but not written (" + error +
+                              "); its values are loaded and changes are kept in memory only");
+            return;
+        }
         ReportOpenFailure(error);
         return;
     }
@@ -157,8 +194,14 @@ int KeyValueStore::TryOpen(std::string& error) {
 
     // Every value is loaded now: reads never touch the file, and reading every
     // page checks the whole table for damage up front.
+    if ((code = LoadValues(db_)) != SQLITE_OK) return fail(code);
+    return SQLITE_OK;
+}
+
+int KeyValueStore::LoadValues(sqlite3* db) {
     sqlite3_stmt* raw = nullptr;
-    if ((code = prepare("SELECT key, kind, value FROM kv", &raw)) != SQLITE_OK) return fail(code);
+    int code = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM kv", -1, &raw, nullptr);
+    if (code != SQLITE_OK) return code;
     std::unique_ptr<sqlite3_stmt, StatementDeleter> select(raw);
     values_.clear();
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
@@ -178,8 +221,31 @@ int KeyValueStore::TryOpen(std::string& error) {
                                             static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 2))));
         }
     }
-    if (code != SQLITE_DONE) return fail(code);
-    return SQLITE_OK;
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+bool KeyValueStore::LoadReadOnly(std::string& error) {
+    std::error_code missing;
+    if (!fs::is_regular_file(file_, missing)) return false;
+    // A plain read-only open shares the journal's index with writers; where
+    // not even that file can be made (a read-only folder), the file is read
+    // as it stands.
+    for (const bool immutable : {false, true}) {
+        sqlite3* db = nullptr;
+        const std::string name = immutable ? ImmutableUri(file_) : file_.string();
+        const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (immutable ? SQLITE_OPEN_URI : 0);
+        int code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+        if (code == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 2000);
+            code = HasTable(db) ? LoadValues(db) : SQLITE_OK;
+        }
+        if (code != SQLITE_OK) error = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        sqlite3_close_v2(db);
+        if (code == SQLITE_OK) return true;
+        values_.clear();
+        if (IsDamaged(code)) return false;
+    }
+    return false;
 }
 
 void KeyValueStore::CloseDatabase() {

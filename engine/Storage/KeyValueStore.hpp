@@ -9,7 +9,9 @@
 // final shutdown step calls OnApplicationQuit).
 //
 // A store that cannot be opened (unwritable folder, locked or unreadable file)
-// is reported once on the console and works from memory only. A damaged file
+// is reported once on the console and works from memory only. A file that can
+// be read but not written is loaded, reported once, and changes stay in
+// memory. A damaged file
 // is moved aside (renamed with a ".corrupt" suffix, never deleted) and a fresh
 // store is started in its place. Safe to use from any thread.
 #include <cstdint>
@@ -62,7 +64,8 @@ public:
     // What the application calls when it quits: a last Save.
     void OnApplicationQuit() { Save(); }
 
-    // False when the store could not be opened and lives in memory only.
+    // False when the store lives in memory only: it could not be opened, or
+    // its file can only be read.
     bool IsPersistent() const;
     bool HasUnsavedChanges() const;
     const std::filesystem::path& FilePath() const { return file_; }
@@ -80,6 +83,10 @@ private:
     // One attempt: the SQLite error code on failure (0 on success).
     int TryOpen(std::string& error);
     void CloseDatabase();
+    // Reads every row of db into values_; the SQLite result code.
+    int LoadValues(sqlite3* db);
+    // Loads the values of a file that cannot be opened for writing.
+    bool LoadReadOnly(std::string& error);
     bool MoveAside(std::string& aside);
     void ReportOpenFailure(const std::string& reason);
     void Set(std::string_view key, Value value);

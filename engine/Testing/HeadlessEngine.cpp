@@ -4,6 +4,7 @@
 #include "engine/Assets/AssetSystem.hpp"
 #include "engine/Assets/RecordTypes.hpp"
 #include "engine/Assets/Resources.hpp"
+#include "engine/Input/Input.hpp"
 #include "engine/Scene/Application.hpp"
 #include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Scene/SceneManager.hpp"
@@ -27,7 +28,8 @@ void HeadlessEngine::ResetEngineState() {
     Tween::ResetForTests();         // also registers the tween system on first use
     ResetAssets();
     Application::ResetForTests();
-    PlayerLoop::Main().Reset();  // quit and shutdown flags, time
+    Input::InputSystem::ResetForTests();  // held keys, launch focus, orientation: none until read again
+    PlayerLoop::Main().Reset();           // quit and shutdown flags, time
 }
 
 HeadlessEngine::HeadlessEngine() {
@@ -39,6 +41,8 @@ HeadlessEngine::~HeadlessEngine() {
     Tween::ResetForTests();  // tweens may reach what the test kept on its stack
     SceneManager::ResetForTests();
     ResetAssets();
+    Input::InputSystem::ResetForTests();
+    PlayerLoop::Main().Reset();  // a test that quit leaves a loop that runs for the next
     console_->Uninstall();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The test fixture every layer's tests can build on: a fresh engine state
 // (time, player-loop flags, scenes and their objects, tweens, application
-// state, the asset system with its catalog, resources and record types) with
+// state, input, the asset system with its catalog, resources and record types) with
 // the console captured, and frames stepped on a manual clock.
 //
 //     Engine::Testing::HeadlessEngine engine;
@@ -19,8 +19,8 @@ public:
     static constexpr double DefaultFrameSeconds = 1.0 / 60.0;
 
     HeadlessEngine();
-    // Drops every tween and frees every scene object (without calls), and
-    // restores the console output.
+    // Drops every tween and frees every scene object (without calls), starts
+    // input and the player loop afresh, and restores the console output.
     ~HeadlessEngine();
     HeadlessEngine(const HeadlessEngine&) = delete;
     HeadlessEngine& operator=(const HeadlessEngine&) = delete;

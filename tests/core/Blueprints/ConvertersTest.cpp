@@ -139,7 +139,11 @@ TEST(CellConverters, ReadAndWriteEveryCellType) {
         {"enum empty", [] { return Read<Fruit>(""); }, ConversionError("", "ConverterTests::Fruit")},
         {"enum write", [] { return Write<Fruit>(Fruit::Apple); }, "Apple"},
         {"enum write unnamed", [] { return Write<Fruit>(static_cast<Fruit>(9)); }, "9"},
+        {"enum undeclared number", [] { return Read<Fruit>("7"); }, ConversionError("7", "ConverterTests::Fruit")},
+        {"enum list", [] { return Read<Fruit>("Apple, Pear"); },
+         ConversionError("Apple, Pear", "ConverterTests::Fruit")},
         {"flags combined", [] { return Read<Unlock>("Coin, Ads"); }, "3"},
+        {"flags number", [] { return Read<Unlock>("7"); }, "7"},
         {"flags write", [] { return Write<Unlock>(static_cast<Unlock>(6)); }, "Ads, Iap"},
         // Optional values.
         {"optional empty", [] { return Read<std::optional<int>>(""); }, "none"},

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -313,6 +314,24 @@ TEST_F(BlueprintLoading, VerifiedArchiveIsDownloadedSavedAndReusedOnTheNextStart
     ASSERT_TRUE(again.Run());
     EXPECT_EQ(archiveRequests_, 1);
     EXPECT_EQ(again.Table<ItemTable>()->GetDataById("bow")->Price, 30);
+}
+
+TEST_F(BlueprintLoading, ALowerCaseHashFromTheServiceIsTheSameHash) {
+    TestSupport::LoopbackServer server;
+    ASSERT_TRUE(server.IsBound());
+    const std::string archive = ZipBytes(temp_.Path(), {{"Items.csv", "Id,Price\nbow,30\n"}});
+    std::string hash = Engine::Storage::Md5::OfText(archive);
+    std::transform(hash.begin(), hash.end(), hash.begin(), [](unsigned char c) { return std::tolower(c); });
+    UseServer(server);
+    ServeInfo(server, server.Url("/tables.zip"), hash);
+    ServeArchive(server, archive);
+    for (int start = 0; start < 2; ++start) {
+        Storage storage(temp_.Path());
+        Load load(storage.Store, config_);
+        ASSERT_TRUE(load.Run());
+        EXPECT_EQ(load.Table<ItemTable>()->GetDataById("bow")->Price, 30) << start;  // adopted
+    }
+    EXPECT_EQ(archiveRequests_, 1);  // and found up to date on the next start
 }
 
 TEST_F(BlueprintLoading, ArchiveThatCannotBeHadLeavesThePackagedTablesAndStillSucceeds) {

@@ -188,6 +188,7 @@ TEST(AudioDevice, DummyDriverRunsSilentAndRecords) {
     // ctest sets SDL_AUDIODRIVER=dummy for every test; the device must never open real audio then.
     ASSERT_STREQ(std::getenv("SDL_AUDIODRIVER"), "dummy");
     auto& device = Engine::Audio::AudioDevice::Instance();
+    device.ResetForTests();  // nothing recorded from an earlier test
     EXPECT_TRUE(device.IsSilent());
     ASSERT_NE(device.Recording(), nullptr);
     AudioSourceState source;

@@ -54,17 +54,22 @@ TEST(EnumInfo, ParsesNamesCaseSensitivelyNumbersAndLists) {
         {"AdMob", Network::AdMob},
         {" Vungle ", Network::Vungle},
         {"admob", std::nullopt},
-        {"7", static_cast<Network>(7)},
-        {"-1", static_cast<Network>(-1)},
         {"+10", Network::Vungle},
+        {" 2", Network::AdMob},
         {"", std::nullopt},
-        {"AdMob, Vungle", static_cast<Network>(10)},
+        // Not a flag set: only declared numbers, no lists.
+        {"7", std::nullopt},
+        {"-1", std::nullopt},
+        {"AdMob, Vungle", std::nullopt},
         {"AdMob,,", std::nullopt},
         {"99999999999", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(NetworkInfo::TryParse(c.text), c.expected) << c.text;
     EXPECT_THROW(NetworkInfo::Parse("Nope"), Engine::ArgumentException);
+    // A flag set reads lists and any number of its byte.
     EXPECT_EQ(AccessInfo::Parse("Read, Exec"), static_cast<Access>(5));
+    EXPECT_EQ(AccessInfo::Parse("7"), static_cast<Access>(7));
+    EXPECT_FALSE(AccessInfo::TryParse("Read,,").has_value());
     EXPECT_FALSE(AccessInfo::TryParse("256").has_value());  // does not fit the underlying byte
 }
 

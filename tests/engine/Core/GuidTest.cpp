@@ -27,6 +27,15 @@ TEST(Guid, NewGuidsAreVersion4AndFollowTheSeed) {
     EXPECT_EQ(many.size(), 1000u);
 }
 
+TEST(Guid, SystemGuidsAreVersion4AndIgnoreTheSeed) {
+    Engine::Random::ResetForTests(5);
+    const std::string text = Engine::Guid::NewSystemGuid().ToString();
+    EXPECT_EQ(text[14], '4');
+    EXPECT_NE(std::string("89ab").find(text[19]), std::string::npos);
+    Engine::Random::ResetForTests(5);
+    EXPECT_NE(Engine::Guid::NewSystemGuid().ToString(), text);
+}
+
 TEST(Guid, TextFormsRoundTrip) {
     const auto guid = Engine::Guid::Parse("0F8FAD5B-D9CB-469F-A165-70867728950E");
     EXPECT_EQ(guid.ToString(), "0f8fad5b-d9cb-469f-a165-70867728950e");

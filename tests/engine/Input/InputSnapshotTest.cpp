@@ -6,6 +6,7 @@
 #include "engine/Core/Errors.hpp"
 #include "engine/Render/HeadlessBackend.hpp"
 #include "engine/Render/PlatformEvents.hpp"
+#include "engine/Scene/Time.hpp"
 #include "tests/engine/Input/InputTestSupport.hpp"
 
 namespace {
@@ -188,6 +189,27 @@ TEST_F(InputSnapshotTest, DeviceOrientationFollowsTheDisplayUnlessAStandInIsSet)
     InputSystem::SetDeviceOrientation(std::nullopt);
     Frame();
     EXPECT_EQ(GetDeviceOrientation(), DeviceOrientation::LandscapeLeft);
+}
+
+TEST(InputReset, ANewTestEngineStartsInputAsAFreshProcessDoes) {
+    {
+        Testing::HeadlessEngine engine;
+        InputSystem::SetDeviceOrientation(DeviceOrientation::FaceUp);
+        TestDriver::KeyDown(BackKey);
+        engine.Step(3);
+        ASSERT_TRUE(GetKey(BackKey));
+        ASSERT_EQ(GetDeviceOrientation(), DeviceOrientation::FaceUp);
+    }
+    Testing::HeadlessEngine engine;
+    auto* app = GameObject::Create("App")->AddComponent<LifecycleLog>();
+    engine.Step();
+    EXPECT_TRUE(app->Calls.empty());  // no launch focus from input nobody has read yet
+    EXPECT_FALSE(GetKey(BackKey));
+    EXPECT_EQ(SnapshotFrame(), -1);
+    engine.Step();  // read once, it takes its snapshot and sends the launch focus
+    EXPECT_EQ(app->Calls, std::vector<std::string>{"Focus(true)"});
+    EXPECT_EQ(SnapshotFrame(), Time::FrameCount());
+    EXPECT_NE(GetDeviceOrientation(), DeviceOrientation::FaceUp);
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ using namespace Engine::Rx;
 
 class RxTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        ResetTimersForTests();
+        PlayerLoop::Main().Reset();
+    }
     void TearDown() override {
         ResetTimersForTests();
         PlayerLoop::Main().Reset();

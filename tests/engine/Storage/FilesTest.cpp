@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Core/Errors.hpp"
@@ -70,7 +73,33 @@ TEST(Files, WritesReplaceWholeFilesAndReadsReportMissingOnes) {
     EXPECT_EQ(Files::RemoveAll(temp / "a"), 2u);
 }
 
+// Puts the variables back as they were, and the folders to their defaults,
+// so that the tests after see the environment they were started with.
+class EnvironmentKept {
+public:
+    explicit EnvironmentKept(std::vector<std::string> names) {
+        for (std::string& name : names) {
+            const char* value = std::getenv(name.c_str());
+            kept_.push_back({std::move(name), value != nullptr ? std::optional<std::string>(value) : std::nullopt});
+        }
+        Paths::ResetForTests();
+    }
+    ~EnvironmentKept() {
+        for (const auto& [name, value] : kept_) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+        Paths::ResetForTests();
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
+};
+
 TEST(Paths, DataFolderFollowsTheSettingThenXdgThenHome) {
+    const EnvironmentKept kept({"HOME", "XDG_DATA_HOME"});
     ::setenv("HOME", "/home/player", 1);
     ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
     EXPECT_EQ(Paths::DataFolder(), std::filesystem::path("/home/player/.local/share/tappel"));
@@ -84,6 +113,7 @@ TEST(Paths, DataFolderFollowsTheSettingThenXdgThenHome) {
 }
 
 TEST(Paths, AssetFoldersFollowTheSettingThenTheEnvironment) {
+    const EnvironmentKept kept({"TAPPEL_ASSETS_DIR"});
     ::setenv("TAPPEL_ASSETS_DIR", "/env/assets", 1);
     EXPECT_EQ(Paths::ResourcesFolder(), std::filesystem::path("/env/assets/Resources"));
     Paths::SetAssetsFolder("/test/assets");

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 namespace {
 
 namespace Files = Engine::Storage::Files;
+namespace fs = std::filesystem;
 using Engine::Storage::KeyValueStore;
 
 TEST(KeyValueStore, SavedValuesSurviveReopeningAndReadsSeeWritesAtOnce) {
@@ -138,13 +141,69 @@ TEST(KeyValueStore, AStoreThatCannotOpenIsReportedOnceAndWorksFromMemory) {
     EXPECT_NE(errors[0].find("cannot open"), std::string::npos) << errors[0];
 }
 
+// Runs check in a child process that cannot write the file (as a user other
+// than root, which writes anything); true when every expectation there held.
+template <class Check>
+bool AsReader(Check check) {
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        check();
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(KeyValueStore, AFileThatCanOnlyBeReadIsLoadedAndChangesStayInMemory) {
+    // The folder writable (the journal's index can be made beside the file)
+    // and not (the file is read as it stands).
+    for (const auto folderMode : {fs::perms::all, fs::perms::owner_read | fs::perms::owner_exec |
+                                                      fs::perms::group_read | fs::perms::group_exec |
+                                                      fs::perms::others_read | fs::perms::others_exec}) {
+        TestSupport::TempFolder temp;
+        const auto file = temp / "settings.sqlite";
+        {
+            KeyValueStore store(file);
+            store.SetString("LD-LevelData", "{\"CurrentLevel\":7}");
+            store.SetInt("coins", 250);
+            ASSERT_TRUE(store.Save());
+        }
+        const std::string bytes = Files::ReadAllText(file);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(temp.Path(), folderMode);
+
+        EXPECT_TRUE(AsReader([&] {
+            auto capture = Engine::ConsoleCapture::Install();
+            KeyValueStore store(file);
+            EXPECT_FALSE(store.IsPersistent());
+            EXPECT_EQ(store.GetString("LD-LevelData"), "{\"CurrentLevel\":7}");
+            EXPECT_EQ(store.GetInt("coins"), 250);
+            store.SetInt("coins", 300);
+            EXPECT_EQ(store.GetInt("coins"), 300);
+            EXPECT_FALSE(store.Save());
+            EXPECT_FALSE(store.Save());
+            const auto errors = capture->Messages(Engine::ConsoleLevel::Error);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find("can be read but not written"), std::string::npos) << errors[0];
+        }));
+        fs::permissions(temp.Path(), fs::perms::owner_all);
+        EXPECT_EQ(Files::ReadAllText(file), bytes);  // untouched
+    }
+}
+
 TEST(KeyValueStore, TheDefaultStoreLivesInTheDataFolderAndSavesOnQuit) {
     TestSupport::TempFolder temp;
     Engine::Storage::Paths::SetDataFolder(temp / "data");
+    KeyValueStore::ResetDefaultForTests();  // opened again in this data folder
     KeyValueStore::Default().SetString("LD-LevelData", "{}");
     Engine::PlayerLoop::Main().Shutdown();
     EXPECT_EQ(KeyValueStore(temp / "data/settings.sqlite").GetString("LD-LevelData"), "{}");
     KeyValueStore::ResetDefaultForTests();
+    Engine::Storage::Paths::ResetForTests();
+    Engine::PlayerLoop::Main().Reset();
 }
 
 }  // namespace

@@ -300,7 +300,9 @@ std::any FromJson(const Json& json, TypeId type, const TypeRegistry& registry) {
     const ValueType& shape = Shape(type, registry);
     switch (shape.Kind) {
         case ValueTypeKind::Enum:
-            if (json.is_number_integer()) return shape.EnumFromInteger(json.get<std::int64_t>());
+            if (json.is_number_integer()) {
+                if (auto value = shape.EnumFromInteger(json.get<std::int64_t>())) return *value;
+            }
             if (json.is_string()) {
                 if (auto value = shape.ParseEnum(json.get_ref<const std::string&>())) return *value;
             }

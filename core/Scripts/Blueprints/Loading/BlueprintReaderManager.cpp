@@ -17,6 +17,7 @@
 #include "engine/DI/DiContainer.hpp"
 #include "engine/DI/SignalBus.hpp"
 #include "engine/Storage/Files.hpp"
+#include "engine/Text/Ascii.hpp"
 
 namespace Blueprints {
 
@@ -36,6 +37,13 @@ void WithException(const std::exception_ptr& error, F log) {
     } catch (...) {
         log(Engine::InvalidOperationException("An unknown error ended the blueprint load."));
     }
+}
+
+// A file's digest is the published one: hexadecimal digits compare in either
+// letter case (services answer in lower case as often as in upper). A file
+// that could not be read (no digest) matches nothing.
+bool SameDigest(std::string_view fileDigest, std::string_view published) {
+    return !fileDigest.empty() && Engine::Ascii::EqualsIgnoreCase(fileDigest, published);
 }
 
 }  // namespace
@@ -126,8 +134,8 @@ Engine::Async::Task<bool> BlueprintReaderManager::IsCachedBlueprintUpToDate(std:
     // No archive yet is simply not up to date (the hash of a missing file
     // would only add an error line).
     if (!ArchiveExists()) co_return false;
-    co_return Tarnwell::Scripts::Utilities::MD5Utils::GetMD5HashFromFile(Config().BlueprintZipFilepath()) ==
-        hash;
+    co_return SameDigest(
+        Tarnwell::Scripts::Utilities::MD5Utils::GetMD5HashFromFile(Config().BlueprintZipFilepath()), hash);
 }
 
 Engine::Async::Task<bool> BlueprintReaderManager::DownloadBlueprint(std::shared_ptr<BlueprintInfoData> info) {
@@ -165,7 +173,7 @@ Engine::Async::Task<bool> BlueprintReaderManager::DownloadBlueprint(std::shared_
     }
 
     const std::string hash = Tarnwell::Scripts::Utilities::MD5Utils::GetMD5HashFromFile(download);
-    if (hash != info->Hash) {
+    if (!SameDigest(hash, info->Hash)) {
         Engine::Storage::Files::Remove(download);
         logService_->Error(std::string(Tag) + "The downloaded table archive has the MD5 " + hash + ", not " +
                            info->Hash + "; it is discarded and the tables in use stay");

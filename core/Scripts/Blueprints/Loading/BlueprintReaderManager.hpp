@@ -52,8 +52,8 @@ public:
 
     // The whole load; starts and ends on the main thread.
     virtual Engine::Async::Task<> LoadBlueprint();
-    // The stored description has this address and the archive on the device
-    // this MD5 (both compared exactly).
+    // The stored description has this address (compared exactly) and the
+    // archive on the device this MD5 (hexadecimal digits in either case).
     virtual Engine::Async::Task<bool> IsCachedBlueprintUpToDate(std::string url, std::string hash);
     // The archive's tables, unpacked on a worker thread; none when there is no
     // archive file.

@@ -1,5 +1,7 @@
 #include "core/Scripts/Utilities/UserData/BaseHandleUserDataServices.hpp"
 
+#include <optional>
+
 #include "engine/Core/Errors.hpp"
 #include "engine/Text/Json.hpp"
 
@@ -33,9 +35,13 @@ std::string BaseHandleUserDataServices::KeyOf(TypeId type, const Engine::Reflect
     return std::string(UserDataPrefix) + registry.Get(type).Name;
 }
 
+bool BaseHandleUserDataServices::IsRecord(TypeId type) const {
+    return registry_->Get(type).CanStandFor(TypeIdOf<Models::ILocalData>());
+}
+
 std::string BaseHandleUserDataServices::KeyFor(TypeId type) {
     const TypeInfo& info = registry_->Get(type);
-    if (!info.CanStandFor(TypeIdOf<Models::ILocalData>()))
+    if (!IsRecord(type))
         throw Engine::ArgumentException("'" + info.FullName + "' is not a persisted record (ILocalData).");
     std::string key = std::string(UserDataPrefix) + info.Name;
     if (const TypeId* owner = keyOwners_.Find(key); owner != nullptr && *owner != type)
@@ -76,9 +82,9 @@ Engine::Async::Task<> BaseHandleUserDataServices::Save(TypeId type, RecordPtr da
     if (dataType == nullptr || !dataType->CanStandFor(type))
         throw Engine::ArgumentException("The record is not a '" + registry_->Get(type).FullName + "'.");
     const std::string key = KeyFor(type);
+    // An entry already there, another record or none, stays as it is.
     RecordPtr cached;
-    if (RecordPtr* entry = userDataCache.Find(key)) {
-        if (*entry == nullptr) *entry = data;
+    if (const RecordPtr* entry = userDataCache.Find(key)) {
         cached = *entry;
     } else {
         userDataCache.Add(key, data);
@@ -87,7 +93,7 @@ Engine::Async::Task<> BaseHandleUserDataServices::Save(TypeId type, RecordPtr da
     if (!force) co_return;
 
     std::string json = Serialize(data);
-    if (cached != data) {
+    if (cached != nullptr && cached != data) {
         // The cached record stays the shared one and takes the saved values.
         const TypeId cachedType = Engine::Reflection::DynamicTypeOf(*cached);
         Engine::Json::Populate(json, WholeObject(cached), *registry_->Get(cachedType).Shape, *registry_);
@@ -102,7 +108,7 @@ Engine::Async::Task<std::vector<IHandleUserDataServices::RecordPtr>> BaseHandleU
     std::vector<TypeId> types) {
     std::vector<std::string> keys;
     keys.reserve(types.size());
-    for (TypeId type : types) keys.push_back(KeyFor(type));
+    for (TypeId type : types) keys.push_back(IsRecord(type) ? KeyFor(type) : KeyOf(type, *registry_));
 
     const std::vector<std::string> texts = co_await LoadJsons(keys);
     if (texts.size() != keys.size())
@@ -112,6 +118,15 @@ Engine::Async::Task<std::vector<IHandleUserDataServices::RecordPtr>> BaseHandleU
     std::vector<RecordPtr> records;
     records.reserve(types.size());
     for (std::size_t i = 0; i < types.size(); ++i) {
+        if (!IsRecord(types[i])) {
+            // Not a record: nothing can be read into it. It answers none, and
+            // the none stays cached, so it is said once.
+            if (userDataCache.TryAdd(keys[i], nullptr))
+                logService->Error("Failed to load data " + keys[i] + ": '" + registry_->Get(types[i]).FullName +
+                                  "' is not a persisted record (ILocalData).");
+            records.push_back(nullptr);
+            continue;
+        }
         if (const RecordPtr* cached = userDataCache.Find(keys[i]); cached != nullptr && *cached != nullptr) {
             records.push_back(*cached);
             continue;
@@ -139,14 +154,20 @@ Engine::Async::Task<IHandleUserDataServices::RecordPtr> BaseHandleUserDataServic
     TypeId type, std::string key, std::string text, std::string reason) {
     std::string kept = "Nothing was kept.";
     if (text != "null") {
-        const std::string sideKey = co_await FreeSideKey(key, text);
-        JsonPairs pairs;
-        pairs.emplace_back(sideKey, text);
-        try {
-            co_await SaveJsons(std::move(pairs));
-            kept = "Its text is kept under " + sideKey + ".";
-        } catch (const std::exception& error) {
-            kept = "Its text could not be kept under " + sideKey + " (" + error.what() + ").";
+        auto found = FreeSideKey(key, text);
+        const std::optional<std::string> sideKey = co_await found;
+        if (!sideKey) {
+            kept = "Its text could not be kept: the " + std::to_string(MaxSideKeys) + " side keys from " + key +
+                   std::string(SideKeySuffix) + " on all hold other texts.";
+        } else {
+            JsonPairs pairs;
+            pairs.emplace_back(*sideKey, text);
+            try {
+                co_await SaveJsons(std::move(pairs));
+                kept = "Its text is kept under " + *sideKey + ".";
+            } catch (const std::exception& error) {
+                kept = "Its text could not be kept under " + *sideKey + " (" + error.what() + ").";
+            }
         }
     }
     logService->Error("Failed to load data " + key + ": " + reason + ". " + kept +
@@ -154,16 +175,22 @@ Engine::Async::Task<IHandleUserDataServices::RecordPtr> BaseHandleUserDataServic
     co_return NewRecord(type);
 }
 
-Engine::Async::Task<std::string> BaseHandleUserDataServices::FreeSideKey(std::string key, std::string text) {
+Engine::Async::Task<std::optional<std::string>> BaseHandleUserDataServices::FreeSideKey(std::string key,
+                                                                                       std::string text) {
+    // key.corrupt, key.corrupt.2, ... key.corrupt.100: the first that is free
+    // or already holds this text. None when all hold other texts: an older
+    // copy is never written over.
     const std::string base = key + std::string(SideKeySuffix);
-    std::string candidate = base;
-    for (int n = 2; n <= MaxSideKeys; ++n) {
-        std::vector<std::string> keys{candidate};
-        const std::vector<std::string> held = co_await LoadJsons(std::move(keys));
-        if (held.empty() || held.front().empty() || held.front() == text) break;
-        candidate = base + "." + std::to_string(n);
+    std::vector<std::string> candidates;
+    candidates.reserve(MaxSideKeys);
+    candidates.push_back(base);
+    for (int n = 2; n <= MaxSideKeys; ++n) candidates.push_back(base + "." + std::to_string(n));
+    std::vector<std::string> asked = candidates;
+    const std::vector<std::string> held = co_await LoadJsons(std::move(asked));
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (i < held.size() && (held[i].empty() || held[i] == text)) co_return candidates[i];
     }
-    co_return candidate;
+    co_return std::nullopt;
 }
 
 Engine::Async::Task<> BaseHandleUserDataServices::SaveAll() {

@@ -7,10 +7,14 @@
 //   answered as it is; otherwise it is read from its stored text, or created
 //   with its start values and Init() when nothing is stored. A stored text that
 //   cannot be read (not JSON, not this record, "null") is logged, kept under a
-//   side key (key + ".corrupt", numbered when that is taken by another text) so
-//   nothing is lost, and the record starts with its start values.
-// - Save(type, data, force): registers data when no record of the type is
-//   cached. With force it writes at once; when another object is cached, that
+//   side key (key + ".corrupt", numbered up to ".corrupt.100" when that is
+//   taken by another text; an older copy is never written over) so nothing is
+//   lost, and the record starts with its start values. A class that is not a
+//   record is logged ("Failed to load data " + key) and answers none, which
+//   stays cached.
+// - Save(type, data, force): registers data when nothing is cached under the
+//   key; an entry already there (another object, or none) stays. With force
+//   it writes data at once; when another object is cached, that
 //   record takes data's values first (in place: its observable values stay the
 //   ones subscribers follow), so the next SaveAll writes the same values.
 // - SaveAll(): every cached record in one batch, in cache order; "Saved ..."
@@ -19,6 +23,7 @@
 // Two record classes with the same simple name would share one entry: the
 // store refuses that when it is built (and whenever such a class turns up).
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,7 +78,8 @@ private:
     RecordPtr ReadRecord(std::string_view text, Engine::Reflection::TypeId type) const;
     Engine::Async::Task<RecordPtr> Recover(Engine::Reflection::TypeId type, std::string key, std::string text,
                                            std::string reason);
-    Engine::Async::Task<std::string> FreeSideKey(std::string key, std::string text);
+    Engine::Async::Task<std::optional<std::string>> FreeSideKey(std::string key, std::string text);
+    bool IsRecord(Engine::Reflection::TypeId type) const;
     void LogSuccess(std::string_view line) const;
 
     const Engine::Reflection::TypeRegistry* registry_;

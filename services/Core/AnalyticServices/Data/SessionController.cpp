@@ -17,7 +17,7 @@ void SessionController::Init(IAnalyticServices& analyticServicesParam, Tools::De
 void SessionController::Start() { BeginSession(); }
 
 void SessionController::BeginSession() {
-    sessionId_ = Engine::Guid::NewGuid().ToString("N");
+    sessionId_ = Engine::Guid::NewSystemGuid().ToString("N");
     auto started = std::make_shared<CommonEvents::SessionStarted>();
     started->InstallId = deviceInfo->InstallId();
     started->FirstLaunch = deviceInfo->IsFirstLaunch();

@@ -9,7 +9,7 @@ namespace Core::AnalyticServices::Tools {
 std::string DeviceInfo::InstallId() const {
     auto& store = Engine::Storage::KeyValueStore::Default();
     if (!store.HasKey(InstallIdKey)) {
-        store.SetString(InstallIdKey, Engine::Guid::NewGuid().ToString("D"));
+        store.SetString(InstallIdKey, Engine::Guid::NewSystemGuid().ToString("D"));
         store.SetString(InstallDateKey, Engine::Clock::UtcNow().ToString());
         // Kept at once: an id lost to a crash would count the player twice.
         store.Save();

@@ -45,6 +45,15 @@ public:
 
 }  // namespace Game
 
+namespace Game {
+// A class the registry knows that is no record.
+class ScoreBoard {
+public:
+    int Best = 0;
+    TAPPEL_FIELDS(ScoreBoard, TAPPEL_FIELD(Best))
+};
+}  // namespace Game
+
 namespace Other {
 // A second class of the same simple name in another namespace.
 class LevelData : public Tarnwell::Scripts::Models::ILocalData {
@@ -73,6 +82,7 @@ void RegisterRecords(Engine::Reflection::TypeRegistry& registry) {
     Engine::Reflection::ModuleBuilder game(registry, "Game");
     game.Class<LevelData>("LevelData", "Game").Interfaces<Tarnwell::Scripts::Models::ILocalData>();
     game.Class<WalletData>("WalletData", "Game").Interfaces<Tarnwell::Scripts::Models::ILocalData>();
+    game.Class<Game::ScoreBoard>("ScoreBoard", "Game");
 }
 
 template <class T>
@@ -219,6 +229,44 @@ TEST_F(UserDataStoreTest, ASecondUnreadableTextDoesNotReplaceTheFirstKeptAside) 
     Await(service->Load<LevelData>());
     EXPECT_EQ(store->GetString("LD-LevelData.corrupt"), "first");
     EXPECT_EQ(store->GetString("LD-LevelData.corrupt.2"), "second");
+}
+
+TEST_F(UserDataStoreTest, WhenEverySideKeyHoldsAnotherTextNoneIsWrittenOver) {
+    store->SetString("LD-LevelData.corrupt", "old 1");
+    for (int n = 2; n <= 100; ++n) store->SetString("LD-LevelData.corrupt." + std::to_string(n), "old " + std::to_string(n));
+    store->SetString("LD-LevelData", "newest");
+    Reopen();
+    engine.Console().Clear();
+    EXPECT_EQ(Await(service->Load<LevelData>())->CurrentLevel, 1);
+    const auto errors = engine.Console().Messages(Engine::ConsoleLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("could not be kept"), std::string::npos) << errors[0];
+    EXPECT_EQ(store->GetString("LD-LevelData.corrupt"), "old 1");
+    for (int n = 2; n <= 100; ++n)
+        EXPECT_EQ(store->GetString("LD-LevelData.corrupt." + std::to_string(n)), "old " + std::to_string(n));
+    EXPECT_FALSE(store->HasKey("LD-LevelData.corrupt.101"));
+}
+
+TEST_F(UserDataStoreTest, AClassThatIsNoRecordLoadsAsNoneAndIsSaidOnce) {
+    const auto first = Await(service->Load({TypeIdOf<Game::ScoreBoard>(), TypeIdOf<LevelData>()}));
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0], nullptr);
+    EXPECT_NE(first[1], nullptr);  // the batch goes on
+    EXPECT_EQ(Await(service->Load({TypeIdOf<Game::ScoreBoard>()})).front(), nullptr);
+    const auto errors = engine.Console().Messages(Engine::ConsoleLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Failed to load data LD-ScoreBoard", 0), 0u) << errors[0];
+    EXPECT_TRUE(service->userDataCache.ContainsKey("LD-ScoreBoard"));
+}
+
+TEST_F(UserDataStoreTest, SavingOverACachedNoneLeavesTheEntryAsItIs) {
+    service->userDataCache.Add("LD-WalletData", nullptr);
+    auto wallet = std::make_shared<WalletData>();
+    for (const bool force : {false, true}) {
+        Await(service->Save(wallet, force));
+        EXPECT_EQ(service->userDataCache.At("LD-WalletData"), nullptr) << force;
+    }
+    EXPECT_EQ(store->GetString("LD-WalletData"), R"({"Currencies":{"Coin":100}})");  // the forced one wrote
 }
 
 TEST_F(UserDataStoreTest, AForcedSaveOfAnotherObjectLeavesTheCachedRecordWithItsValues) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Core/Random.hpp"
 #include "engine/DI/DiContainer.hpp"
 #include "engine/DI/SceneSources.hpp"
 #include "engine/Scene/Application.hpp"
@@ -88,6 +89,22 @@ TEST_F(SessionControllerTest, ASessionStartsWithTheComponentAndBeatsEveryThirtyR
     Seconds(30);
     EXPECT_EQ(analytics_->Count("heartbeat"), 2);
     Engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(SessionControllerTest, InstallAndSessionIdsDoNotRepeatWithTheGameSeed) {
+    world_.Engine().Step();
+    std::vector<std::string> installs, sessions;
+    for (int install = 0; install < 2; ++install) {
+        Engine::Random::ResetForTests(42);  // the game's generator seeded alike each time
+        world_.Store().DeleteKey(Tools::DeviceInfo::InstallIdKey);
+        installs.push_back(Tools::DeviceInfo().InstallId());
+        Away(TimeSpan::FromMinutes(11));  // a new session
+        sessions.push_back(session_->SessionId());
+    }
+    EXPECT_NE(installs[0], installs[1]);
+    EXPECT_NE(sessions[0], sessions[1]);
+    EXPECT_EQ(installs[0].size(), 36u);  // the text forms stay
+    EXPECT_EQ(sessions[0].size(), 32u);
 }
 
 TEST_F(SessionControllerTest, TenMinutesAwayOrABackwardClockStartANewSession) {
