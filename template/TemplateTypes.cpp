@@ -19,6 +19,7 @@
 #include "template/Services/SkerrinFlyingAnimationController.hpp"
 #include "template/Services/SkerrinHandleSoundWhenOpenAdsServices.hpp"
 #include "template/Services/SkerrinScreenShowServices.hpp"
+#include "template/Services/SkerrinIapServices.hpp"
 #include "template/Services/SkerrinVFXSpawnService.hpp"
 #include "template/Services/ToastController.hpp"
 #include "template/Services/SkerrinSoundServices.hpp"
@@ -77,6 +78,9 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
         .Interfaces<Engine::DI::IInitializable, Engine::DI::IDisposable>();
     module.Class<Services::CreativeService>("CreativeService", "Velmora.Skerrin.Skerrin.Services")
         .Interfaces<Engine::DI::ITickable>();
+    // Bound by no installer of this configuration.
+    module.Class<Services::SkerrinIapServices>("SkerrinIapServices", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Engine::DI::IInitializable, Engine::DI::IDisposable>();
     Scenes::RegisterTemplateSceneTypes(module);
     module.Class<UserData::UserDataManager>("UserDataManager", "Velmora.Skerrin.Skerrin.UserData");
     module.Class<Installers::SkerrinLocalDataInstaller>("SkerrinLocalDataInstaller",

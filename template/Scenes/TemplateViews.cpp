@@ -6,6 +6,8 @@
 #include "template/Scenes/Main/Home/SkerrinHomeScreenViews.hpp"
 #include "template/Scenes/Main/LevelSelect/SkerrinLevelSelectScreenView.hpp"
 #include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
+#include "template/Scenes/Main/CollectionNew/SkerrinNewCollectionScreen.hpp"
+#include "template/Scenes/Main/StartPack/SkerrinStaterPackScreenView.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPopupView.hpp"
 #include "template/Scenes/Popups/SkerrinItemUnlockPopupView.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenView.hpp"
@@ -37,6 +39,10 @@ void RegisterTemplateViews() {
     Add(Main::SkerrinLoseOP2Screen::TemplateKey, &Main::SkerrinLoseOP2Screen::BuildTemplate);
     Add(Main::SkerrinWinOP2Screen::TemplateKey, &Main::SkerrinWinOP2Screen::BuildTemplate);
     Add(Loading::SkerrinLoadingScreenView::TemplateKey, &Loading::SkerrinLoadingScreenView::BuildTemplate);
+    Add(Main::CollectionNew::SkerrinNewCollectionScreen::TemplateKey,
+        &Main::CollectionNew::SkerrinNewCollectionScreen::BuildTemplate);
+    Add(Main::StartPack::SkerrinStaterPackScreenView::TemplateKey,
+        &Main::StartPack::SkerrinStaterPackScreenView::BuildTemplate);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

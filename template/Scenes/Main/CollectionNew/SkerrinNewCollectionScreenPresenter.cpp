@@ -1,0 +1,313 @@
+#include "template/Scenes/Main/CollectionNew/SkerrinNewCollectionScreenPresenter.hpp"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "engine/Core/Errors.hpp"
+#include "engine/Render/Sprite.hpp"
+#include "template/Extension/SkerrinExtension.hpp"
+#include "template/Scenes/Main/StartPack/SkerrinStartPackScreenPresenter.hpp"
+
+namespace Velmora::Skerrin::Skerrin::Scenes::Main::CollectionNew {
+
+using Models::SkerrinItemStatus;
+using Models::SkerrinUnlockType;
+
+SkerrinNewCollectionScreenPresenter::SkerrinNewCollectionScreenPresenter(
+    Engine::DI::SignalBus& signalBus, Engine::Input::EventSystem* eventSystem,
+    ::ServiceImplementation::IAPServices::IIapServices& iapServices,
+    Tarnwell::Scripts::Utilities::ILogService& logService,
+    ThirdPartyServices::SkerrinAdServiceWrapper& adServiceWrapper,
+    Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets,
+    Tarnwell::Scripts::UIModule::IScreenManager& screenManager, Engine::DI::DiContainer& diContainer,
+    Blueprints::SkerrinCategoryItemBlueprint& categoryItemBlueprint, Blueprints::SkerrinItemBlueprint& itemBlueprint,
+    Models::Controllers::SkerrinInventoryDataController& inventoryDataController,
+    Models::Controllers::SkerrinLevelDataController& levelDataController)
+    : SkerrinBaseScreenPresenter(signalBus),
+      signalBus(signalBus),
+      eventSystem(eventSystem),
+      iapServices(iapServices),
+      logService(logService),
+      adServiceWrapper(adServiceWrapper),
+      gameAssets(gameAssets),
+      screenManager(screenManager),
+      diContainer(diContainer),
+      categoryItemBlueprint(categoryItemBlueprint),
+      itemBlueprint(itemBlueprint),
+      inventoryDataController(inventoryDataController),
+      levelDataController(levelDataController) {}
+
+void SkerrinNewCollectionScreenPresenter::OnViewReady() {
+    SkerrinBaseScreenPresenter::OnViewReady();
+    if (View->btnHome) View->btnHome->OnClick().AddListener([this] { OnClickHomeButton().Forget(); });
+    if (View->btnUnlockRandom) View->btnUnlockRandom->OnClick().AddListener([this] { OnClickUnlockRandomButton(); });
+    if (View->btnAddMoreCoin) View->btnAddMoreCoin->OnClick().AddListener([this] { OnClickAddMoreCoinButton(); });
+}
+
+Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::BindData() {
+    if (View->coinText) View->coinText->Subscribe(signalBus, inventoryDataController.GetCurrencyValue("Coin"));
+    itemCollectionItemModels.clear();
+    PrePareModel();
+    co_await BindDataCollectionForAdapter();
+    if (topButtonItemModels.empty())
+        throw Engine::InvalidOperationException("The shop has no category to show: the category table is empty.");
+    OnButtonCategorySelected(topButtonItemModels.front()).Forget();
+}
+
+void SkerrinNewCollectionScreenPresenter::PrePareModel() {
+    const SkerrinUnlockType unlocked = levelDataController.UnlockedFeature();
+    for (const auto& [id, item] : itemBlueprint) {
+        auto entry = inventoryDataController.GetItemData(id, SkerrinItemStatus::Unlocked);
+        const SkerrinUnlockType type =
+            entry->ShopBlueprintRecord ? entry->ShopBlueprintRecord->UnlockType : SkerrinUnlockType::None;
+        if ((unlocked & type) == SkerrinUnlockType::None) continue;
+        auto model = std::make_shared<ItemCollectionItemModel>();
+        model->ItemData = entry;
+        model->OnBuyItem = [this](const ItemCollectionItemModelPtr& m) { OnBuyItem(m); };
+        model->OnSelectItem = [this](const ItemCollectionItemModelPtr& m) { OnSelectItem(m); };
+        model->OnUseItem = [this](const ItemCollectionItemModelPtr& m) { OnUseItem(m); };
+        itemCollectionItemModels.push_back(std::move(model));
+    }
+}
+
+Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::BindDataCollectionForAdapter() {
+    currentSelectedCategoryIndex = 0;
+    topButtonItemModels.clear();
+    std::int32_t index = 0;
+    for (const auto& [id, category] : categoryItemBlueprint) {
+        std::shared_ptr<Engine::Render::Sprite> icon = co_await gameAssets.LoadAssetAsync<Engine::Render::Sprite>(
+            category->Icon);
+        auto tab = std::make_shared<TopButtonItemModel>();
+        tab->Icon = std::move(icon);
+        tab->OnSelected = [this](const TopButtonItemModelPtr& t) { OnButtonCategorySelected(t).Forget(); };
+        tab->SelectedIndex = 0;
+        tab->Index = index++;
+        topButtonItemModels.push_back(std::move(tab));
+    }
+    for (const auto& [id, category] : categoryItemBlueprint) {
+        std::vector<ItemCollectionItemModelPtr> cells;
+        for (const auto& model : itemCollectionItemModels)
+            if (model->ItemBlueprintRecord() && model->ItemBlueprintRecord()->Category == category->Id)
+                cells.push_back(model);
+        std::int32_t used = 0;
+        if (auto chosen = inventoryDataController.GetCurrentItemSelected(category->Id))
+            for (std::size_t i = 0; i < cells.size(); ++i)
+                if (cells[i]->ItemData->Id == *chosen) used = static_cast<std::int32_t>(i);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            cells[i]->IndexItemUsed = used;
+            cells[i]->IndexItemSelected = used;
+            cells[i]->ItemIndex = static_cast<std::int32_t>(i);
+        }
+    }
+    if (View->topButtonBarAdapter) co_await View->topButtonBarAdapter->InitItemAdapter(topButtonItemModels, diContainer);
+}
+
+std::string SkerrinNewCollectionScreenPresenter::CategoryIdAt(std::int32_t index) const {
+    std::int32_t position = 0;
+    for (const auto& [id, category] : categoryItemBlueprint)
+        if (position++ == index) return category->Id;
+    throw Engine::ArgumentOutOfRangeException("index");
+}
+
+std::vector<ItemCollectionItemModelPtr> SkerrinNewCollectionScreenPresenter::CurrentCategoryModels() const {
+    std::vector<ItemCollectionItemModelPtr> cells;
+    if (currentSelectedCategoryIndex < 0 ||
+        static_cast<std::size_t>(currentSelectedCategoryIndex) >= categoryItemBlueprint.Count())
+        return cells;
+    const std::string category = CategoryIdAt(currentSelectedCategoryIndex);
+    for (const auto& model : itemCollectionItemModels)
+        if (model->ItemBlueprintRecord() && model->ItemBlueprintRecord()->Category == category)
+            cells.push_back(model);
+    return cells;
+}
+
+Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::OnButtonCategorySelected(TopButtonItemModelPtr tab) {
+    lastCategorySelection = SelectCategory(std::move(tab));
+    return lastCategorySelection;
+}
+
+Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::SelectCategory(TopButtonItemModelPtr tab) {
+    const std::uint64_t selection = ++selectionStarted_;
+    currentSelectedCategoryIndex = tab->Index;
+    for (const auto& model : topButtonItemModels) model->SelectedIndex = currentSelectedCategoryIndex;
+    CategoryIdAt(currentSelectedCategoryIndex);  // a tab beyond the table fails here
+    auto grid = View->itemCollectionGridAdapter;
+    if (grid) co_await grid->InitItemAdapter(CurrentCategoryModels(), diContainer);
+    // A later selection owns the grid. When it finished while this one still
+    // waited, this one has just filled the grid with its own category: fill it
+    // again with the current one.
+    while (selection != selectionStarted_) {
+        if (selectionFinished_ != selectionStarted_ || !grid) co_return;
+        const std::uint64_t latest = selectionStarted_;
+        co_await grid->InitItemAdapter(CurrentCategoryModels(), diContainer);
+        if (latest == selectionStarted_) co_return;
+    }
+    selectionFinished_ = selection;
+    if (!HasLiveView()) co_return;
+    RefreshTabs();
+    if (View->btnUnlockRandom) View->btnUnlockRandom->GetGameObject()->SetActive(!RandomUnlockCandidates().empty());
+}
+
+void SkerrinNewCollectionScreenPresenter::RefreshGrid() {
+    if (HasLiveView() && View->itemCollectionGridAdapter) View->itemCollectionGridAdapter->ForceUpdateFullVisibleItems();
+}
+
+void SkerrinNewCollectionScreenPresenter::RefreshTabs() {
+    if (HasLiveView() && View->topButtonBarAdapter) View->topButtonBarAdapter->ForceUpdateFullVisibleItems();
+}
+
+void SkerrinNewCollectionScreenPresenter::OnSelectItem(const ItemCollectionItemModelPtr& model) {
+    for (const auto& cell : CurrentCategoryModels()) cell->IndexItemSelected = model->ItemIndex;
+    OnSelectedItem(model->ItemData);
+    RefreshGrid();
+}
+
+void SkerrinNewCollectionScreenPresenter::OnUseItem(const ItemCollectionItemModelPtr& model) {
+    std::shared_ptr<Models::SkerrinItemData> entry;
+    if (!inventoryDataController.TryGetItemData(model->ItemData->Id, entry) || entry == nullptr ||
+        entry->CurrentStatus != SkerrinItemStatus::Owned)
+        return;
+    for (const auto& cell : CurrentCategoryModels()) {
+        cell->IndexItemUsed = model->ItemIndex;
+        cell->IndexItemSelected = model->ItemIndex;
+    }
+    if (const auto& item = model->ItemBlueprintRecord())
+        inventoryDataController.UpdateCurrentSelectedItem(item->Category, model->ItemData->Id);
+    OnUsedItem(model->ItemData);
+    RefreshGrid();
+}
+
+void SkerrinNewCollectionScreenPresenter::OnBuyItem(const ItemCollectionItemModelPtr& model) {
+    const auto& shop = model->ShopBlueprintRecord();
+    const SkerrinUnlockType type = shop ? shop->UnlockType : SkerrinUnlockType::None;
+    switch (type) {
+        case SkerrinUnlockType::None:
+        case SkerrinUnlockType::Progression:
+        case SkerrinUnlockType::Gift:
+        case SkerrinUnlockType::All:
+            return;
+        case SkerrinUnlockType::IAP:
+            return BuyWithIAP(model);
+        case SkerrinUnlockType::SoftCurrency:
+            return BuyWithSoftCurrency(model);
+        case SkerrinUnlockType::Ads:
+            return BuyWithAds(model);
+        case SkerrinUnlockType::DailyReward:
+            return BuyWithDailyReward(model);
+        case SkerrinUnlockType::LuckySpin:
+            return BuyWithLuckySpin(model);
+        case SkerrinUnlockType::StartedPack:
+            return BuyWithStartedPack(model);
+        default:
+            throw Engine::ArgumentOutOfRangeException();
+    }
+}
+
+void SkerrinNewCollectionScreenPresenter::BuyWithIAP(const ItemCollectionItemModelPtr& model) {
+    iapServices.BuyProductID(model->ShopBlueprintRecord()->Id,
+                             [this, model](const std::string&) { BuyItemCompleted(model); }, nullptr);
+}
+
+void SkerrinNewCollectionScreenPresenter::BuyWithSoftCurrency(const ItemCollectionItemModelPtr& model) {
+    const auto& shop = *model->ShopBlueprintRecord();
+    const std::int32_t current = inventoryDataController.GetCurrencyValue(shop.CurrencyID);
+    if (current >= shop.Price) {
+        inventoryDataController.AddCurrency(-shop.Price, shop.CurrencyID).Forget();
+        BuyItemCompleted(model);
+        return;
+    }
+    logService.Log(fmt::format("Not Enough {0}\nCurrent: {1}, Needed: {2}", shop.CurrencyID, current, shop.Price));
+}
+
+void SkerrinNewCollectionScreenPresenter::BuyWithAds(const ItemCollectionItemModelPtr& model) {
+    adServiceWrapper.ShowRewardedAd(placement, [this, model] { BuyItemCompleted(model); });
+}
+
+void SkerrinNewCollectionScreenPresenter::BuyWithStartedPack(const ItemCollectionItemModelPtr&) {
+    auto packModel = std::make_shared<StartPack::SkerrinStaterPackModel>();
+    packModel->OnComplete = [this](const std::string& packId) { OnBuyStartedPackComplete(packId); };
+    screenManager.OpenScreen<StartPack::SkerrinStartPackScreenPresenter, StartPack::SkerrinStaterPackModel>(packModel)
+        .Forget();
+}
+
+void SkerrinNewCollectionScreenPresenter::BuyItemCompleted(const ItemCollectionItemModelPtr& model) {
+    auto& entry = *model->ItemData;
+    entry.RemainingAdsProgress = entry.RemainingAdsProgress - 1;
+    if (entry.RemainingAdsProgress > 0) return;
+    inventoryDataController.SetOwnedItemData(model->ItemData, true);
+    OnSelectItem(model);
+}
+
+void SkerrinNewCollectionScreenPresenter::OnClickAddMoreCoinButton() {
+    adServiceWrapper.ShowRewardedAd(placement, [this] { BuyItemCompleted().Forget(); });
+}
+
+Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::BuyItemCompleted() {
+    Engine::RectTransform* from = HasLiveView() && View->btnAddMoreCoin ? View->btnAddMoreCoin->GetRectTransform()
+                                                                        : nullptr;
+    co_await inventoryDataController.AddCurrency(CoinAddAmount(), "Coin", from);
+    RefreshGrid();
+}
+
+std::vector<ItemCollectionItemModelPtr> SkerrinNewCollectionScreenPresenter::RandomUnlockCandidates() const {
+    std::vector<ItemCollectionItemModelPtr> candidates;
+    for (const auto& model : CurrentCategoryModels())
+        if (model->ItemData->CurrentStatus == SkerrinItemStatus::Unlocked) candidates.push_back(model);
+    return candidates;
+}
+
+void SkerrinNewCollectionScreenPresenter::OnClickUnlockRandomButton() {
+    adServiceWrapper.ShowRewardedAd(placement, [this] { StartRandomDraw(); });
+}
+
+void SkerrinNewCollectionScreenPresenter::StartRandomDraw() {
+    auto candidates = RandomUnlockCandidates();
+    if (candidates.empty()) {
+        logService.Log("The random unlock has nothing left to draw in this category.", Tarnwell::Scripts::Utilities::LogLevel::WARNING);
+        return;
+    }
+    // Input goes off for the draw and back on at its end, also when a step fails.
+    Engine::Ref<Engine::Input::EventSystem> input(eventSystem != nullptr ? eventSystem
+                                                                         : Engine::Input::EventSystem::Current());
+    auto restoreInput = [input] {
+        if (input) input->SetEnabled(true);
+    };
+    if (input) input->SetEnabled(false);
+    for (const auto& model : itemCollectionItemModels) model->IndexItemSelected = -1;
+    const float cooldown = candidates.size() == 1 ? 0.3f : 3.0f;
+    auto highlight = [this, candidates](const ItemCollectionItemModelPtr& drawn) {
+        for (const auto& model : candidates) model->IndexItemSelected = drawn->ItemIndex;
+        RefreshGrid();
+    };
+    auto complete = [this, candidates, restoreInput](const ItemCollectionItemModelPtr& pick) {
+        try {
+            for (const auto& model : candidates) model->IndexItemSelected = pick->ItemIndex;
+            OnRandomItemComplete(pick);
+            BuyItemCompleted(pick);
+        } catch (...) {
+            restoreInput();
+            throw;
+        }
+        restoreInput();
+    };
+    try {
+        Extension::SkerrinExtension::GachaItemWithTimer<ItemCollectionItemModelPtr>(
+            candidates, nullptr, complete, highlight, cooldown, 0.1f, -1);
+    } catch (...) {
+        restoreInput();
+        throw;
+    }
+}
+
+Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::OnClickHomeButton() {
+    // Back to the screen the shop was opened from (the tap-to-play home).
+    co_await CloseViewAsync();
+}
+
+void SkerrinNewCollectionScreenPresenter::Dispose() {
+    SkerrinBaseScreenPresenter::Dispose();
+    if (HasLiveView() && View->coinText) View->coinText->Unsubscribe(signalBus);
+}
+
+}  // namespace Velmora::Skerrin::Skerrin::Scenes::Main::CollectionNew
