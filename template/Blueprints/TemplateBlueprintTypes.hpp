@@ -11,4 +11,12 @@ inline constexpr const char* BlueprintsNamespace = "Velmora.Skerrin.Skerrin.Blue
 void RegisterTemplateBlueprintTypes(Engine::Reflection::ModuleBuilder& module,
                                     Engine::Reflection::TypeRegistry& registry);
 
+// Its halves, one unit each so that they build side by side: the shop's tables
+// (currencies, items, categories, shop, rewards, packs), then the progress
+// tables (levels, daily rewards, notifications, misc parameters).
+void RegisterShopBlueprintTypes(Engine::Reflection::ModuleBuilder& module,
+                                Engine::Reflection::TypeRegistry& registry);
+void RegisterProgressBlueprintTypes(Engine::Reflection::ModuleBuilder& module,
+                                    Engine::Reflection::TypeRegistry& registry);
+
 }  // namespace Velmora::Skerrin::Skerrin::Blueprints
