@@ -22,6 +22,8 @@
 #include "engine/DI/MemoryPool.hpp"
 // WhileAlive: a signal subscription that ends with its owner object
 #include "engine/DI/OwnerAlive.hpp"
+// ModuleBuilder, ClassBuilder: entering classes in the class registry
+#include "engine/DI/Registration.hpp"
 // ConfigFromResources: a binding served by a config asset
 #include "engine/DI/ResourceSources.hpp"
 // NewComponentOnNewGameObject, ComponentInNewCopyOf(Resource)

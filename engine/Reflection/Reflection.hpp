@@ -1,7 +1,7 @@
 #pragma once
 // The class registry in one include: type identities, registered classes
-// and their members, value shapes and attributes. Registering classes
-// (Registration.hpp) also needs the container and is included on its own.
+// and their members, value shapes and attributes. Registering classes needs
+// the container and lives beside it (engine/DI/Registration.hpp).
 
 // attributes attached to a class or member at registration
 #include "engine/Reflection/Attributes.hpp"

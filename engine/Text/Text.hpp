@@ -6,7 +6,7 @@
 // RoundHalfEven, TruncateTo: number rules C++ leaves open
 #include "engine/Text/Arithmetic.hpp"
 // culture-free character helpers
-#include "engine/Text/Ascii.hpp"
+#include "engine/Core/Ascii.hpp"
 // ToHex, ToBase64: bytes as text
 #include "engine/Text/ByteCodecs.hpp"
 // Clock, IClock, FakeClock: the one wall clock

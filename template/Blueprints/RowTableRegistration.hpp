@@ -5,7 +5,7 @@
 
 #include "core/Scripts/Blueprints/BlueprintTypes.hpp"
 #include "core/Scripts/Blueprints/Reader/BlueprintAttributes.hpp"
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 #include "template/Blueprints/TemplateBlueprintTypes.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Blueprints {

@@ -2,7 +2,7 @@
 // The template's data tables and their rows in the class registry (the
 // template's RegisterTypes calls it). Every table is read from the packaged
 // resources, for client and server alike.
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Blueprints {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The template screens' classes in the class registry: views, presenters
 // with their screen attributes, widgets.
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes {
 

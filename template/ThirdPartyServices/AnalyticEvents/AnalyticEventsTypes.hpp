@@ -1,7 +1,7 @@
 #pragma once
 // The class-registry entries of the analytics event factories and their
 // records, in definition order.
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 
 namespace Velmora::Skerrin::Skerrin::ThirdPartyServices::AnalyticEvents {
 

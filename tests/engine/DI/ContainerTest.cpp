@@ -7,8 +7,8 @@
 
 #include "engine/DI/DiContainer.hpp"
 #include "engine/DI/Installer.hpp"
+#include "engine/DI/Registration.hpp"
 #include "engine/EngineTypes.hpp"
-#include "engine/Reflection/Registration.hpp"
 #include "engine/Scene/PlayerLoop.hpp"
 
 namespace {
