@@ -1,6 +1,5 @@
 #include "template/Scenes/Popups/SkerrinDailyRewardPopupView.hpp"
 
-#include "engine/UI/RectMask2D.hpp"
 #include "template/Scenes/Common/SkerrinViewKit.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes::Popups {
@@ -27,13 +26,11 @@ void SkerrinDailyRewardPopupView::BuildTemplate(Engine::GameObject& root) {
     ViewKit::Label("Subtitle", panel, "Come back every day for more coins!", Look::SmallSize, Look::Muted,
                    {900, 60}, {0, 400});
 
-    Engine::GameObject* viewport = Engine::UI::DefaultControls::CreateUIObject("dailyRewardAdapter", panel);
-    view->gridViewport = ViewKit::Place(viewport->GetComponent<Engine::RectTransform>(), GridSize, {0, 40});
-    viewport->AddComponent<Engine::UI::RectMask2D>();
-    view->gridContent =
-        Engine::UI::DefaultControls::CreateUIObject("Content", viewport->GetTransform())->GetComponent<Engine::RectTransform>();
+    const ViewKit::ListArea grid = ViewKit::ClippedList("dailyRewardAdapter", panel, GridSize, {0, 40});
+    view->gridViewport = grid.Viewport;
+    view->gridContent = grid.Content;
     view->cellTemplate =
-        SkerrinDailyRewardItemView::BuildTemplate(viewport->GetTransform())->GetComponent<Engine::RectTransform>();
+        SkerrinDailyRewardItemView::BuildTemplate(grid.Viewport->GetTransform())->GetComponent<Engine::RectTransform>();
 
     view->btnClaim = ViewKit::RoundButton("btnClaim", panel, "CLAIM", ViewKit::SunStyle(), {480, 150}, {0, -450});
     view->btnClose = ViewKit::RoundButton("btnClose", panel, "CLOSE", ViewKit::SkyStyle(), {480, 150}, {0, -450});
@@ -41,11 +38,7 @@ void SkerrinDailyRewardPopupView::BuildTemplate(Engine::GameObject& root) {
 
 void SkerrinDailyRewardPopupView::ViewAwakeEvent() {
     if (!gridViewport || !gridContent || dailyRewardAdapter) return;
-    auto* grid = gridViewport->GetGameObject()->AddComponent<SkerrinDailyRewardAdapter>();
-    grid->SetViewport(gridViewport.Get());
-    grid->SetContent(gridContent.Get());
-    grid->SetHorizontal(false);
-    grid->SetVertical(true);
+    auto* grid = ViewKit::AttachList<SkerrinDailyRewardAdapter>(gridViewport.Get(), gridContent.Get());
     grid->Parameters().ItemTemplate = cellTemplate;
     grid->Parameters().CellsPerLine = CellsPerLine;
     grid->Parameters().CellSize = CellSize;
