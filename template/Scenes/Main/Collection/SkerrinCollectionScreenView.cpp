@@ -2,6 +2,7 @@
 
 #include "engine/UI/RectMask2D.hpp"
 #include "engine/UI/RectTransformUtility.hpp"
+#include "template/Scenes/Common/SkerrinGridArea.hpp"
 #include "template/Scenes/Common/SkerrinViewKit.hpp"
 #include "template/Scenes/Main/SkerrinMainViewParts.hpp"
 
@@ -74,18 +75,9 @@ void SkerrinCollectionScreenView::BuildTemplate(Engine::GameObject& root) {
 
 void SkerrinCollectionScreenView::ViewAwakeEvent() {
     if (!gridViewport || !gridContent || ItemCollectionAdapter) return;
-    auto* grid = gridViewport->GetGameObject()->AddComponent<Elements::ItemCollectionAdapter>();
-    grid->SetViewport(gridViewport.Get());
-    grid->SetContent(gridContent.Get());
-    grid->SetHorizontal(false);
-    grid->SetVertical(true);
-    grid->Parameters().ItemTemplate = cellTemplate;
-    grid->Parameters().CellsPerLine = CellsPerLine;
-    grid->Parameters().CellSize = {Elements::ItemCollectionItemView::Width + 26,
-                                   Elements::ItemCollectionItemView::Height + 20};
-    grid->Parameters().DefaultItemSize = Elements::ItemCollectionItemView::Height + 20;
-    grid->Parameters().Padding = Engine::UI::RectOffset{10, 10, 20, 20};
-    ItemCollectionAdapter = grid;
+    ItemCollectionAdapter = AttachCardGrid<Elements::ItemCollectionAdapter>(
+        *gridViewport, *gridContent, cellTemplate, CellsPerLine,
+        {Elements::ItemCollectionItemView::Width, Elements::ItemCollectionItemView::Height});
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main::Collection
