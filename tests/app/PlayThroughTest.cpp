@@ -50,6 +50,7 @@
 #include "game/Scenes/Main/HomeSimpleScreenPresenter.hpp"
 #include "game/TappelStart.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
+#include "tests/template/AnalyticsLogSupport.hpp"
 
 namespace {
 
@@ -361,6 +362,35 @@ TEST_F(PlayThrough, RemoteValuesReachTheAdsSettingsAndTheFlags) {
     EXPECT_TRUE(analytics == nullptr || !analytics->ContainsKey("LevelStart"));
     Quit();
     Engine::Sdk::RemoteConfig::ResetForTests();
+}
+
+TEST_F(PlayThrough, ALevelsMomentsReachTheAnalyticsLog) {
+    TemplateTests::AnalyticsLog log;
+    ASSERT_NO_FATAL_FAILURE(Play());
+    Fire(Board()->LevelDataState()->ListHint);
+    ASSERT_TRUE(StepUntil([&] { return Shows(WinScreen()); }, 120));
+    TapButton(*WinScreen()->View->btnNext);
+    ASSERT_TRUE(StepUntil([&] { return Playing() && Board()->LevelNumber() == 2; }, 120));
+    TapButton(*InLevel()->View->btnSkip);
+    ASSERT_TRUE(StepUntil([&] { return Playing() && Board()->LevelNumber() == 3; }, 120));
+
+    // The level events in the order played, each under its level's number.
+    // Nothing plays a level through the level controller, so no level_start.
+    std::vector<std::string> levels;
+    for (const std::string& event : log.Events()) {
+        const std::string name = event.substr(0, event.find(' '));
+        const auto level = event.find(" level:");
+        if ((name.rfind("level_", 0) == 0 || name == "first_win") && level != std::string::npos)
+            levels.push_back(name + event.substr(level, event.find(' ', level + 1) - level));
+    }
+    EXPECT_EQ(levels, (std::vector<std::string>{"level_passed level:int64=1", "first_win level:int64=1",
+                                                "level_skipped level:int64=2"}));
+    // The property the win is read with went out before it.
+    const auto road = log.Road();
+    const auto property = std::find(road.begin(), road.end(), "property level_max=1");
+    const auto win = std::find_if(road.begin(), road.end(),
+                                  [](const std::string& line) { return line.rfind("level_passed", 0) == 0; });
+    EXPECT_LT(property, win);
 }
 
 TEST_F(PlayThrough, ARestartOnTheSameDataFolderOpensTheLevelReached) {

@@ -6,9 +6,9 @@
 //
 //     grid = AttachCardGrid<ItemCollectionGridAdapter>(*gridViewport, *gridContent, cellTemplate, 3, {300, 380});
 #include "engine/Math/Vector2.hpp"
-#include "engine/Scene/GameObject.hpp"
 #include "engine/Scene/RectTransform.hpp"
 #include "engine/UI/Recycling/RecyclingViewParams.hpp"
+#include "template/Scenes/Common/SkerrinViewKit.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes {
 
@@ -16,11 +16,7 @@ template <class TGrid>
 TGrid* AttachCardGrid(Engine::RectTransform& viewport, Engine::RectTransform& content,
                       const Engine::Ref<Engine::RectTransform>& cardTemplate, int cardsPerLine,
                       Engine::Vector2 cardSize) {
-    auto* grid = viewport.GetGameObject()->template AddComponent<TGrid>();
-    grid->SetViewport(&viewport);
-    grid->SetContent(&content);
-    grid->SetHorizontal(false);
-    grid->SetVertical(true);
+    auto* grid = ViewKit::AttachList<TGrid>(&viewport, &content);
     grid->Parameters().ItemTemplate = cardTemplate;
     grid->Parameters().CellsPerLine = cardsPerLine;
     grid->Parameters().CellSize = {cardSize.X + 26, cardSize.Y + 20};

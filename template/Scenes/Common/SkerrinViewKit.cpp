@@ -4,6 +4,7 @@
 
 #include "core/Scripts/UIModule/UIScreenTransition.hpp"
 #include "engine/UI/DefaultControls.hpp"
+#include "engine/UI/RectMask2D.hpp"
 #include "engine/UI/RectTransformUtility.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes::ViewKit {
@@ -115,6 +116,14 @@ Engine::UI::Button* StyleRoundButton(Engine::UI::Button* button, const std::stri
 Engine::UI::Button* RoundButton(const std::string& name, Engine::Transform* parent, const std::string& label,
                                 const ButtonStyle& style, Vector2 size, Vector2 position) {
     return StyleRoundButton(Engine::UI::DefaultControls::CreateButton(name, parent), label, style, size, position);
+}
+
+ListArea ClippedList(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 position) {
+    Engine::GameObject* viewport = Engine::UI::DefaultControls::CreateUIObject(name, parent);
+    viewport->AddComponent<Engine::UI::RectMask2D>();
+    Engine::GameObject* content = Engine::UI::DefaultControls::CreateUIObject("Content", viewport->GetTransform());
+    return {Place(viewport->GetComponent<Engine::RectTransform>(), size, position),
+            content->GetComponent<Engine::RectTransform>()};
 }
 
 SkerrinCurrencyView* CoinCounter(Engine::Transform* parent, Vector2 position) {

@@ -65,6 +65,27 @@ Engine::UI::Image* Panel(const std::string& name, Engine::Transform* parent, Eng
 
 Engine::UI::Text* Label(const std::string& name, Engine::Transform* parent, const std::string& text, int fontSize,
                         Engine::Color color, Engine::Vector2 size, Engine::Vector2 position, bool bold = false);
+// A list's area: a viewport that clips what it holds, with the content a
+// list adapter scrolls inside it.
+struct ListArea {
+    Engine::RectTransform* Viewport = nullptr;
+    Engine::RectTransform* Content = nullptr;
+};
+ListArea ClippedList(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                     Engine::Vector2 position);
+
+// Puts a list adapter on a list's viewport, scrolling its content along one
+// axis only; the caller sets the adapter's item parameters.
+template <class TAdapter>
+TAdapter* AttachList(Engine::RectTransform* viewport, Engine::RectTransform* content, bool vertical = true) {
+    auto* list = viewport->GetGameObject()->AddComponent<TAdapter>();
+    list->SetViewport(viewport);
+    list->SetContent(content);
+    list->SetHorizontal(!vertical);
+    list->SetVertical(vertical);
+    return list;
+}
+
 // A bold cream title.
 Engine::UI::Text* Title(const std::string& name, Engine::Transform* parent, const std::string& text,
                         Engine::Vector2 position, float width = 840.0f);

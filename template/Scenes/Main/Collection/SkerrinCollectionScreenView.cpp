@@ -1,6 +1,5 @@
 #include "template/Scenes/Main/Collection/SkerrinCollectionScreenView.hpp"
 
-#include "engine/UI/RectMask2D.hpp"
 #include "engine/UI/RectTransformUtility.hpp"
 #include "template/Scenes/Common/SkerrinGridArea.hpp"
 #include "template/Scenes/Common/SkerrinViewKit.hpp"
@@ -58,16 +57,14 @@ void SkerrinCollectionScreenView::BuildTemplate(Engine::GameObject& root) {
                    {900, 80}, {0, 0});
 
     // The grid covers the board (and its empty note) while the Items tab shows it.
-    Engine::GameObject* viewport = Engine::UI::DefaultControls::CreateUIObject("ItemCollectionAdapter", screen);
-    view->gridViewport = ViewKit::Place(viewport->GetComponent<Engine::RectTransform>(), {1000, 1120}, {0, -140});
-    viewport->AddComponent<Engine::UI::RectMask2D>();
-    Engine::UI::Image* cover = viewport->AddComponent<Engine::UI::Image>();
+    const ViewKit::ListArea grid = ViewKit::ClippedList("ItemCollectionAdapter", screen, {1000, 1120}, {0, -140});
+    Engine::UI::Image* cover = grid.Viewport->GetGameObject()->AddComponent<Engine::UI::Image>();
     cover->SetSprite(ViewKit::RoundedSprite({1000, 1120}, Look::PanelRadius, Look::Slot));
     cover->SetRaycastTarget(false);
-    Engine::GameObject* content = Engine::UI::DefaultControls::CreateUIObject("Content", viewport->GetTransform());
-    view->gridContent = content->GetComponent<Engine::RectTransform>();
-    view->cellTemplate =
-        Elements::ItemCollectionItemView::BuildTemplate(viewport->GetTransform())->GetComponent<Engine::RectTransform>();
+    view->gridViewport = grid.Viewport;
+    view->gridContent = grid.Content;
+    view->cellTemplate = Elements::ItemCollectionItemView::BuildTemplate(grid.Viewport->GetTransform())
+                             ->GetComponent<Engine::RectTransform>();
 
     view->WatchAdsButton =
         ViewKit::RoundButton("WatchAdsButton", screen, "\u25B6 WATCH AD", ViewKit::SkyStyle(), {560, 150}, {0, -820});

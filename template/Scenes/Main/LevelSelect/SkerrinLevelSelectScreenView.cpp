@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/Scene/ReferenceVisitor.hpp"
-#include "engine/UI/RectMask2D.hpp"
 #include "engine/UI/RectTransformUtility.hpp"
 #include "template/Scenes/Main/SkerrinMainViewParts.hpp"
 
@@ -60,16 +59,13 @@ void SkerrinLevelSelectScreenView::BuildLayout(Engine::GameObject& root, Skerrin
     ViewKit::Backdrop(parent);
 
     // The grid's viewport, under the header down to the bottom edge.
-    Engine::GameObject* scroll = Engine::UI::DefaultControls::CreateUIObject("LevelGrid", parent);
-    auto* viewport = scroll->GetComponent<Engine::RectTransform>();
     const float gridWidth = Columns * CellSize + (Columns - 1) * CellSpacing + 40.0f;
     const float gridHeight = ViewParts::CanvasHeight - HeaderHeight - 60.0f;
-    ViewKit::Place(viewport, {gridWidth, gridHeight}, {0.0f, -(HeaderHeight - 60.0f) / 2.0f - 30.0f});
-    scroll->AddComponent<Engine::UI::RectMask2D>();
-    Engine::GameObject* content = Engine::UI::DefaultControls::CreateUIObject("Content", scroll->GetTransform());
-    view.gridViewport = viewport;
-    view.gridContent = content->GetComponent<Engine::RectTransform>();
-    view.cellTemplate = BuildCell(scroll->GetTransform());
+    const ViewKit::ListArea grid = ViewKit::ClippedList("LevelGrid", parent, {gridWidth, gridHeight},
+                                                        {0.0f, -(HeaderHeight - 60.0f) / 2.0f - 30.0f});
+    view.gridViewport = grid.Viewport;
+    view.gridContent = grid.Content;
+    view.cellTemplate = BuildCell(grid.Viewport->GetTransform());
     view.cellTemplate->GetGameObject()->SetActive(false);
 
     // The header over the grid.
@@ -85,9 +81,7 @@ void SkerrinLevelSelectScreenView::BuildLayout(Engine::GameObject& root, Skerrin
 
 void SkerrinLevelSelectScreenView::ViewAwakeEvent() {
     if (LevelGridAdapter || !gridViewport) return;
-    auto* grid = gridViewport->GetGameObject()->AddComponent<SkerrinLevelGridAdapter>();
-    grid->SetContent(gridContent.Get());
-    grid->SetViewport(gridViewport.Get());
+    auto* grid = ViewKit::AttachList<SkerrinLevelGridAdapter>(gridViewport.Get(), gridContent.Get());
     grid->Parameters().ItemTemplate = cellTemplate;
     grid->Parameters().CellsPerLine = Columns;
     grid->Parameters().CellSize = {CellSize, CellSize};

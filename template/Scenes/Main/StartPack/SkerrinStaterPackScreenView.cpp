@@ -1,6 +1,5 @@
 #include "template/Scenes/Main/StartPack/SkerrinStaterPackScreenView.hpp"
 
-#include "engine/UI/RectMask2D.hpp"
 #include "template/Scenes/Common/SkerrinViewKit.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes::Main::StartPack {
@@ -23,12 +22,10 @@ void SkerrinStaterPackScreenView::BuildTemplate(Engine::GameObject& root) {
     gift->SetRaycastTarget(false);
     view->imgGift = gift;
 
-    Engine::GameObject* area = Engine::UI::DefaultControls::CreateUIObject("Rewards", panel);
-    view->listViewport = ViewKit::Place(area->GetComponent<Engine::RectTransform>(), {800, 540}, {0, -20});
-    area->AddComponent<Engine::UI::RectMask2D>();
-    view->listContent = Engine::UI::DefaultControls::CreateUIObject("Content", area->GetTransform())
-                            ->GetComponent<Engine::RectTransform>();
-    view->rowTemplate = SkerrinStartPackItemView::BuildTemplate(area->GetTransform())
+    const ViewKit::ListArea rewards = ViewKit::ClippedList("Rewards", panel, {800, 540}, {0, -20});
+    view->listViewport = rewards.Viewport;
+    view->listContent = rewards.Content;
+    view->rowTemplate = SkerrinStartPackItemView::BuildTemplate(rewards.Viewport->GetTransform())
                             ->GetComponent<Engine::RectTransform>();
 
     view->txtPrice = ViewKit::Label("txtPrice", panel, "", Look::BodySize, Look::Sun, {860, 80}, {0, -360}, true);
@@ -42,11 +39,7 @@ void SkerrinStaterPackScreenView::BuildTemplate(Engine::GameObject& root) {
 
 void SkerrinStaterPackScreenView::ViewAwakeEvent() {
     if (!listViewport || !listContent || adapter) return;
-    auto* list = listViewport->GetGameObject()->AddComponent<SkerrinStaterPackAdapter>();
-    list->SetViewport(listViewport.Get());
-    list->SetContent(listContent.Get());
-    list->SetHorizontal(false);
-    list->SetVertical(true);
+    auto* list = ViewKit::AttachList<SkerrinStaterPackAdapter>(listViewport.Get(), listContent.Get());
     list->Parameters().ItemTemplate = rowTemplate;
     list->Parameters().DefaultItemSize = SkerrinStartPackItemView::Height;
     adapter = list;
