@@ -10,6 +10,8 @@
 #include "template/Scenes/Main/LevelSelect/SkerrinLevelSelectScreenView.hpp"
 #include "template/Scenes/Main/StartPack/SkerrinStaterPackScreenView.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPopupView.hpp"
+#include "template/Scenes/Popups/SkerrinDailyRewardPictures.hpp"
+#include "template/Scenes/Popups/SkerrinDailyRewardPopupView.hpp"
 #include "template/Scenes/Popups/SkerrinItemUnlockPopupView.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenView.hpp"
 #include "template/Scenes/Popups/SkerrinSettingPopupView.hpp"
@@ -31,6 +33,9 @@ void RegisterTemplateViews() {
     Add(Popups::SkerrinSuggestPopupView::TemplateKey, &Popups::SkerrinSuggestPopupView::BuildTemplate);
     Add(Popups::SkerrinRateGameScreenView::TemplateKey, &Popups::SkerrinRateGameScreenView::BuildTemplate);
     Add(Popups::SkerrinSettingPopupView::TemplateKey, &Popups::SkerrinSettingPopupView::BuildTemplate);
+    Add(Popups::SkerrinDailyRewardPopupView::TemplateKey, &Popups::SkerrinDailyRewardPopupView::BuildTemplate);
+    // The pictures the daily-reward table names, beside the popup that shows them.
+    Popups::SkerrinDailyRewardPictures::Register();
     Add(Main::SkerrinGameplayScreen::TemplateKey, &Main::SkerrinGameplayScreen::BuildTemplate);
     Add(Main::SkerrinHomeSimpleScreenView::TemplateKey, &Main::SkerrinHomeSimpleScreenView::BuildTemplate);
     Add(Main::SkerrinHomeTapToPlayScreenView::TemplateKey, &Main::SkerrinHomeTapToPlayScreenView::BuildTemplate);
