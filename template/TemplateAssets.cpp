@@ -1,22 +1,19 @@
 #include "template/TemplateAssets.hpp"
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/Assets/AssetCatalog.hpp"
-#include "engine/Render/Color32.hpp"
 #include "engine/Render/Font.hpp"
-#include "engine/Render/Shape.hpp"
 #include "engine/Render/Sprite.hpp"
 #include "engine/Render/TextLayout.hpp"
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Scene/RectTransform.hpp"
-#include "engine/UI/Canvas.hpp"
-#include "engine/UI/CanvasScaler.hpp"
 #include "engine/UI/DefaultControls.hpp"
 #include "engine/UI/Image.hpp"
-#include "engine/UI/Text.hpp"
 #include "engine/UI/WorldText.hpp"
+#include "template/Scenes/Common/SkerrinViewKit.hpp"
 #include "template/Services/SkerrinFlyingAnimationController.hpp"
 #include "template/Services/ToastController.hpp"
 
@@ -25,54 +22,45 @@ namespace Skerrin {
 namespace {
 
 using Engine::Assets::AssetCatalog;
-using Engine::Render::Color32;
-using Engine::Render::ShapeKind;
-using Engine::Render::ShapeStyle;
+namespace Look = Velmora::Skerrin::Skerrin::Scenes::SkerrinLook;
+namespace ViewKit = Velmora::Skerrin::Skerrin::Scenes::ViewKit;
 
-// The puzzle's palette (the board's cells and background).
-constexpr Color32 CoinGold{255, 196, 54, 255};
-constexpr Color32 CoinRim{196, 128, 18, 255};
-constexpr Color32 CoinShine{255, 236, 150, 255};
-constexpr Color32 PraiseYellow{255, 196, 54, 255};
-constexpr Color32 PraiseRed{239, 71, 86, 255};
-constexpr Color32 PraiseShade{27, 31, 58, 230};
-constexpr Color32 ToastPanel{27, 31, 58, 235};
-constexpr Color32 ToastEdge{88, 166, 255, 255};
-constexpr Color32 ToastText{246, 243, 236, 255};
+// The coin's own shades beside the board's yellow.
+constexpr Engine::Color CoinRim = Look::Rgb(196, 128, 18);
+constexpr Engine::Color CoinShine = Look::Rgb(255, 236, 150);
+constexpr Engine::Color PraiseShade = Look::Rgb(27, 31, 58, 230);
+constexpr Engine::Color ToastPanel = Look::Rgb(27, 31, 58, 235);
 
 constexpr float FlyingCoinSize = 72.0f;
-constexpr float ReferenceWidth = 1080.0f;
-constexpr float ReferenceHeight = 1920.0f;
 constexpr float ToastWidth = 760.0f;
 constexpr float ToastHeight = 120.0f;
 constexpr float ToastMargin = 280.0f;
 
-Engine::Color ToColor(Color32 c) {
-    return Engine::Color::FromBytes(c.R, c.G, c.B, c.A);
-}
-
-Engine::UI::Image* AddShapeImage(Engine::GameObject& object, const ShapeStyle& style, float width, float height) {
-    object.GetOrAddComponent<Engine::RectTransform>()->SetSizeDelta({width, height});
+// Decoration never catches a tap meant for the screen below.
+Engine::UI::Image* AddDecoration(Engine::GameObject& object, std::shared_ptr<Engine::Render::Sprite> sprite,
+                                 Engine::Vector2 size) {
+    object.GetOrAddComponent<Engine::RectTransform>()->SetSizeDelta(size);
     auto* image = object.AddComponent<Engine::UI::Image>();
-    image->SetSprite(Engine::Render::Sprite::CreateShape(style, width, height));
-    // Decoration never catches a tap meant for the screen below.
+    image->SetSprite(std::move(sprite));
     image->SetRaycastTarget(false);
     return image;
 }
 
 void BuildFlyingCoin(Engine::GameObject& root) {
-    AddShapeImage(root, ShapeStyle{ShapeKind::Circle, CoinGold, 0.0f, 7.0f, CoinRim}, FlyingCoinSize, FlyingCoinSize);
+    AddDecoration(root, ViewKit::CircleSprite(FlyingCoinSize, Look::Sun, 7.0f, CoinRim),
+                  {FlyingCoinSize, FlyingCoinSize});
     auto* shine = Engine::GameObject::Create("Shine", root.GetTransform());
-    AddShapeImage(*shine, ShapeStyle{ShapeKind::Circle, CoinShine}, FlyingCoinSize * 0.28f, FlyingCoinSize * 0.28f);
+    const float shineSize = FlyingCoinSize * 0.28f;
+    AddDecoration(*shine, ViewKit::CircleSprite(shineSize, CoinShine), {shineSize, shineSize});
     shine->GetComponent<Engine::RectTransform>()->SetAnchoredPosition(
         {-FlyingCoinSize * 0.16f, FlyingCoinSize * 0.16f});
 }
 
-Engine::UI::WorldText* AddWorldText(Engine::GameObject& object, const std::string& text, Color32 color,
+Engine::UI::WorldText* AddWorldText(Engine::GameObject& object, const std::string& text, Engine::Color color,
                                     int fontSize) {
     auto* label = object.AddComponent<Engine::UI::WorldText>();
     label->SetText(text);
-    label->SetColor(ToColor(color));
+    label->SetColor(color);
     label->SetFontSize(fontSize);
     label->SetFontStyle(Engine::Render::FontStyle::Bold);
     label->SetAlignment(Engine::Render::TextAnchor::MiddleCenter);
@@ -80,7 +68,7 @@ Engine::UI::WorldText* AddWorldText(Engine::GameObject& object, const std::strin
 }
 
 // A bold word over a dark drop shade, about two cells wide.
-AssetCatalog::PrefabBuilder PraiseEffect(std::string word, Color32 color, int fontSize) {
+AssetCatalog::PrefabBuilder PraiseEffect(std::string word, Engine::Color color, int fontSize) {
     return [word = std::move(word), color, fontSize](Engine::GameObject& root) {
         auto* shade = Engine::GameObject::Create("Shade", root.GetTransform());
         shade->GetTransform()->SetLocalPosition({0.05f, -0.05f, 0.0f});
@@ -101,12 +89,7 @@ Engine::RectTransform* Anchored(Engine::GameObject* object, Engine::Vector2 anch
 }
 
 void BuildToastView(Engine::GameObject& root) {
-    root.GetOrAddComponent<Engine::RectTransform>();
-    auto* scaler = root.AddComponent<Engine::UI::CanvasScaler>();
-    scaler->SetUiScaleMode(Engine::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({ReferenceWidth, ReferenceHeight});
-    scaler->SetMatchWidthOrHeight(0.0f);
-    root.AddComponent<Engine::UI::Canvas>()->SetSortingOrder(ToastSortingOrder);
+    Engine::UI::DefaultControls::MakeCanvas(root)->SetSortingOrder(ToastSortingOrder);
     auto* toast = root.AddComponent<Velmora::Skerrin::Skerrin::Services::ToastController>();
 
     using Engine::UI::DefaultControls;
@@ -118,13 +101,11 @@ void BuildToastView(Engine::GameObject& root) {
     Anchored(center, {0.5f, 0.5f}, {0.0f, 0.0f});
 
     auto* panel = DefaultControls::CreateUIObject("ToastObj", bottom->GetTransform());
-    AddShapeImage(*panel, ShapeStyle{ShapeKind::RoundedRectangle, ToastPanel, 36.0f, 4.0f, ToastEdge}, ToastWidth,
-                  ToastHeight);
-    auto* text = DefaultControls::CreateText("TxtToast", panel->GetTransform(), "", 44);
-    text->GetRectTransform()->SetSizeDelta({ToastWidth - 60.0f, ToastHeight - 20.0f});
-    text->SetColor(ToColor(ToastText));
-    text->SetFontStyle(Engine::Render::FontStyle::Bold);
-    text->SetRaycastTarget(false);
+    AddDecoration(*panel, ViewKit::RoundedSprite({ToastWidth, ToastHeight}, 36.0f, ToastPanel, 4.0f, Look::Sky),
+                  {ToastWidth, ToastHeight});
+    auto* text = ViewKit::Label("TxtToast", panel->GetTransform(), "", 44, Look::Cream,
+                                {ToastWidth - 60.0f, ToastHeight - 20.0f}, {0.0f, 0.0f}, true);
+    text->SetWrap(false);
     panel->SetActive(false);
 
     toast->bottomObj = bottom;
@@ -143,13 +124,13 @@ void AddPrefabOnce(const std::string& key, AssetCatalog::PrefabBuilder builder) 
 void RegisterTemplateAssets() {
     AddPrefabOnce(Velmora::Skerrin::Skerrin::Services::SkerrinFlyingAnimationController::DefaultItemKey,
                   BuildFlyingCoin);
-    AddPrefabOnce("amazing", PraiseEffect("Amazing!", PraiseYellow, 64));
-    AddPrefabOnce("perfect", PraiseEffect("Perfect!", PraiseRed, 64));
-    AddPrefabOnce("toohot", PraiseEffect("Too hot!", PraiseRed, 64));
-    AddPrefabOnce("youregood", PraiseEffect("You're good!", PraiseYellow, 56));
-    AddPrefabOnce("x2", PraiseEffect("x2", PraiseYellow, 80));
-    AddPrefabOnce("x3", PraiseEffect("x3", PraiseRed, 88));
-    AddPrefabOnce("x4", PraiseEffect("x4", PraiseRed, 96));
+    AddPrefabOnce("amazing", PraiseEffect("Amazing!", Look::Sun, 64));
+    AddPrefabOnce("perfect", PraiseEffect("Perfect!", Look::Coral, 64));
+    AddPrefabOnce("toohot", PraiseEffect("Too hot!", Look::Coral, 64));
+    AddPrefabOnce("youregood", PraiseEffect("You're good!", Look::Sun, 56));
+    AddPrefabOnce("x2", PraiseEffect("x2", Look::Sun, 80));
+    AddPrefabOnce("x3", PraiseEffect("x3", Look::Coral, 88));
+    AddPrefabOnce("x4", PraiseEffect("x4", Look::Coral, 96));
     AddPrefabOnce(ToastViewKey, BuildToastView);
 }
 

@@ -16,6 +16,7 @@
 #include "template/Services/Rewards/SkerrinRewardTypes.hpp"
 #include "template/Services/SkerrinAnalyticHandler.hpp"
 #include "template/Services/SkerrinAnimationHelper.hpp"
+#include "template/Services/SkerrinDailyRewardService.hpp"
 #include "template/Services/SkerrinFlyingAnimationController.hpp"
 #include "template/Services/SkerrinHandleSoundWhenOpenAdsServices.hpp"
 #include "template/Services/SkerrinIapServices.hpp"
@@ -81,6 +82,9 @@ void RegisterTypes(Engine::Reflection::TypeRegistry& registry) {
     // Bound by no installer of this configuration.
     module.Class<Services::SkerrinIapServices>("SkerrinIapServices", "Velmora.Skerrin.Skerrin.Services")
         .Interfaces<Engine::DI::IInitializable, Engine::DI::IDisposable>();
+    // Bound by no installer of this configuration.
+    module.Class<Services::SkerrinDailyRewardService>("SkerrinDailyRewardService", "Velmora.Skerrin.Skerrin.Services")
+        .Interfaces<Engine::DI::IInitializable>();
     Scenes::RegisterTemplateSceneTypes(module);
     module.Class<UserData::UserDataManager>("UserDataManager", "Velmora.Skerrin.Skerrin.UserData");
     module.Class<Installers::SkerrinLocalDataInstaller>("SkerrinLocalDataInstaller",

@@ -18,13 +18,18 @@ GameObject* DefaultControls::CreateUIObject(std::string name, Transform* parent)
 Canvas* DefaultControls::CreateCanvas(std::string name, Vector2 referenceResolution,
                                       float matchWidthOrHeight) {
     GameObject* gameObject = CreateUIObject(std::move(name));
-    auto* scaler = gameObject->AddComponent<CanvasScaler>();
+    Canvas* canvas = MakeCanvas(*gameObject, referenceResolution, matchWidthOrHeight);
+    gameObject->AddComponent<GraphicRaycaster>();
+    return canvas;
+}
+
+Canvas* DefaultControls::MakeCanvas(GameObject& object, Vector2 referenceResolution, float matchWidthOrHeight) {
+    object.GetOrAddComponent<RectTransform>();
+    auto* scaler = object.AddComponent<CanvasScaler>();
     scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution(referenceResolution);
     scaler->SetMatchWidthOrHeight(matchWidthOrHeight);
-    auto* canvas = gameObject->AddComponent<Canvas>();
-    gameObject->AddComponent<GraphicRaycaster>();
-    return canvas;
+    return object.AddComponent<Canvas>();
 }
 
 Image* DefaultControls::CreateImage(std::string name, Transform* parent, Color color) {

@@ -27,6 +27,10 @@ public:
     // (match 0: follow the width, 1: the height) and a graphic raycaster.
     static Canvas* CreateCanvas(std::string name, Vector2 referenceResolution = {1080.0f, 1920.0f},
                                 float matchWidthOrHeight = 0.0f);
+    // The same canvas and scaler on an object that exists (a template's root),
+    // without the raycaster: for layers that take no taps.
+    static Canvas* MakeCanvas(GameObject& object, Vector2 referenceResolution = {1080.0f, 1920.0f},
+                              float matchWidthOrHeight = 0.0f);
     // An image in a colour (white by default), 100 x 100.
     static Image* CreateImage(std::string name, Transform* parent, Color color = Color::White());
     // A text, 160 x 30, middle-centre aligned.

@@ -10,6 +10,7 @@
 #include "template/Scenes/Common/SkerrinStarRateView.hpp"
 #include "template/Scenes/Main/MainSceneTypes.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPresenter.hpp"
+#include "template/Scenes/Popups/SkerrinDailyRewardPopupPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinItemUnlockPopupPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinSettingPopupPresenter.hpp"
@@ -45,6 +46,13 @@ void RegisterTemplateSceneTypes(Engine::Reflection::ModuleBuilder& module) {
     module.Class<Popups::SkerrinSettingPopupView>("SkerrinSettingPopupView", popups).Base<BaseView>();
     module.Class<Popups::SkerrinSettingPopupPresenter>("SkerrinSettingPopupPresenter", popups)
         .Attribute(PopupInfoAttribute(Popups::SkerrinSettingPopupView::TemplateKey, true, true, false));
+    module.Class<Popups::SkerrinDailyRewardItemView>("SkerrinDailyRewardItemView", popups)
+        .Base<Tarnwell::Scripts::UIModule::TViewComponent>();
+    module.Class<Popups::SkerrinDailyRewardItemPresenter>("SkerrinDailyRewardItemPresenter", popups);
+    module.Class<Popups::SkerrinDailyRewardPopupView>("SkerrinDailyRewardPopupView", popups).Base<BaseView>();
+    // No blur, closed by a tap outside, no overlay.
+    module.Class<Popups::SkerrinDailyRewardPopupPresenter>("SkerrinDailyRewardPopupPresenter", popups)
+        .Attribute(PopupInfoAttribute(Popups::SkerrinDailyRewardPopupView::TemplateKey, false, true, false));
 
     Main::RegisterMainSceneTypes(module);
     RegisterLoadingSceneTypes(module);

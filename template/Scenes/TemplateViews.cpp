@@ -2,6 +2,7 @@
 
 #include "engine/Assets/AssetCatalog.hpp"
 #include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
+#include "template/Scenes/Main/Collection/SkerrinCollectionScreenView.hpp"
 #include "template/Scenes/Main/CollectionNew/SkerrinNewCollectionScreen.hpp"
 #include "template/Scenes/Main/EndGame/SkerrinEndGameScreenViews.hpp"
 #include "template/Scenes/Main/Gameplay/SkerrinGameplayScreen.hpp"
@@ -9,6 +10,8 @@
 #include "template/Scenes/Main/LevelSelect/SkerrinLevelSelectScreenView.hpp"
 #include "template/Scenes/Main/StartPack/SkerrinStaterPackScreenView.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPopupView.hpp"
+#include "template/Scenes/Popups/SkerrinDailyRewardPictures.hpp"
+#include "template/Scenes/Popups/SkerrinDailyRewardPopupView.hpp"
 #include "template/Scenes/Popups/SkerrinItemUnlockPopupView.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenView.hpp"
 #include "template/Scenes/Popups/SkerrinSettingPopupView.hpp"
@@ -30,6 +33,9 @@ void RegisterTemplateViews() {
     Add(Popups::SkerrinSuggestPopupView::TemplateKey, &Popups::SkerrinSuggestPopupView::BuildTemplate);
     Add(Popups::SkerrinRateGameScreenView::TemplateKey, &Popups::SkerrinRateGameScreenView::BuildTemplate);
     Add(Popups::SkerrinSettingPopupView::TemplateKey, &Popups::SkerrinSettingPopupView::BuildTemplate);
+    Add(Popups::SkerrinDailyRewardPopupView::TemplateKey, &Popups::SkerrinDailyRewardPopupView::BuildTemplate);
+    // The pictures the daily-reward table names, beside the popup that shows them.
+    Popups::SkerrinDailyRewardPictures::Register();
     Add(Main::SkerrinGameplayScreen::TemplateKey, &Main::SkerrinGameplayScreen::BuildTemplate);
     Add(Main::SkerrinHomeSimpleScreenView::TemplateKey, &Main::SkerrinHomeSimpleScreenView::BuildTemplate);
     Add(Main::SkerrinHomeTapToPlayScreenView::TemplateKey, &Main::SkerrinHomeTapToPlayScreenView::BuildTemplate);
@@ -43,6 +49,8 @@ void RegisterTemplateViews() {
         &Main::CollectionNew::SkerrinNewCollectionScreen::BuildTemplate);
     Add(Main::StartPack::SkerrinStaterPackScreenView::TemplateKey,
         &Main::StartPack::SkerrinStaterPackScreenView::BuildTemplate);
+    Add(Main::Collection::SkerrinCollectionScreenView::TemplateKey,
+        &Main::Collection::SkerrinCollectionScreenView::BuildTemplate);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

@@ -1,9 +1,8 @@
 #pragma once
 // The template's screen bases: the screen flow's presenter bases plus click
-// tracking. Constructing one makes sure the click-tracking service exists;
-// the view-ready step runs the screen flow's own step, then binds every button
-// of the view that is active at that moment to the click sound and the
-// button_click event (SkerrinBaseScreenUtils).
+// tracking (SkerrinClickTracking): every button of the view that is active
+// when the view is ready plays the click sound and sends the button_click
+// event.
 //
 //     class HomePresenter : public SkerrinBaseScreenPresenter<HomeView> {
 //     public:
@@ -16,44 +15,19 @@
 //         }
 //     };
 #include "core/Scripts/UIModule/BaseScreenPresenter.hpp"
-#include "template/Scenes/Base/SkerrinBaseScreenUtils.hpp"
+#include "template/Scenes/Base/SkerrinClickTracking.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes {
 
+// Without a model: made from the signal bus; with one: from the signal bus
+// and the log service, as the framework's bases are.
 template <class TView, class TModel = void>
-class SkerrinBaseScreenPresenter;
-
-template <class TView>
-class SkerrinBaseScreenPresenter<TView, void> : public Tarnwell::Scripts::UIModule::BaseScreenPresenter<TView> {
-    using Base = Tarnwell::Scripts::UIModule::BaseScreenPresenter<TView>;
+class SkerrinBaseScreenPresenter
+    : public SkerrinClickTracking<Tarnwell::Scripts::UIModule::BaseScreenPresenter<TView, TModel>> {
+    using Tracked = SkerrinClickTracking<Tarnwell::Scripts::UIModule::BaseScreenPresenter<TView, TModel>>;
 
 public:
-    explicit SkerrinBaseScreenPresenter(Engine::DI::SignalBus& signalBus) : Base(signalBus) {
-        SkerrinBaseScreenUtils::Init();
-    }
-
-protected:
-    void OnViewReady() override {
-        Base::OnViewReady();
-        SkerrinBaseScreenUtils::BindActiveButtonsOf(*this->View);
-    }
-};
-
-template <class TView, class TModel>
-class SkerrinBaseScreenPresenter : public Tarnwell::Scripts::UIModule::BaseScreenPresenter<TView, TModel> {
-    using Base = Tarnwell::Scripts::UIModule::BaseScreenPresenter<TView, TModel>;
-
-public:
-    SkerrinBaseScreenPresenter(Engine::DI::SignalBus& signalBus, Tarnwell::Scripts::Utilities::ILogService& logger)
-        : Base(signalBus, logger) {
-        SkerrinBaseScreenUtils::Init();
-    }
-
-protected:
-    void OnViewReady() override {
-        Base::OnViewReady();
-        SkerrinBaseScreenUtils::BindActiveButtonsOf(*this->View);
-    }
+    using Tracked::Tracked;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes
