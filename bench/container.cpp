@@ -6,11 +6,11 @@
 // (goal: the container at most 2x), which holds steady on a busy machine.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "bench/ThreadClock.hpp"
 #include "engine/DI/DiContainer.hpp"
 #include "engine/DI/SignalBus.hpp"
 
@@ -100,13 +100,6 @@ void TransientWithThreeDependenciesBaseline(benchmark::State& state) {
 }
 BENCHMARK(TransientWithThreeDependenciesBaseline);
 
-// This thread's processor time: other work on a shared machine does not count.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 void TransientCostRatio(benchmark::State& state) {
     constexpr int Batch = 1024;
     auto container = MakeContainer();
@@ -115,19 +108,19 @@ void TransientCostRatio(benchmark::State& state) {
     double containerSeconds = 0;
     double directSeconds = 0;
     for (auto _ : state) {
-        const double start = ThreadSeconds();
+        const double start = Bench::ThreadClock::Now();
         for (int i = 0; i < Batch; ++i) {
             auto widget = container->Resolve<Widget>();
             benchmark::DoNotOptimize(widget);
         }
-        const double middle = ThreadSeconds();
+        const double middle = Bench::ThreadClock::Now();
         for (int i = 0; i < Batch; ++i) {
             benchmark::DoNotOptimize(services);
             auto widget = std::make_shared<Widget>(*services->LogService, *services->AssetService,
                                                    *services->ClockService);
             benchmark::DoNotOptimize(widget);
         }
-        const double end = ThreadSeconds();
+        const double end = Bench::ThreadClock::Now();
         containerSeconds += middle - start;
         directSeconds += end - middle;
     }
