@@ -7,6 +7,7 @@
 #include "template/Installers/SkerrinLocalDataInstaller.hpp"
 #include "template/Installers/SkerrinServicesInstaller.hpp"
 #include "template/Installers/SkerrinThirdPartyInstaller.hpp"
+#include "template/Scenes/Main/CollectionNew/SkerrinCollectionItemViewHelper.hpp"
 #include "template/Services/DummyNotificationService.hpp"
 #include "template/Services/SkerrinAnimationHelper.hpp"
 #include "template/TemplateAssets.hpp"
@@ -21,6 +22,8 @@ void SkerrinInstaller::InstallBindings() {
     // The template's own templates (flying coin, effects, toast, loading view).
     ::Skerrin::RegisterTemplateAssets();
     container.Bind<Services::SkerrinAnimationHelper>().AsCached();
+    // One cell helper for every shop cell; a game binds a subclass to change the looks.
+    container.Bind<Scenes::Main::CollectionNew::SkerrinCollectionItemViewHelper>().AsCached();
     Signals::SkerrinDeclareSignalInstaller::Install(container);
     SkerrinServicesInstaller::Install(container, toast_);
     ::ServiceImplementation::IAPServices::IapInstaller::Install(container);

@@ -1,9 +1,8 @@
 #pragma once
 // The template's root installer, installed into the project container right
 // after the kit's. In this order: the target frame rate of 60; the template's
-// animation helper (the shop's cell helper belongs to the shop, which this
-// game does not carry); the template signals; the template services with the feature
-// flags and the toast view; the purchase service; the persisted records and
+// animation helper; the shop's cell helper; the template signals; the
+// template services with the feature flags and the toast view; the purchase service; the persisted records and
 // their controllers; the outside services (ads, analytics, remote
 // configuration, the outside-services configuration, the analytics event
 // factories); the ads layer (analytics handler, ads facade); and the

@@ -2,6 +2,7 @@
 
 #include "engine/Assets/AssetCatalog.hpp"
 #include "template/Scenes/Loading/SkerrinLoadingScreenView.hpp"
+#include "template/Scenes/Main/Collection/SkerrinCollectionScreenView.hpp"
 #include "template/Scenes/Main/CollectionNew/SkerrinNewCollectionScreen.hpp"
 #include "template/Scenes/Main/EndGame/SkerrinEndGameScreenViews.hpp"
 #include "template/Scenes/Main/Gameplay/SkerrinGameplayScreen.hpp"
@@ -48,6 +49,8 @@ void RegisterTemplateViews() {
         &Main::CollectionNew::SkerrinNewCollectionScreen::BuildTemplate);
     Add(Main::StartPack::SkerrinStaterPackScreenView::TemplateKey,
         &Main::StartPack::SkerrinStaterPackScreenView::BuildTemplate);
+    Add(Main::Collection::SkerrinCollectionScreenView::TemplateKey,
+        &Main::Collection::SkerrinCollectionScreenView::BuildTemplate);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

@@ -30,6 +30,7 @@
 #include "services/ServiceImplementation/FireBaseRemoteConfig/RemoteConfigInitializeSucceededSignal.hpp"
 #include "services/ServiceImplementation/FirebaseAnalyticTracker/FirebaseAnalyticTracker.hpp"
 #include "template/Installers/SkerrinFeatureConfig.hpp"
+#include "template/Scenes/Main/CollectionNew/SkerrinCollectionItemViewHelper.hpp"
 #include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Scene/RectTransform.hpp"
 #include "engine/Storage/KeyValueStore.hpp"
@@ -417,6 +418,15 @@ TEST_F(PlayThrough, TheSimpleHomesPlayButtonOpensTheInLevelScreen) {
     ASSERT_TRUE(StepUntil([&] { return Shows(InLevel()); }, 120));
     EXPECT_EQ(Board()->LevelNumber(), 1);
     EXPECT_TRUE(Board()->IsPlaying());
+}
+
+TEST_F(PlayThrough, EveryShopCellSharesTheOneCellHelperOfTheProject) {
+    using Velmora::Skerrin::Skerrin::Scenes::Main::CollectionNew::SkerrinCollectionItemViewHelper;
+    ASSERT_NO_FATAL_FAILURE(Play());
+    Engine::DI::DiContainer& project = *Engine::DI::ProjectContext::ProjectContainer();
+    auto helper = project.TryResolve<SkerrinCollectionItemViewHelper>();
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(project.Resolve<SkerrinCollectionItemViewHelper>(), helper);
 }
 
 TEST_F(PlayThrough, TheBackKeyOnTheLastScreenAsksToQuit) {

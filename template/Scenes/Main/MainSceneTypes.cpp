@@ -4,6 +4,7 @@
 #include "core/Scripts/UIModule/BaseSceneInstaller.hpp"
 #include "core/Scripts/UIModule/BaseView.hpp"
 #include "core/Scripts/UIModule/ScreenInfoAttribute.hpp"
+#include "template/Scenes/Main/Collection/SkerrinCollectionScreenPresenter.hpp"
 #include "template/Scenes/Main/EndGame/SkerrinAlternateEndScreenPresenters.hpp"
 #include "template/Scenes/Main/EndGame/SkerrinLoseScreenPresenter.hpp"
 #include "template/Scenes/Main/EndGame/SkerrinWinScreenPresenter.hpp"
@@ -55,6 +56,16 @@ void RegisterMainSceneTypes(Engine::Reflection::ModuleBuilder& module) {
     module.Class<SkerrinWinOP2Screen>("SkerrinWinOP2Screen", ns).Base<BaseEndGameScreenView>();
     module.Class<SkerrinWinOp2ScreenPresenter>("SkerrinWinOp2ScreenPresenter", ns)
         .Attribute(ScreenInfoAttribute(SkerrinWinOP2Screen::TemplateKey));
+
+    constexpr const char* collection = "Velmora.Skerrin.Skerrin.Scenes.Main.Collection";
+    constexpr const char* elements = "Velmora.Skerrin.Skerrin.Scenes.Main.Collection.Elements";
+    module.Class<Collection::BaseItemCollectionView>("BaseItemCollectionView", collection).Base<TViewComponent>();
+    module.Class<Collection::Elements::ItemCollectionItemView>("ItemCollectionItemView", elements)
+        .Base<Collection::BaseItemCollectionView>();
+    module.Class<Collection::Elements::ItemCollectionItemPresenter>("ItemCollectionItemPresenter", elements);
+    module.Class<Collection::SkerrinCollectionScreenView>("SkerrinCollectionScreenView", collection).Base<BaseView>();
+    module.Class<Collection::SkerrinCollectionScreenPresenter>("SkerrinCollectionScreenPresenter", collection)
+        .Attribute(ScreenInfoAttribute(Collection::SkerrinCollectionScreenView::TemplateKey));
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main

@@ -1,5 +1,6 @@
 #include "template/Scenes/Main/CollectionNew/SkerrinNewCollectionScreen.hpp"
 
+#include "template/Scenes/Common/SkerrinGridArea.hpp"
 #include "template/Scenes/Common/SkerrinViewKit.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes::Main::CollectionNew {
@@ -46,15 +47,10 @@ void SkerrinNewCollectionScreen::ViewAwakeEvent() {
         tabs->Parameters().Spacing = 10;
         topButtonBarAdapter = tabs;
     }
-    if (gridViewport && gridContent && !itemCollectionGridAdapter) {
-        auto* grid = ViewKit::AttachList<ItemCollectionGridAdapter>(gridViewport.Get(), gridContent.Get());
-        grid->Parameters().ItemTemplate = cellTemplate;
-        grid->Parameters().CellsPerLine = CellsPerLine;
-        grid->Parameters().CellSize = {ItemCollectionItemView::Width + 26, ItemCollectionItemView::Height + 20};
-        grid->Parameters().DefaultItemSize = ItemCollectionItemView::Height + 20;
-        grid->Parameters().Padding = Engine::UI::RectOffset{10, 10, 20, 20};
-        itemCollectionGridAdapter = grid;
-    }
+    if (gridViewport && gridContent && !itemCollectionGridAdapter)
+        itemCollectionGridAdapter = AttachCardGrid<ItemCollectionGridAdapter>(
+            *gridViewport, *gridContent, cellTemplate, CellsPerLine,
+            {ItemCollectionItemView::Width, ItemCollectionItemView::Height});
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main::CollectionNew

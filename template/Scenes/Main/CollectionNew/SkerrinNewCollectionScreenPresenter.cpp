@@ -7,6 +7,7 @@
 #include "engine/Core/Errors.hpp"
 #include "engine/Render/Sprite.hpp"
 #include "template/Extension/SkerrinExtension.hpp"
+#include "template/Scenes/Main/Home/SkerrinHomeTapToPlayScreenPresenter.hpp"
 #include "template/Scenes/Main/StartPack/SkerrinStartPackScreenPresenter.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes::Main::CollectionNew {
@@ -46,6 +47,14 @@ void SkerrinNewCollectionScreenPresenter::OnViewReady() {
 }
 
 Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::BindData() {
+    // The screen on top while the shop opens is the one it was opened from. A
+    // shop shown again because the start-pack offer above it closed (nothing is
+    // on top then) keeps the home it was opened from.
+    Tarnwell::Scripts::UIModule::IScreenPresenter* opener = screenManager.CurrentActiveScreen().Value();
+    if (opener != nullptr && opener != this)
+        openedFromHome_ = dynamic_cast<SkerrinHomeTapToPlayScreenPresenter*>(opener) != nullptr;
+    else if (ScreenStatus() != Tarnwell::Scripts::UIModule::ScreenStatus::Hide)
+        openedFromHome_ = false;
     if (View->coinText) View->coinText->Subscribe(signalBus, inventoryDataController.GetCurrencyValue("Coin"));
     itemCollectionItemModels.clear();
     PrePareModel();
@@ -301,8 +310,14 @@ void SkerrinNewCollectionScreenPresenter::StartRandomDraw() {
 }
 
 Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::OnClickHomeButton() {
-    // Back to the screen the shop was opened from (the tap-to-play home).
-    co_await CloseViewAsync();
+    // Closing uncovers the home below, the game's own home screen as well as
+    // the template's; opening the home's class again would stack it above the
+    // hidden shop, and the back key would lead into the shop again.
+    if (openedFromHome_) {
+        co_await CloseViewAsync();
+        co_return;
+    }
+    co_await screenManager.OpenScreen<SkerrinHomeTapToPlayScreenPresenter>();
 }
 
 void SkerrinNewCollectionScreenPresenter::Dispose() {

@@ -5,7 +5,9 @@
 // random unlock and 500 coins by rewarded ad, the coin counter and Home.
 //
 // Every opening rebuilds the cells and tabs from the tables and the inventory
-// and starts on the first tab. A game customises the shop by deriving from
+// and starts on the first tab. Home goes back to the tap-to-play home the shop
+// was opened from (a game's own home derived from it included), else opens the
+// template's tap-to-play home. A game customises the shop by deriving from
 // this presenter and filling the empty hooks (OnRandomItemComplete,
 // OnUsedItem, OnSelectedItem, OnBuyStartedPackComplete, BuyWithDailyReward,
 // BuyWithLuckySpin).
@@ -122,6 +124,7 @@ private:
     Engine::Async::Task<> SelectCategory(TopButtonItemModelPtr tab);
     std::string CategoryIdAt(std::int32_t index) const;
 
+    bool openedFromHome_ = false;
     std::uint64_t selectionStarted_ = 0;
     std::uint64_t selectionFinished_ = 0;
     Engine::Async::Task<> lastCategorySelection = Engine::Async::CompletedTask();

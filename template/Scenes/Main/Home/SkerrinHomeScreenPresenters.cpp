@@ -1,4 +1,4 @@
-#include "engine/Console/Console.hpp"
+#include "template/Scenes/Main/CollectionNew/SkerrinNewCollectionScreenPresenter.hpp"
 #include "template/Scenes/Main/Gameplay/SkerrinGameplayScreenPresenter.hpp"
 #include "template/Scenes/Main/Home/SkerrinHomeSimpleScreenPresenter.hpp"
 #include "template/Scenes/Main/Home/SkerrinHomeTapToPlayScreenPresenter.hpp"
@@ -78,9 +78,7 @@ void SkerrinHomeTapToPlayScreenPresenter::Dispose() {
 }
 
 void SkerrinHomeTapToPlayScreenPresenter::OnClickShopButton() {
-    // The collection screen is not part of this build; a game that has a shop
-    // opens it here.
-    Engine::Console::LogWarning("The collection screen is not available in this build.");
+    ScreenManager.OpenScreen<CollectionNew::SkerrinNewCollectionScreenPresenter>().Forget();
 }
 
 void SkerrinHomeTapToPlayScreenPresenter::OnClickTapToPlayButton() {

@@ -1,7 +1,8 @@
 // The shop opened on the headless project with the placeholder ad and
 // purchase services: what it lists for each unlock type and feature bit, the
 // cells of each tab, buying by unlock type, the random draw with input off
-// and back on, and a screenshot of the two tabs over a grid of cells.
+// and back on, the shop opened from the tap-to-play home and back,
+// and a screenshot of the two tabs over a grid of cells.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "services/ServiceImplementation/IAPServices/DummyIapServices.hpp"
 #include "template/Models/Controllers/SkerrinAdsController.hpp"
 #include "template/Scenes/Main/CollectionNew/SkerrinNewCollectionScreenPresenter.hpp"
+#include "template/Scenes/Main/Home/SkerrinHomeTapToPlayScreenPresenter.hpp"
 #include "template/ThirdPartyServices/SkerrinAdServiceWrapper.hpp"
 #include "tests/template/Scenes/Main/CollectionNew/ShopTestSupport.hpp"
 
@@ -260,6 +262,57 @@ TEST_F(ShopScreenTest, TheRandomDrawTurnsInputOffAndBackOnAlsoWhenItFails) {
     EXPECT_FALSE(input->Enabled());
     Settle(600);
     EXPECT_TRUE(input->Enabled());
+}
+
+TEST_F(ShopScreenTest, OpenedFromTheTapToPlayHomeTheShopTakesTapsAndHomeLeadsBackToIt) {
+    using Sk::Scenes::Main::SkerrinHomeTapToPlayScreenPresenter;
+    using UIModule::ScreenStatus;
+    Inventory().UpdateCurrency(1000);
+    auto* home = Open<SkerrinHomeTapToPlayScreenPresenter>();
+    ASSERT_NE(home, nullptr);
+    Tap(home->View->ShopButton.Get());
+    Settle(60);
+    auto* shop = dynamic_cast<SkerrinNewCollectionScreenPresenter*>(screens->CurrentActiveScreen().Value());
+    ASSERT_NE(shop, nullptr);
+    Run(shop->LastCategorySelection());
+    Settle();
+    EXPECT_EQ(home->ScreenStatus(), ScreenStatus::Hide);
+
+    // The second tab, then the night theme bought with coins.
+    Tap(shop->View->topButtonBarAdapter->GetPresenterAtIndex(1)->View()->btnNormal.Get());
+    Run(shop->LastCategorySelection());
+    Settle();
+    Shop::ItemCollectionItemView* night = CellView(*shop, "t_night");
+    ASSERT_NE(night, nullptr);
+    Tap(night->btnBuyCoin.Get());
+    Settle();
+    EXPECT_EQ(Cell(*shop, "t_night")->ItemData->CurrentStatus, SkerrinItemStatus::Owned);
+    EXPECT_EQ(Inventory().GetCurrencyValue(), 200);
+
+    // Home uncovers the home it came from, with the new balance.
+    Tap(shop->View->btnHome.Get());
+    Settle(60);
+    EXPECT_EQ(screens->CurrentActiveScreen().Value(), home);
+    EXPECT_EQ(home->ScreenStatus(), ScreenStatus::Opened);
+    EXPECT_EQ(shop->ScreenStatus(), ScreenStatus::Closed);
+    EXPECT_EQ(home->View->CoinText->currencyValueText->GetText(), "200");
+    EXPECT_EQ(clicks.back(), (TrackedClick{"1.MainScene/SkerrinNewCollectionScreen", "btnHome"}));
+
+    // Opened from no home, the shop's Home opens the tap-to-play home; opened
+    // from there again, Home closes the shop and uncovers it.
+    screens->CloseAllScreen();
+    Settle();
+    shop = OpenShop();
+    Tap(shop->View->btnHome.Get());
+    Settle(60);
+    EXPECT_EQ(screens->CurrentActiveScreen().Value(), home);
+    Tap(home->View->ShopButton.Get());
+    Settle(60);
+    ASSERT_EQ(screens->CurrentActiveScreen().Value(), shop);
+    Tap(shop->View->btnHome.Get());
+    Settle(60);
+    EXPECT_EQ(screens->CurrentActiveScreen().Value(), home);
+    EXPECT_EQ(shop->ScreenStatus(), ScreenStatus::Closed);
 }
 
 TEST_F(ShopScreenTest, Screenshot) {
