@@ -24,11 +24,20 @@
 // n frames' worth of seconds ends exactly on its n-th frame: its last update
 // writes the end value, then OnUpdate, OnComplete and OnKill run, and its task
 // completes. Main thread only.
+
+// Ease: the easing curves
 #include "engine/Tween/Ease.hpp"
+// punches and shakes of a transform
 #include "engine/Tween/PunchShake.hpp"
+// Sequence: tweens, intervals and callbacks on one timeline
 #include "engine/Tween/Sequence.hpp"
+// moves, rotations and scales of transforms
 #include "engine/Tween/TransformTweens.hpp"
+// control over many tweens at once
 #include "engine/Tween/TweenControl.hpp"
+// TweenHandle: a handle to one tween
 #include "engine/Tween/TweenHandle.hpp"
+// fades and fills of UI controls
 #include "engine/Tween/UITweens.hpp"
+// value tweens of numbers, vectors and colours
 #include "engine/Tween/ValueTween.hpp"
