@@ -59,45 +59,45 @@ BlueprintRecordReader<void>::BlueprintRecordReader(TypeId blueprintType, TypeId 
             if (!shared && !member.HasStorage())
                 throw Engine::InvalidOperationException("The collection member " + member.MemberName() +
                                                         " must be a field or a shared pointer.");
-            if (!blueprintCollectionMemberInfos) blueprintCollectionMemberInfos.emplace();
-            blueprintCollectionMemberInfos->push_back(CollectionMember{member, held, shared});
+            if (!blueprintCollectionMemberInfos_) blueprintCollectionMemberInfos_.emplace();
+            blueprintCollectionMemberInfos_->push_back(CollectionMember{member, held, shared});
             continue;
         }
         if (member.IsDefined<NestedBlueprintAttribute>()) {
-            if (!nestedMemberInfoToRecordReader) nestedMemberInfoToRecordReader.emplace();
-            nestedMemberInfoToRecordReader->push_back(
+            if (!nestedMemberInfoToRecordReader_) nestedMemberInfoToRecordReader_.emplace();
+            nestedMemberInfoToRecordReader_->push_back(
                 NestedMember{member, std::make_unique<BlueprintRecordReader<void>>(held, held)});
             continue;
         }
         auto converter = CsvUtils::TypeConverters().GetConverter(member.MemberType());
         const bool hasStorage = member.HasStorage();
         const DirectRead direct = hasStorage ? DirectReadOf(*converter, member.ValueShape()) : nullptr;
-        fieldAndProperties.push_back(PlainMember{member, std::move(converter), direct, hasStorage});
+        fieldAndProperties_.push_back(PlainMember{member, std::move(converter), direct, hasStorage});
         if (RequireKey.empty()) RequireKey = member.MemberName();
     }
-    for (std::size_t i = 0; i < fieldAndProperties.size(); ++i)
-        if (fieldAndProperties[i].HasStorage && fieldAndProperties[i].Member.MemberName() == RequireKey) {
+    for (std::size_t i = 0; i < fieldAndProperties_.size(); ++i)
+        if (fieldAndProperties_[i].HasStorage && fieldAndProperties_[i].Member.MemberName() == RequireKey) {
             keyMember_ = i;
             break;
         }
 
     // 3. A converter of whole rows.
-    customTypeConverter = registry.GetAttribute<CustomTypeConverterAttribute>(recordType);
-    columns_.assign(fieldAndProperties.size(), NoColumn);
+    customTypeConverter_ = registry.GetAttribute<CustomTypeConverterAttribute>(recordType);
+    columns_.assign(fieldAndProperties_.size(), NoColumn);
 }
 
 void BlueprintRecordReader<void>::Forget() {
-    listBlueprintCollections.reset();
-    columns_.assign(fieldAndProperties.size(), NoColumn);
+    listBlueprintCollections_.reset();
+    columns_.assign(fieldAndProperties_.size(), NoColumn);
     keyColumn_ = NoColumn;
     headerSerial_ = 0;
-    if (nestedMemberInfoToRecordReader)
-        for (auto& nested : *nestedMemberInfoToRecordReader) nested.Reader->Forget();
+    if (nestedMemberInfoToRecordReader_)
+        for (auto& nested : *nestedMemberInfoToRecordReader_) nested.Reader->Forget();
 }
 
 void BlueprintRecordReader<void>::SeeHeader(const Engine::CsvRowReader& row) const {
     if (row.Serial() == headerSerial_) return;
-    columns_.assign(fieldAndProperties.size(), NoColumn);
+    columns_.assign(fieldAndProperties_.size(), NoColumn);
     keyColumn_ = NoColumn;
     headerSerial_ = row.Serial();
 }
@@ -128,7 +128,7 @@ void BlueprintRecordReader<void>::Fail(const std::string& member, const std::exc
 }
 
 std::shared_ptr<void> BlueprintRecordReader<void>::GetRecord(const Engine::CsvRowReader& row) {
-    if (customTypeConverter != nullptr) return customTypeConverter->TypeConverter->ConvertFromCsv(row);
+    if (customTypeConverter_ != nullptr) return customTypeConverter_->TypeConverter->ConvertFromCsv(row);
     if (row.Cell(KeyColumn(row)).empty()) {
         FeedCollections(row);
         return nullptr;
@@ -143,8 +143,8 @@ std::shared_ptr<void> BlueprintRecordReader<void>::GetRecord(const Engine::CsvRo
 }
 
 bool BlueprintRecordReader<void>::GetRecordInto(const Engine::CsvRowReader& row, void* record) {
-    if (customTypeConverter != nullptr) {
-        std::shared_ptr<void> converted = customTypeConverter->TypeConverter->ConvertFromCsv(row);
+    if (customTypeConverter_ != nullptr) {
+        std::shared_ptr<void> converted = customTypeConverter_->TypeConverter->ConvertFromCsv(row);
         if (converted == nullptr) return false;
         if (recordShape_->CopyAssign == nullptr)
             throw Engine::InvalidOperationException("The record type " + blueprintName_ +
@@ -164,8 +164,8 @@ bool BlueprintRecordReader<void>::GetRecordInto(const Engine::CsvRowReader& row,
 void BlueprintRecordReader<void>::Fill(const Engine::CsvRowReader& row, void* record) {
     SeeHeader(row);
     // 3. Plain members, each from the column of its name.
-    for (std::size_t i = 0; i < fieldAndProperties.size(); ++i) {
-        const auto& plain = fieldAndProperties[i];
+    for (std::size_t i = 0; i < fieldAndProperties_.size(); ++i) {
+        const auto& plain = fieldAndProperties_[i];
         const MemberInfo& member = plain.Member;
         const std::size_t column = Column(row, member.MemberName(), columns_[i]);
         try {
@@ -185,10 +185,10 @@ void BlueprintRecordReader<void>::Fill(const Engine::CsvRowReader& row, void* re
 
     // 4. A new, empty collection for each collection member, remembered for
     // the rows that follow.
-    if (blueprintCollectionMemberInfos) {
-        listBlueprintCollections.emplace();
+    if (blueprintCollectionMemberInfos_) {
+        listBlueprintCollections_.emplace();
         const TypeRegistry& registry = CsvUtils::Registry();
-        for (const auto& collection : *blueprintCollectionMemberInfos) {
+        for (const auto& collection : *blueprintCollectionMemberInfos_) {
             void* object = nullptr;
             if (collection.Shared) {
                 const auto* shape = ValueTypes::Find(collection.CollectionType);
@@ -204,13 +204,13 @@ void BlueprintRecordReader<void>::Fill(const Engine::CsvRowReader& row, void* re
             auto* target = static_cast<IBlueprintCollection*>(registry.Cast(
                 object, collection.CollectionType, Engine::Reflection::TypeIdOf<IBlueprintCollection>()));
             target->CleanUp();
-            listBlueprintCollections->push_back(target);
+            listBlueprintCollections_->push_back(target);
         }
     }
 
     // 5. Nested records from this same row.
-    if (nestedMemberInfoToRecordReader) {
-        for (auto& nested : *nestedMemberInfoToRecordReader) {
+    if (nestedMemberInfoToRecordReader_) {
+        for (auto& nested : *nestedMemberInfoToRecordReader_) {
             const MemberInfo& member = nested.Member;
             const auto& shape = member.ValueShape();
             if (shape.Kind == ValueTypeKind::SharedPointer) {
@@ -232,21 +232,21 @@ void BlueprintRecordReader<void>::Fill(const Engine::CsvRowReader& row, void* re
 
 void BlueprintRecordReader<void>::FeedCollections(const Engine::CsvRowReader& row) {
     // 6. Every remembered collection reads its own record from the row.
-    if (!listBlueprintCollections) return;
-    for (IBlueprintCollection* collection : *listBlueprintCollections) collection->Add(row);
+    if (!listBlueprintCollections_) return;
+    for (IBlueprintCollection* collection : *listBlueprintCollections_) collection->Add(row);
 }
 
 std::size_t BlueprintRecordReader<void>::ColumnCount() const {
-    std::size_t columns = fieldAndProperties.size();
-    if (nestedMemberInfoToRecordReader)
-        for (const auto& nested : *nestedMemberInfoToRecordReader) columns += nested.Reader->ColumnCount();
+    std::size_t columns = fieldAndProperties_.size();
+    if (nestedMemberInfoToRecordReader_)
+        for (const auto& nested : *nestedMemberInfoToRecordReader_) columns += nested.Reader->ColumnCount();
     return columns;
 }
 
 RawRows BlueprintRecordReader<void>::ToRawData(const void* record, bool containHeader) const {
     std::vector<std::string> header;
     std::vector<std::string> values;
-    for (const auto& plain : fieldAndProperties) {
+    for (const auto& plain : fieldAndProperties_) {
         header.push_back(plain.Member.MemberName());
         values.push_back(record ? plain.Converter->ConvertToString(plain.Member.GetValue(record),
                                                                    plain.Member.MemberType())
@@ -255,7 +255,7 @@ RawRows BlueprintRecordReader<void>::ToRawData(const void* record, bool containH
     RawRows rows;
     if (containHeader) rows.push_back(std::move(header));
     rows.push_back(std::move(values));
-    std::size_t columns = fieldAndProperties.size();
+    std::size_t columns = fieldAndProperties_.size();
 
     const auto appendRight = [&](const RawRows& more) {
         for (std::size_t i = 0; i < more.size(); ++i) {
@@ -264,8 +264,8 @@ RawRows BlueprintRecordReader<void>::ToRawData(const void* record, bool containH
         }
     };
 
-    if (nestedMemberInfoToRecordReader) {
-        for (const auto& nested : *nestedMemberInfoToRecordReader) {
+    if (nestedMemberInfoToRecordReader_) {
+        for (const auto& nested : *nestedMemberInfoToRecordReader_) {
             const MemberInfo& member = nested.Member;
             const void* nestedRecord = nullptr;
             std::shared_ptr<void> held;
@@ -286,9 +286,9 @@ RawRows BlueprintRecordReader<void>::ToRawData(const void* record, bool containH
         }
     }
 
-    if (blueprintCollectionMemberInfos && record != nullptr) {
+    if (blueprintCollectionMemberInfos_ && record != nullptr) {
         const TypeRegistry& registry = CsvUtils::Registry();
-        for (const auto& collection : *blueprintCollectionMemberInfos) {
+        for (const auto& collection : *blueprintCollectionMemberInfos_) {
             std::shared_ptr<void> held;
             const void* object = nullptr;
             if (collection.Shared) {

@@ -75,11 +75,11 @@ public:
     // member of type keyType (the key is then taken from the record, not
     // converted a second time); null otherwise.
     const void* KeyStorage(const void* record, Engine::Reflection::TypeId keyType) const {
-        if (keyMember_ == NoColumn || customTypeConverter != nullptr) return nullptr;
-        const MemberInfo& member = fieldAndProperties[keyMember_].Member;
+        if (keyMember_ == NoColumn || customTypeConverter_ != nullptr) return nullptr;
+        const MemberInfo& member = fieldAndProperties_[keyMember_].Member;
         return member.MemberType() == keyType ? member.FieldStorage(const_cast<void*>(record)) : nullptr;
     }
-    bool HasCustomConverter() const { return customTypeConverter != nullptr; }
+    bool HasCustomConverter() const { return customTypeConverter_ != nullptr; }
 
     // Forgets the collections of the last record and the columns found in
     // the last header (a new parse begins).
@@ -108,11 +108,11 @@ protected:
         std::unique_ptr<BlueprintRecordReader<void>> Reader;
     };
 
-    std::vector<PlainMember> fieldAndProperties;
-    std::optional<std::vector<CollectionMember>> blueprintCollectionMemberInfos;
-    std::optional<std::vector<IBlueprintCollection*>> listBlueprintCollections;
-    std::optional<std::vector<NestedMember>> nestedMemberInfoToRecordReader;
-    const CustomTypeConverterAttribute* customTypeConverter = nullptr;
+    std::vector<PlainMember> fieldAndProperties_;
+    std::optional<std::vector<CollectionMember>> blueprintCollectionMemberInfos_;
+    std::optional<std::vector<IBlueprintCollection*>> listBlueprintCollections_;
+    std::optional<std::vector<NestedMember>> nestedMemberInfoToRecordReader_;
+    const CustomTypeConverterAttribute* customTypeConverter_ = nullptr;
 
 private:
     // The column of a name in the row's header, found once per header (rows
