@@ -1,12 +1,16 @@
 // The container and the signal bus against hand-written code doing the same
 // work, in one run: resolving a cached service, building a transient object
 // with three dependencies, and firing a signal to ten subscribers.
+// TransientCostRatio runs the transient case and its hand-written baseline in
+// alternating batches within one run and reports both costs and their ratio
+// (goal: the container at most 2x), which holds steady on a busy machine.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "bench/ThreadClock.hpp"
 #include "engine/DI/DiContainer.hpp"
 #include "engine/DI/SignalBus.hpp"
 
@@ -95,6 +99,37 @@ void TransientWithThreeDependenciesBaseline(benchmark::State& state) {
     }
 }
 BENCHMARK(TransientWithThreeDependenciesBaseline);
+
+void TransientCostRatio(benchmark::State& state) {
+    constexpr int Batch = 1024;
+    auto container = MakeContainer();
+    HandWired wired;
+    HandWired* services = &wired;
+    double containerSeconds = 0;
+    double directSeconds = 0;
+    for (auto _ : state) {
+        const double start = Bench::ThreadClock::Now();
+        for (int i = 0; i < Batch; ++i) {
+            auto widget = container->Resolve<Widget>();
+            benchmark::DoNotOptimize(widget);
+        }
+        const double middle = Bench::ThreadClock::Now();
+        for (int i = 0; i < Batch; ++i) {
+            benchmark::DoNotOptimize(services);
+            auto widget = std::make_shared<Widget>(*services->LogService, *services->AssetService,
+                                                   *services->ClockService);
+            benchmark::DoNotOptimize(widget);
+        }
+        const double end = Bench::ThreadClock::Now();
+        containerSeconds += middle - start;
+        directSeconds += end - middle;
+    }
+    const double objects = static_cast<double>(state.iterations()) * Batch;
+    state.counters["container_ns"] = containerSeconds * 1e9 / objects;
+    state.counters["direct_ns"] = directSeconds * 1e9 / objects;
+    state.counters["ratio"] = directSeconds > 0 ? containerSeconds / directSeconds : 0;
+}
+BENCHMARK(TransientCostRatio);
 
 struct Scored {
     int Points = 0;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 #include "engine/Text/Json.hpp"
 
 namespace {

@@ -3,13 +3,13 @@
 // 10x cheaper per cycle). Destroy is deferred to the frame's destruction phase,
 // so the Instantiate side steps one frame per 64 cycles to pay for it.
 // CycleCostRatio runs both sides in alternating batches within one run and
-// reports their per-cycle costs and ratio, which holds steady on a busy machine.
+// reports their per-cycle costs (in the thread's processor time) and ratio,
+// which holds steady on a busy machine.
 // BusySceneCycleCostRatio does the same with 10,000 other live components in
 // the scene: a cycle must cost the same however much else is alive, so it also
 // reports the pool's cost there against the empty scene's from the same run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +19,7 @@
 #include "core/Scripts/Utilities/ObjectPool/ObjectPoolManager.hpp"
 #include "engine/DI/DiContainer.hpp"
 #include "engine/Scene/GameObject.hpp"
+#include "bench/ThreadClock.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
 namespace {
@@ -101,14 +102,13 @@ struct CycleCosts {
 
 void TimeBatch(Engine::Testing::HeadlessEngine& engine, PoolSetup& setup, Engine::GameObject* piece,
                CycleCosts& costs) {
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
+    const double start = Bench::ThreadClock::Now();
     PoolCycles(setup.Pools, piece, Batch);
-    const auto middle = Clock::now();
+    const double middle = Bench::ThreadClock::Now();
     InstantiateCycles(engine, piece, Batch);
-    const auto end = Clock::now();
-    costs.PoolSeconds += std::chrono::duration<double>(middle - start).count();
-    costs.InstantiateSeconds += std::chrono::duration<double>(end - middle).count();
+    const double end = Bench::ThreadClock::Now();
+    costs.PoolSeconds += middle - start;
+    costs.InstantiateSeconds += end - middle;
 }
 
 void ReportCosts(benchmark::State& state, const CycleCosts& costs, const char* prefix) {

@@ -1,5 +1,12 @@
 // One headless frame of a busy screen at 1080 x 1920: 500 sprites and 50
-// texts on the software frame buffer. Goal: under 8 ms per frame.
+// texts on the software frame buffer. Goal: under 8 ms per frame, and at most
+// three times a memcpy of the frame. FrameVsMemcpy reports the frame and two
+// memcpy baselines (cached, and at memory speed) from one run, timed in the
+// thread's processor time.
+//
+// Five of the texts change every frame, as a coin counter, a score and a
+// timer do (they are laid out and rasterised anew each frame); the other
+// forty-five stay, and come from the text cache as in a running game.
 //
 // The sprites mix what the game draws: rounded cells (some outlined), round
 // bullets, triangles and bitmap icons, 40 to 120 px (board cells, guns, coins,
@@ -8,10 +15,13 @@
 // quarter turn (the guns beside the rows) and one in fifty by another angle.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "bench/ThreadClock.hpp"
 #include "engine/Render/HeadlessBackend.hpp"
 
 namespace {
@@ -76,6 +86,14 @@ struct Scene {
         }
     }
 
+    static constexpr std::size_t ChangingTexts = 5;  // the first five texts
+
+    // The changing texts for the frame's number.
+    void Advance(long frame) {
+        for (std::size_t i = 0; i < ChangingTexts; ++i)
+            Texts[i] = (i % 2 == 0 ? "Coins " : "Score ") + std::to_string(1000 + frame * 7 + static_cast<long>(i));
+    }
+
     // kind: -1 everything, 0..4 only that sprite kind, 5 only texts.
     void Draw(Renderer& r, int kind = -1) const {
         r.Clear(Color32(36, 42, 56));
@@ -89,9 +107,11 @@ struct Scene {
 
 void BM_HeadlessFrame500Sprites50Texts(benchmark::State& state) {
     HeadlessBackend backend(1080, 1920);
-    const Scene scene;
+    Scene scene;
+    long frame = 0;
     scene.Draw(backend.GetRenderer());  // fills the text cache, as a running game has
     for (auto _ : state) {
+        scene.Advance(++frame);
         scene.Draw(backend.GetRenderer());
         benchmark::DoNotOptimize(backend.Frame().Data());
     }
@@ -99,14 +119,67 @@ void BM_HeadlessFrame500Sprites50Texts(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFrame500Sprites50Texts)->Unit(benchmark::kMillisecond);
 
+// The same frame against its baseline, a memcpy of the whole frame, two ways:
+// into one second buffer (source and destination stay in the cache, as the
+// frame itself does while it is drawn in strips), and into buffers that
+// rotate over twice the last-level cache (the copy runs at memory speed, as a
+// copy of the frame out to a window or a file does). Timed in alternating
+// batches.
+void BM_FrameVsMemcpy(benchmark::State& state) {
+    HeadlessBackend backend(1080, 1920);
+    Scene scene;
+    long frame = 0;
+    scene.Draw(backend.GetRenderer());
+    const std::size_t bytes = static_cast<std::size_t>(backend.Frame().Width()) * backend.Frame().Height() * 4;
+    std::size_t lastLevel = 32u << 20;
+    for (const auto& cache : benchmark::CPUInfo::Get().caches)
+        if (cache.type != "Instruction") lastLevel = std::max(lastLevel, static_cast<std::size_t>(cache.size));
+    std::vector<std::vector<std::uint32_t>> targets(2 * lastLevel / bytes + 2);
+    for (auto& target : targets) target.assign(bytes / 4, 1u);  // touched: no page faults while timed
+    constexpr int Batch = 4;
+    double frameSeconds = 0, cachedSeconds = 0, memorySeconds = 0;
+    std::size_t next = 1;
+    for (auto _ : state) {
+        const double start = Bench::ThreadClock::Now();
+        for (int i = 0; i < Batch; ++i) {
+            scene.Advance(++frame);
+            scene.Draw(backend.GetRenderer());
+        }
+        const double drawn = Bench::ThreadClock::Now();
+        for (int i = 0; i < Batch; ++i) {
+            std::memcpy(targets[0].data(), backend.Frame().Data(), bytes);
+            benchmark::ClobberMemory();
+        }
+        const double cached = Bench::ThreadClock::Now();
+        for (int i = 0; i < Batch; ++i) {
+            std::memcpy(targets[next].data(), backend.Frame().Data(), bytes);
+            next = next + 1 < targets.size() ? next + 1 : 1;
+            benchmark::ClobberMemory();
+        }
+        const double end = Bench::ThreadClock::Now();
+        frameSeconds += drawn - start;
+        cachedSeconds += cached - drawn;
+        memorySeconds += end - cached;
+    }
+    const double runs = static_cast<double>(state.iterations()) * Batch;
+    state.counters["frame_ms"] = frameSeconds * 1e3 / runs;
+    state.counters["memcpy_cached_ms"] = cachedSeconds * 1e3 / runs;
+    state.counters["memcpy_memory_ms"] = memorySeconds * 1e3 / runs;
+    state.counters["ratio_cached"] = cachedSeconds > 0 ? frameSeconds / cachedSeconds : 0;
+    state.counters["ratio_memory"] = memorySeconds > 0 ? frameSeconds / memorySeconds : 0;
+}
+BENCHMARK(BM_FrameVsMemcpy)->Unit(benchmark::kMillisecond);
+
 // The same frame split by what is drawn (clear included in each): 0 cells,
 // 1 outlined cells, 2 bullets, 3 triangles, 4 bitmaps (100 each), 5 the texts.
 void BM_HeadlessFramePart(benchmark::State& state) {
     HeadlessBackend backend(1080, 1920);
-    const Scene scene;
+    Scene scene;
+    long frame = 0;
     const int kind = static_cast<int>(state.range(0));
     scene.Draw(backend.GetRenderer(), kind);
     for (auto _ : state) {
+        scene.Advance(++frame);
         scene.Draw(backend.GetRenderer(), kind);
         benchmark::DoNotOptimize(backend.Frame().Data());
     }

@@ -20,8 +20,8 @@
 #include "core/Scripts/Utilities/LogService/LogService.hpp"
 #include "core/Scripts/Utilities/UserData/HandleLocalUserDataServices.hpp"
 #include "engine/Console/Console.hpp"
+#include "engine/DI/Registration.hpp"
 #include "engine/EngineTypes.hpp"
-#include "engine/Reflection/Registration.hpp"
 #include "engine/Text/DateTime.hpp"
 
 namespace BenchRecords {

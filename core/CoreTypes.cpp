@@ -11,6 +11,7 @@
 #include "core/Scripts/Models/PlayerState.hpp"
 #include "core/Scripts/Models/SoundSetting.hpp"
 #include "core/Scripts/TarnwellInstaller.hpp"
+#include "core/Scripts/UIModule/UIModuleTypes.hpp"
 #include "core/Scripts/UIModule/Widgets/BaseMechSFX.hpp"
 #include "core/Scripts/UIModule/Widgets/CameraStacker.hpp"
 #include "core/Scripts/UIModule/Widgets/FollowLayoutElementPreferredSize.hpp"
@@ -21,7 +22,6 @@
 #include "core/Scripts/UIModule/Widgets/SafeArea.hpp"
 #include "core/Scripts/UIModule/Widgets/ScaleScreenRatio.hpp"
 #include "core/Scripts/UIModule/Widgets/TextLayoutElement.hpp"
-#include "core/Scripts/UIModule/UIModuleTypes.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/ApplicationPauseSignal.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/ApplicationServiceInstaller.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/DetectRotateOrientation.hpp"
@@ -43,7 +43,7 @@
 #include "core/Scripts/Utilities/UserData/IHandleUserDataServices.hpp"
 #include "core/Scripts/Utilities/UserData/UserDataLoadedSignal.hpp"
 #include "engine/DI/Lifecycle.hpp"
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 
 namespace Tarnwell::Scripts {
 

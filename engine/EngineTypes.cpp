@@ -2,8 +2,8 @@
 
 #include "engine/DI/Context.hpp"
 #include "engine/DI/Lifecycle.hpp"
+#include "engine/DI/Registration.hpp"
 #include "engine/DI/SignalBus.hpp"
-#include "engine/Reflection/Registration.hpp"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 // The outside-service layer lives in this library.
 #include "services/ServicesModule.hpp"
 
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 #include "services/Core/AdsServices/AdsServicesTypes.hpp"
 #include "services/Core/AnalyticServices/AnalyticServicesTypes.hpp"
 #include "services/ServiceImplementation/FireBaseRemoteConfig/RemoteConfigTypes.hpp"

@@ -2,7 +2,8 @@
 // A copy of a list taken before walking it while callbacks may change the
 // original. Short lists (the usual components of one object, its children)
 // are copied into the object itself, so a walk on the frame's hot paths does
-// not allocate.
+// not allocate. The inline room is left unset: only the slots copied into are
+// ever read, and clearing it would cost more than the copy of a short list.
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -33,7 +34,7 @@ public:
     std::size_t size() const { return size_; }
 
 private:
-    std::array<T, InlineCapacity> local_{};
+    std::array<T, InlineCapacity> local_;  // deliberately not value-initialised
     std::vector<T> heap_;
     std::size_t size_ = 0;
 };

@@ -195,32 +195,6 @@ void DiContainer::BindFactoryFromPool(TypeId concrete) {
     info.BindPooledFactory(*this);
 }
 
-RuntimeBinder& RuntimeBinder::To(TypeId concrete) {
-    SetObject(concrete);
-    const auto* info = container_->Registry().Find(concrete);
-    if (info && info->IsConcrete() && info->Factory)
-        binding_->Source = std::make_unique<Detail::RegistrySource>(concrete);
-    else
-        binding_->Source = nullptr;
-    return *this;
-}
-
-RuntimeBinder& RuntimeBinder::FromInstance(std::shared_ptr<void> instance) {
-    binding_->Source = std::make_unique<Detail::InstanceSource>(std::move(instance), binding_->ObjectType);
-    return *this;
-}
-
-void RuntimeBinder::SetObject(TypeId objectType) {
-    std::vector<Reflection::CastPath> casts;
-    try {
-        casts = container_->RegistryCasts(*binding_, objectType);
-    } catch (...) {
-        container_->Refuse(*binding_);
-        throw;
-    }
-    container_->SetObjectType(*binding_, objectType, std::move(casts));
-}
-
 bool DiContainer::HasBinding(TypeId contract) const {
     const std::uint32_t slot = Reflection::TypeSlots::Of(contract);
     for (const DiContainer* container = this; container != nullptr; container = container->parent_.get())
@@ -295,6 +269,34 @@ void DiContainer::ThrowUnresolved(TypeId contract, const InjectContext& context)
     throw InvalidOperationException(message + ".");
 }
 
+namespace {
+
+// A transient object that nobody tears down is never published: nothing else
+// meets it while it is built, and nothing needs taking back when building fails.
+std::shared_ptr<void> CreateUnpublished(Detail::Binding& binding, DiContainer& owner,
+                                        const InjectContext& context) {
+    struct NoSink final : ICreationSink {
+        void Constructed(const std::shared_ptr<void>&) override {}
+    };
+    NoSink sink;
+    binding.Constructing = true;
+    std::shared_ptr<void> object;
+    try {
+        object = binding.Source->Create(owner, context, sink);
+    } catch (...) {
+        binding.Constructing = false;
+        throw;
+    }
+    binding.Constructing = false;
+    if (object == nullptr)
+        throw InvalidOperationException("The source of '" + owner.TypeName(binding.ObjectType) +
+                                        "' made no object.");
+    for (auto& callback : binding.OnInstantiated) callback(owner, object.get());
+    return object;
+}
+
+}  // namespace
+
 std::shared_ptr<void> DiContainer::CreateObject(Detail::Binding& binding, const InjectContext& context) {
     if (binding.Source == nullptr)
         throw InvalidOperationException("The binding of '" + TypeName(binding.ObjectType) +
@@ -316,6 +318,8 @@ std::shared_ptr<void> DiContainer::CreateObject(Detail::Binding& binding, const 
     };
 
     DiContainer& owner = *binding.Owner;
+    if (binding.BindScope == Scope::Transient && binding.Disposable < 0)
+        return CreateUnpublished(binding, owner, context);
     Sink sink(owner, binding);
     binding.Constructing = true;
     std::shared_ptr<void> object;

@@ -25,29 +25,32 @@
 // transient dependencies live as long as they do).
 //
 // Main thread only; the signal bus is the one part safe across threads.
-#include <climits>
+//
+// Beside this file: ContainerTypes.hpp (scopes, states, the binding source
+// interface), Binders.hpp (what Bind returns), BindingSources.hpp (the
+// container's own sources) and Detail/ (the binding record, the injection
+// machinery). The face of the whole module is DI.hpp.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/Core/Errors.hpp"
+#include "engine/Core/ScopedFlag.hpp"
+#include "engine/DI/ContainerTypes.hpp"
 #include "engine/DI/Deps.hpp"
+#include "engine/DI/Detail/BindingRecord.hpp"
 #include "engine/DI/Lifecycle.hpp"
 #include "engine/Reflection/TypeRegistry.hpp"
 #include "engine/Reflection/ValueShape.hpp"
 
 namespace Engine::DI {
 
-using Reflection::TypeId;
-using Reflection::TypeIdOf;
-
-class DiContainer;
 class SignalBus;
 class InstallerBase;
 template <class... Contracts>
@@ -57,113 +60,9 @@ template <class T, class... Params>
 class MemoryPool;
 template <class T, class... Params>
 class IFactory;
-
-// How a memory pool grows and how many idle objects it keeps.
-struct MemoryPoolSettings {
-    enum class Expansion { OneAtATime, Double, Fixed };
-    int InitialSize = 0;
-    int MaxSize = INT_MAX;                           // idle objects beyond this are dropped on despawn
-    Expansion ExpandMethod = Expansion::OneAtATime;  // Fixed: spawning from an empty pool is an error
-};
-
-enum class Scope { Transient, Cached, Single };
-enum class ContainerState { Installing, Starting, Running, Ending, Ended };
-
-// One binding of a container as it stands, for diagnostics and tests.
-struct BindingSummary {
-    std::vector<TypeId> Contracts;  // as the binding lists them
-    TypeId ObjectType = Reflection::NoType();
-    Scope BindScope = Scope::Transient;
-    bool NonLazy = false;
-    bool HasInstance = false;  // the cached or single object has been made
-};
-
-// Who asks: the class being built, or nobody (a call from outside).
-struct InjectContext {
-    TypeId Consumer = Reflection::NoType();
-    bool HasConsumer() const { return Consumer != Reflection::NoType(); }
-};
-
-// Receives a new object as soon as it is constructed, before its field and
-// method injection, so that those may meet it again (cycles through fields).
-class ICreationSink {
-public:
-    virtual void Constructed(const std::shared_ptr<void>& object) = 0;
-
-protected:
-    ~ICreationSink() = default;
-};
-
-// Where a binding's objects come from. The container has sources for new
-// objects, instances, methods and getters; scene-bound sources (a component on
-// a new scene object, a copy of a prefab) plug in through `FromSource`.
-class IBindingSource {
-public:
-    virtual ~IBindingSource() = default;
-    // The class of the objects made; the result of Create points at one.
-    virtual TypeId ObjectType() const = 0;
-    virtual std::shared_ptr<void> Create(DiContainer& container, const InjectContext& context,
-                                         ICreationSink& sink) = 0;
-};
-
-// The deleter of objects a source hands out without owning them (scene
-// components belong to their game objects): the container never frees them,
-// and skips their tear-down and tick calls once IsAlive answers false.
-struct ExternallyOwned {
-    std::function<bool()> IsAlive;
-    void operator()(void*) const noexcept {}
-};
-
 namespace Detail {
-
-using Keep = std::vector<std::shared_ptr<void>>;
-
-struct ContractEntry {
-    TypeId Id;
-    std::uint32_t Slot;
-    Reflection::CastPath Cast;  // from the object type to the contract
-};
-
-struct Binding {
-    DiContainer* Owner = nullptr;
-    std::size_t Order = 0;
-    std::vector<ContractEntry> Contracts;
-    TypeId ObjectType = Reflection::NoType();
-    std::unique_ptr<IBindingSource> Source;
-    Scope BindScope = Scope::Transient;
-    bool NonLazy = false;
-    std::vector<TypeId> InjectedInto;
-    std::vector<std::function<void(DiContainer&, void*)>> OnInstantiated;
-    int Initializable = -1;  // index of that lifecycle contract, or -1
-    int Disposable = -1;
-    int Tickable = -1;
-    // State.
-    std::shared_ptr<void> Instance;            // cached and single scopes
-    std::vector<void*> ContractPointers;       // Instance seen as each contract
-    std::vector<std::shared_ptr<void>> Roots;  // transient objects made when the container started
-    bool Constructing = false;
-
-    const ContractEntry* FindContract(TypeId id) const {
-        for (const auto& contract : Contracts)
-            if (contract.Id == id) return &contract;
-        return nullptr;
-    }
-};
-
-struct SlotEntry {
-    Binding* Target;
-    std::uint32_t Contract;
-};
-
-template <class From, class To>
-Reflection::CastPath StaticPath() {
-    if constexpr (std::is_same_v<From, To>)
-        return {};
-    else
-        return Reflection::CastPath{{&Reflection::UpCast<From, To>}};
+struct ContainerAccess;
 }
-
-}  // namespace Detail
 
 class DiContainer : public std::enable_shared_from_this<DiContainer> {
     struct Passkey {
@@ -294,7 +193,14 @@ public:
     // Idempotent; the destructor ends a container that is still running.
     void End();
 
-    // ---- Used by the injection templates, binders and sources ------------------
+    // The full name of a class for messages (its registered name, or the
+    // compiler's when it is not registered).
+    std::string TypeName(TypeId type) const;
+
+private:
+    // The steps the injection templates, binders and sources take, reached
+    // through Detail::ContainerAccess.
+    friend struct Detail::ContainerAccess;
 
     void* ResolvePointer(std::uint32_t slot, TypeId contract, const InjectContext& context, bool required,
                          Detail::Keep* keep);
@@ -314,24 +220,13 @@ public:
     // The fast path of every lookup: the binding the nearest container holds
     // for the slot when it is the only one, unrestricted and already created
     // (the answer for any consumer); else null.
-    const Detail::Binding* CreatedBinding(std::uint32_t slot, std::uint32_t& contract) const {
-        for (const DiContainer* container = this; container != nullptr;
-             container = container->parent_.get()) {
-            if (slot >= container->bySlot_.size() || container->bySlot_[slot].empty()) continue;
-            const auto& entries = container->bySlot_[slot];
-            const Detail::Binding* binding = entries.front().Target;
-            if (entries.size() != 1 || !binding->InjectedInto.empty() || binding->Instance == nullptr)
-                return nullptr;
-            contract = entries.front().Contract;
-            return binding;
-        }
-        return nullptr;
-    }
+    const Detail::Binding* CreatedBinding(std::uint32_t slot, std::uint32_t& contract) const;
+    // The binding the nearest container holding the slot has when it is the
+    // only one and unrestricted (CreatedBinding without the created test).
+    Detail::Binding* SoleBinding(std::uint32_t slot, std::uint32_t& contract) const;
     // Keeps an object alive until the container ends.
     void KeepUntilEnd(std::shared_ptr<void> object) { kept_.push_back(std::move(object)); }
-    std::string TypeName(TypeId type) const;
 
-private:
     friend class InstallerBase;
     struct Found {
         Detail::Binding* Target = nullptr;
@@ -386,513 +281,18 @@ private:
     bool busForSubContainers_ = false;
 };
 
-// ---- Injection machinery -------------------------------------------------------
+}  // namespace Engine::DI
 
-namespace Detail {
+// The machinery behind the container's templates, each part on the one before.
+#define ENGINE_DI_CONTAINER_DECLARED
+// How dependencies are resolved and objects built and injected:
+#include "engine/DI/Detail/Injection.hpp"
+// the sources that build a binding's objects with it:
+#include "engine/DI/BindingSources.hpp"
+// and the binders that set those sources:
+#include "engine/DI/Binders.hpp"
 
-template <class T>
-using Bare = std::remove_cv_t<T>;
-
-// How one dependency is resolved and handed to the constructor or method.
-template <class D>
-struct Dependency {
-    static_assert(sizeof(D) == 0,
-                  "a dependency is X& (required), X* (optional), std::shared_ptr<X>, std::vector<X*> or "
-                  "std::vector<std::shared_ptr<X>>");
-};
-
-template <class X>
-struct Dependency<X&> {
-    using Held = X*;
-    static Held Resolve(DiContainer& container, const InjectContext& context, Keep* keep) {
-        if constexpr (std::is_same_v<Bare<X>, DiContainer>) {
-            return &container;
-        } else {
-            const std::uint32_t slot = Reflection::TypeSlots::Of<Bare<X>>();
-            std::uint32_t contract = 0;
-            if (const Binding* binding = container.CreatedBinding(slot, contract))
-                return static_cast<X*>(binding->ContractPointers[contract]);
-            return static_cast<X*>(container.ResolvePointer(slot, TypeIdOf<Bare<X>>(), context, true, keep));
-        }
-    }
-    static X& Pass(Held held) { return *held; }
-};
-
-template <class X>
-struct Dependency<X*> {
-    using Held = X*;
-    static Held Resolve(DiContainer& container, const InjectContext& context, Keep* keep,
-                        bool required = false) {
-        if constexpr (std::is_same_v<Bare<X>, DiContainer>)
-            return &container;
-        else
-            return static_cast<X*>(container.ResolvePointer(Reflection::TypeSlots::Of<Bare<X>>(),
-                                                            TypeIdOf<Bare<X>>(), context, required, keep));
-    }
-    static X* Pass(Held held) { return held; }
-};
-
-template <class X>
-struct Dependency<std::shared_ptr<X>> {
-    static_assert(!std::is_same_v<Bare<X>, DiContainer>,
-                  "take the container as DiContainer& or DiContainer*: a shared pointer would keep it alive");
-    using Held = std::shared_ptr<X>;
-    static Held Resolve(DiContainer& container, const InjectContext& context, Keep*, bool required = true) {
-        auto object = container.ResolveShared(Reflection::TypeSlots::Of<Bare<X>>(), TypeIdOf<Bare<X>>(),
-                                              context, required);
-        X* pointer = static_cast<X*>(object.get());
-        return std::shared_ptr<X>(std::move(object), pointer);
-    }
-    static Held Pass(Held& held) { return std::move(held); }
-};
-
-template <class X>
-struct Dependency<std::vector<X*>> {
-    using Held = std::vector<X*>;
-    static Held Resolve(DiContainer& container, const InjectContext& context, Keep* keep, bool = false) {
-        std::vector<void*> found;
-        container.ResolveAllPointers(Reflection::TypeSlots::Of<Bare<X>>(), TypeIdOf<Bare<X>>(), context,
-                                     found, keep);
-        Held typed;
-        typed.reserve(found.size());
-        for (void* object : found) typed.push_back(static_cast<X*>(object));
-        return typed;
-    }
-    static Held Pass(Held& held) { return std::move(held); }
-};
-
-template <class X>
-struct Dependency<std::vector<std::shared_ptr<X>>> {
-    using Held = std::vector<std::shared_ptr<X>>;
-    static Held Resolve(DiContainer& container, const InjectContext& context, Keep*, bool = false) {
-        std::vector<std::shared_ptr<void>> found;
-        container.ResolveAllShared(Reflection::TypeSlots::Of<Bare<X>>(), TypeIdOf<Bare<X>>(), context, found);
-        Held typed;
-        typed.reserve(found.size());
-        for (auto& object : found) {
-            X* pointer = static_cast<X*>(object.get());
-            typed.emplace_back(std::move(object), pointer);
-        }
-        return typed;
-    }
-    static Held Pass(Held& held) { return std::move(held); }
-};
-
-// Method parameters: shared pointers and vectors may come by const reference.
-template <class P>
-struct IsValueDependency : std::false_type {};
-template <class X>
-struct IsValueDependency<std::shared_ptr<X>> : std::true_type {};
-template <class X>
-struct IsValueDependency<std::vector<X>> : std::true_type {};
-template <class P>
-using ParameterDependency =
-    std::conditional_t<IsValueDependency<std::remove_cvref_t<P>>::value, std::remove_cvref_t<P>, P>;
-
-// The objects that own transient dependencies live as long as the object.
-struct KeepDeleter {
-    Keep Kept;
-    template <class T>
-    void operator()(T* object) noexcept {
-        delete object;
-        Kept.clear();
-    }
-};
-
-template <class T>
-constexpr bool HasMemberInjection = InjectAccess::HasFields<T> || InjectAccess::HasMethods<T>;
-
-template <class T, class DepsList>
-struct Constructible;
-template <class T, class... Ds>
-struct Constructible<T, Deps<Ds...>> {
-    static constexpr bool value =
-        std::is_constructible_v<T, decltype(Dependency<Ds>::Pass(
-                                       std::declval<typename Dependency<Ds>::Held&>()))...>;
-};
-
-// The container can build T with no extra arguments.
-template <class T>
-constexpr bool CanConstruct = [] {
-    if constexpr (std::is_abstract_v<T> || !std::is_class_v<T>)
-        return false;
-    else
-        return Constructible<T, typename InjectAccess::DepsOf<T>::type>::value;
-}();
-
-template <class T, class... Ds, std::size_t... I, class... Extra>
-std::shared_ptr<T> ConstructWith(DiContainer& container, Deps<Ds...>, std::index_sequence<I...>,
-                                 Extra&&... extra) {
-    const InjectContext context{TypeIdOf<T>()};
-    Keep keep;
-    std::tuple<typename Dependency<Ds>::Held...> held{Dependency<Ds>::Resolve(container, context, &keep)...};
-    (void)context;
-    (void)held;
-    if constexpr (!HasMemberInjection<T>) {
-        if (keep.empty())
-            return std::make_shared<T>(Dependency<Ds>::Pass(std::get<I>(held))...,
-                                       std::forward<Extra>(extra)...);
-    }
-    return std::shared_ptr<T>(
-        new T(Dependency<Ds>::Pass(std::get<I>(held))..., std::forward<Extra>(extra)...),
-        KeepDeleter{std::move(keep)});
-}
-
-template <class T, class... Extra>
-std::shared_ptr<T> ConstructOnly(DiContainer& container, Extra&&... extra) {
-    using List = typename InjectAccess::DepsOf<T>::type;
-    return []<class... Ds>(DiContainer& c, Deps<Ds...> list, Extra&&... e) {
-        return ConstructWith<T>(c, list, std::index_sequence_for<Ds...>{}, std::forward<Extra>(e)...);
-    }(container, List{}, std::forward<Extra>(extra)...);
-}
-
-template <class T, class C, class V>
-void InjectField(DiContainer& container, T& object, V C::*field, const InjectContext& context, Keep* keep,
-                 bool required) {
-    object.*field = Dependency<V>::Resolve(container, context, keep, required);
-}
-
-template <class T, class C, class V>
-void InjectOne(DiContainer& container, T& object, V C::*field, const InjectContext& context, Keep* keep) {
-    InjectField(container, object, field, context, keep, true);
-}
-
-template <class T, class C, class V>
-void InjectOne(DiContainer& container, T& object, OptionalMember<V C::*> field, const InjectContext& context,
-               Keep* keep) {
-    InjectField(container, object, field.Value, context, keep, false);
-}
-
-template <class T, class C, class... Ps, std::size_t... I>
-void CallInjectMethod(DiContainer& container, T& object, void (C::*method)(Ps...),
-                      const InjectContext& context, Keep* keep, std::index_sequence<I...>) {
-    std::tuple<typename Dependency<ParameterDependency<Ps>>::Held...> held{
-        Dependency<ParameterDependency<Ps>>::Resolve(container, context, keep)...};
-    (void)held;
-    (void)container;  // a method without parameters resolves nothing
-    (void)context;
-    (void)keep;
-    (object.*method)(Dependency<ParameterDependency<Ps>>::Pass(std::get<I>(held))...);
-}
-
-template <class T, class C, class... Ps>
-void InjectOne(DiContainer& container, T& object, void (C::*method)(Ps...), const InjectContext& context,
-               Keep* keep) {
-    CallInjectMethod(container, object, method, context, keep, std::index_sequence_for<Ps...>{});
-}
-
-// Fields, then methods, each once, in their declared order.
-template <class T>
-void InjectMembers(DiContainer& container, T& object, const InjectContext& context, Keep* keep) {
-    if constexpr (InjectAccess::HasFields<T>)
-        std::apply([&](auto... field) { (InjectOne(container, object, field, context, keep), ...); },
-                   InjectAccess::FieldsOf<T>());
-    if constexpr (InjectAccess::HasMethods<T>)
-        std::apply([&](auto... method) { (InjectOne(container, object, method, context, keep), ...); },
-                   InjectAccess::MethodsOf<T>());
-}
-
-// Construction, then member injection; the sink meets the object in between.
-template <class T, class... Extra>
-std::shared_ptr<T> Construct(DiContainer& container, ICreationSink* sink, Extra&&... extra) {
-    std::shared_ptr<T> object = ConstructOnly<T>(container, std::forward<Extra>(extra)...);
-    if (sink != nullptr) sink->Constructed(object);
-    if constexpr (HasMemberInjection<T>) {
-        auto* deleter = std::get_deleter<KeepDeleter>(object);
-        InjectMembers<T>(container, *object, InjectContext{TypeIdOf<T>()},
-                         deleter ? &deleter->Kept : nullptr);
-    }
-    return object;
-}
-
-template <class T>
-std::shared_ptr<void> ConstructErased(DiContainer& container) {
-    return Construct<T>(container, nullptr);
-}
-
-template <class T>
-void InjectErased(DiContainer& container, void* object) {
-    InjectMembers<T>(container, *static_cast<T*>(object), InjectContext{TypeIdOf<T>()}, nullptr);
-}
-
-// ---- Sources ----
-
-template <class T>
-class NewSource final : public IBindingSource {
-public:
-    TypeId ObjectType() const override { return TypeIdOf<T>(); }
-    std::shared_ptr<void> Create(DiContainer& container, const InjectContext&, ICreationSink& sink) override {
-        std::shared_ptr<void> object = ConstructOnly<T>(container);
-        sink.Constructed(object);
-        if constexpr (HasMemberInjection<T>) {
-            auto* deleter = std::get_deleter<KeepDeleter>(object);
-            InjectMembers<T>(container, *static_cast<T*>(object.get()), InjectContext{TypeIdOf<T>()},
-                             deleter ? &deleter->Kept : nullptr);
-        }
-        return object;
-    }
-};
-
-class RegistrySource final : public IBindingSource {
-public:
-    explicit RegistrySource(TypeId type) : type_(type) {}
-    TypeId ObjectType() const override { return type_; }
-    std::shared_ptr<void> Create(DiContainer& container, const InjectContext&, ICreationSink&) override {
-        return container.Registry().Instantiate(type_, container);
-    }
-
-private:
-    TypeId type_;
-};
-
-class InstanceSource final : public IBindingSource {
-public:
-    InstanceSource(std::shared_ptr<void> instance, TypeId type)
-        : instance_(std::move(instance)), type_(type) {
-        if (instance_ == nullptr) throw ArgumentNullException("The bound instance is null.");
-    }
-    TypeId ObjectType() const override { return type_; }
-    std::shared_ptr<void> Create(DiContainer&, const InjectContext&, ICreationSink&) override {
-        return instance_;
-    }
-
-private:
-    std::shared_ptr<void> instance_;
-    TypeId type_;
-};
-
-template <class T>
-class MethodSource final : public IBindingSource {
-public:
-    explicit MethodSource(std::function<std::shared_ptr<T>(DiContainer&)> method)
-        : method_(std::move(method)) {}
-    TypeId ObjectType() const override { return TypeIdOf<T>(); }
-    std::shared_ptr<void> Create(DiContainer& container, const InjectContext&, ICreationSink&) override {
-        return method_(container);
-    }
-
-private:
-    std::function<std::shared_ptr<T>(DiContainer&)> method_;
-};
-
-template <class F>
-auto AsContainerMethod(F method) {
-    if constexpr (std::is_invocable_v<F&, DiContainer&>)
-        return [method = std::move(method)](DiContainer& container) mutable { return method(container); };
-    else
-        return [method = std::move(method)](DiContainer&) mutable { return method(); };
-}
-
-template <class R>
-struct SharedResult;
-template <class X>
-struct SharedResult<std::shared_ptr<X>> {
-    using type = X;
-};
-
-// A getter's result as a shared pointer; a plain pointer or reference is kept
-// alive through the object it came from.
-template <class TObj, class R>
-auto ShareGetterResult(const std::shared_ptr<TObj>& owner, R&& result) {
-    using V = std::remove_cvref_t<R>;
-    if constexpr (requires { typename SharedResult<V>::type; })
-        return V(std::forward<R>(result));
-    else if constexpr (std::is_pointer_v<V>)
-        return std::shared_ptr<std::remove_pointer_t<V>>(owner, result);
-    else
-        return std::shared_ptr<std::remove_reference_t<R>>(owner, &result);
-}
-
-}  // namespace Detail
-
-// ---- Binders -------------------------------------------------------------------------
-
-// Scope, creation, conditions and callbacks, shared by both binders.
-template <class Self>
-class BinderOps {
-public:
-    Self& AsSingle() { return Scoped(Scope::Single); }
-    Self& AsCached() { return Scoped(Scope::Cached); }
-    Self& AsTransient() { return Scoped(Scope::Transient); }
-    // Created when the container starts, not on first injection.
-    Self& NonLazy(bool nonLazy = true) {
-        binding_->NonLazy = nonLazy;
-        return self();
-    }
-    Self& Lazy() { return NonLazy(false); }
-    // Only for objects of that class (or its subclasses); for them it wins over
-    // an unrestricted binding of the same contract.
-    template <class Consumer>
-    Self& WhenInjectedInto() {
-        return WhenInjectedInto(TypeIdOf<Consumer>());
-    }
-    Self& WhenInjectedInto(TypeId consumer) {
-        binding_->InjectedInto.push_back(consumer);
-        return self();
-    }
-    // Called with the creating container and the new object (as X: the object
-    // class or one of the contracts), after its injection.
-    template <class X, class F>
-    Self& OnInstantiated(F callback) {
-        const TypeId wanted = TypeIdOf<X>();
-        Detail::Binding* binding = binding_;
-        binding_->OnInstantiated.push_back(
-            [binding, wanted, callback = std::move(callback)](DiContainer& container, void* object) mutable {
-                void* seen = nullptr;
-                if (wanted == binding->ObjectType)
-                    seen = object;
-                else if (const auto* contract = binding->FindContract(wanted))
-                    seen = contract->Cast.Apply(object);
-                if (seen == nullptr) throw InvalidCastException();
-                callback(container, *static_cast<X*>(seen));
-            });
-        return self();
-    }
-    // Objects from another source; it must make objects of the binding's class.
-    Self& FromSource(std::unique_ptr<IBindingSource> source) {
-        if (source == nullptr) throw ArgumentNullException();
-        if (source->ObjectType() != binding_->ObjectType) {
-            const std::string message = "The source makes '" + container_->TypeName(source->ObjectType()) +
-                                        "', the binding is for '" + container_->TypeName(binding_->ObjectType) +
-                                        "'.";
-            container_->Refuse(*binding_);
-            throw ArgumentException(message);
-        }
-        binding_->Source = std::move(source);
-        return self();
-    }
-
-    Detail::Binding& Record() const { return *binding_; }
-    DiContainer& Container() const { return *container_; }
-
-protected:
-    BinderOps(DiContainer& container, Detail::Binding& binding)
-        : container_(&container), binding_(&binding) {}
-
-    Self& self() { return static_cast<Self&>(*this); }
-    Self& Scoped(Scope scope) {
-        container_->SetScope(*binding_, scope);
-        return self();
-    }
-
-    DiContainer* container_;
-    Detail::Binding* binding_;
-};
-
-template <class... Contracts>
-class Binder : public BinderOps<Binder<Contracts...>> {
-    using Base = BinderOps<Binder<Contracts...>>;
-
-public:
-    Binder(DiContainer& container, Detail::Binding& binding) : Base(container, binding) {}
-
-    // Objects of class T, new ones unless another source follows.
-    template <class T>
-    Binder& To() {
-        static_assert((std::is_base_of_v<Contracts, T> && ...), "the class must derive from every contract");
-        SetObject<T>();
-        if constexpr (Detail::CanConstruct<T>)
-            this->binding_->Source = std::make_unique<Detail::NewSource<T>>();
-        else
-            this->binding_->Source = nullptr;
-        return *this;
-    }
-    Binder& ToSelf() {
-        static_assert(sizeof...(Contracts) == 1, "ToSelf needs one contract");
-        return To<Contracts...>();
-    }
-    // An existing object.
-    template <class T>
-    Binder& FromInstance(std::shared_ptr<T> instance) {
-        static_assert((std::is_base_of_v<Contracts, T> && ...),
-                      "the instance must derive from every contract");
-        SetObject<T>();
-        this->binding_->Source = std::make_unique<Detail::InstanceSource>(
-            std::const_pointer_cast<std::remove_cv_t<T>>(std::move(instance)), TypeIdOf<T>());
-        return *this;
-    }
-    // A function of the container (or of nothing) returning std::shared_ptr<T>.
-    template <class F>
-    Binder& FromMethod(F method) {
-        auto call = Detail::AsContainerMethod(std::move(method));
-        using R = std::invoke_result_t<decltype(call)&, DiContainer&>;
-        using T = typename Detail::SharedResult<std::remove_cvref_t<R>>::type;
-        static_assert((std::is_base_of_v<Contracts, T> && ...), "the method must make every contract");
-        SetObject<T>();
-        this->binding_->Source = std::make_unique<Detail::MethodSource<T>>(
-            [call = std::move(call)](DiContainer& container) mutable {
-                return std::shared_ptr<T>(call(container));
-            });
-        return *this;
-    }
-    // A getter on the object bound for TObj, called when first asked for (cache
-    // it with AsCached): it returns std::shared_ptr<R>, R* or R&.
-    template <class TObj, class F>
-    Binder& FromResolveGetter(F getter) {
-        using R = decltype(Detail::ShareGetterResult(std::declval<const std::shared_ptr<TObj>&>(),
-                                                     std::invoke(getter, std::declval<TObj&>())));
-        using T = typename R::element_type;
-        static_assert((std::is_base_of_v<Contracts, T> && ...), "the getter must return every contract");
-        SetObject<T>();
-        this->binding_->Source = std::make_unique<Detail::MethodSource<T>>(
-            [getter = std::move(getter)](DiContainer& container) mutable -> std::shared_ptr<T> {
-                auto owner = container.Resolve<TObj>();
-                return Detail::ShareGetterResult(owner, std::invoke(getter, *owner));
-            });
-        return *this;
-    }
-
-private:
-    template <class T>
-    void SetObject() {
-        this->container_->SetObjectType(*this->binding_, TypeIdOf<T>(),
-                                        {Detail::StaticPath<T, Contracts>()...});
-    }
-};
-
-// Contracts known at run time: casts come from the class registry.
-class RuntimeBinder : public BinderOps<RuntimeBinder> {
-public:
-    RuntimeBinder(DiContainer& container, Detail::Binding& binding) : BinderOps(container, binding) {}
-
-    // Objects of a registered class, new ones unless another source follows.
-    RuntimeBinder& To(TypeId concrete);
-    template <class T>
-    RuntimeBinder& To() {
-        SetObject(TypeIdOf<T>());
-        if constexpr (Detail::CanConstruct<T>)
-            binding_->Source = std::make_unique<Detail::NewSource<T>>();
-        else
-            binding_->Source = nullptr;
-        return *this;
-    }
-    // An existing object of the binding's class.
-    RuntimeBinder& FromInstance(std::shared_ptr<void> instance);
-    template <class T>
-    RuntimeBinder& FromInstance(std::shared_ptr<T> instance) {
-        SetObject(TypeIdOf<T>());
-        binding_->Source = std::make_unique<Detail::InstanceSource>(
-            std::const_pointer_cast<std::remove_cv_t<T>>(std::move(instance)), TypeIdOf<T>());
-        return *this;
-    }
-    template <class F>
-    RuntimeBinder& FromMethod(F method) {
-        auto call = Detail::AsContainerMethod(std::move(method));
-        using R = std::invoke_result_t<decltype(call)&, DiContainer&>;
-        using T = typename Detail::SharedResult<std::remove_cvref_t<R>>::type;
-        SetObject(TypeIdOf<T>());
-        binding_->Source = std::make_unique<Detail::MethodSource<T>>(
-            [call = std::move(call)](DiContainer& container) mutable {
-                return std::shared_ptr<T>(call(container));
-            });
-        return *this;
-    }
-
-private:
-    void SetObject(TypeId objectType);
-};
-
-// ---- DiContainer templates -------------------------------------------------------------
+namespace Engine::DI {
 
 template <class... Contracts>
 Binder<Contracts...> DiContainer::Bind() {
@@ -934,9 +334,19 @@ std::shared_ptr<T> DiContainer::Resolve() {
         return shared_from_this();
     } else {
         std::uint32_t contract = 0;
-        if (const Detail::Binding* binding = CreatedBinding(Reflection::TypeSlots::Of<T>(), contract))
-            return std::shared_ptr<T>(binding->Instance,
-                                      static_cast<T*>(binding->ContractPointers[contract]));
+        if (Detail::Binding* binding = SoleBinding(Reflection::TypeSlots::Of<T>(), contract)) {
+            if (binding->Instance != nullptr)
+                return std::shared_ptr<T>(binding->Instance,
+                                          static_cast<T*>(binding->ContractPointers[contract]));
+            if constexpr (Detail::CanConstruct<T>) {
+                // A new T for a plain transient binding: what its source would
+                // build, without the general path's publishing and casts (none apply).
+                if (Detail::IsPlainTransient(*binding, typeid(Detail::NewSource<T>))) {
+                    const ScopedFlag building(binding->Constructing);
+                    return Detail::Construct<T>(*binding->Owner, nullptr);
+                }
+            }
+        }
         auto object = ResolveShared(Reflection::TypeSlots::Of<T>(), TypeIdOf<T>(), InjectContext{}, true);
         T* pointer = static_cast<T*>(object.get());
         return std::shared_ptr<T>(std::move(object), pointer);

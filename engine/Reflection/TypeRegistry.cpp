@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Text/Ascii.hpp"
+#include "engine/Core/Ascii.hpp"
 
 namespace Engine::Reflection {
 

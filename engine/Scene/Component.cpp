@@ -14,7 +14,8 @@ Component::LifetimeCallbackId NextLifetimeCallbackId() {
 
 }  // namespace
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Object(other), frameHooks_(other.frameHooks_), enabled_(other.enabled_) {}
 
 Component::~Component() = default;
 

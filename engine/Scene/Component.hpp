@@ -164,6 +164,30 @@ protected:
     virtual void OnTransformChildrenChanged() {}
 
 private:
+    // The per-frame lists the engine keeps: every live component (for the
+    // broadcasts), and one per frame call for the components whose class
+    // overrides it, so a frame walks only components with work to do.
+    enum FrameList : std::uint8_t { AllLive, UpdateList, LateUpdateList, GuiList, FrameListCount };
+    using FrameHooks = std::uint8_t;  // bits (1 << list) of the frame calls a class overrides
+    static constexpr FrameHooks AllFrameHooks =
+        (1u << UpdateList) | (1u << LateUpdateList) | (1u << GuiList);
+
+    // The frame calls T overrides. A call T does not override names this
+    // class's own member, which only this class may name through T; an
+    // override (of any access) fails the test and counts as overridden.
+    template <class T>
+    static constexpr FrameHooks FrameHooksOf() {
+        using Call = void (Component::*)();
+        FrameHooks hooks = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Call>; })
+            hooks |= 1u << UpdateList;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Call>; })
+            hooks |= 1u << LateUpdateList;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::OnGUI), Call>; })
+            hooks |= 1u << GuiList;
+        return hooks;
+    }
+
     friend class Detail::SceneRuntime;
     friend class GameObject;
     friend class Transform;
@@ -183,7 +207,8 @@ private:
     std::vector<LifetimeCallback> lifetimeCallbacks_;
     std::unique_ptr<Async::TaskOwner> routines_;  // made on first use, never copied
     std::int64_t enableFrame_ = 0;
-    int liveIndex_ = -1;  // slot in the per-frame list while live
+    int listSlots_[FrameListCount] = {-1, -1, -1, -1};  // slot in each per-frame list while in it
+    FrameHooks frameHooks_ = AllFrameHooks;  // a class's own, kept by its copies
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;  // OnEnable ran and OnDisable has not since

@@ -7,6 +7,7 @@
 // and its scene has been activated; only then do its components receive
 // their calls (Component.hpp). Objects are created through `Create` and owned
 // by their scene; keep them in `Ref<GameObject>` handles across frames.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -82,6 +83,17 @@ public:
     // Every component in order, the transform first.
     std::vector<Component*> GetAllComponents() const;
 
+    // A mark the component that handed this object out keeps on it (an
+    // object pool marks the copies it spawned), so that giving the object
+    // back needs no lookup: the keeper, and a number of the keeper's own.
+    // Instantiate never copies it; it goes with the object.
+    struct KeeperMark {
+        Ref<Component> Keeper;
+        std::uint64_t Tag = 0;
+    };
+    KeeperMark& Mark() { return mark_; }
+    const KeeperMark& Mark() const { return mark_; }
+
 private:
     friend class Detail::SceneRuntime;
     friend const std::vector<std::unique_ptr<Component>>& Detail::ComponentsOf(const GameObject*);
@@ -98,6 +110,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     Detail::SceneData* scene_ = nullptr;
+    KeeperMark mark_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
 };
@@ -115,6 +128,7 @@ T* GameObject::AddComponent() {
             T::AddRequiredComponents(*this);
         auto component = std::make_unique<T>();
         T* added = component.get();
+        static_cast<Component*>(added)->frameHooks_ = Component::FrameHooksOf<T>();
         AttachComponent(std::move(component), &CloneAs<T>);
         return added;
     }

@@ -75,8 +75,7 @@ void SceneRuntime::Reset() {
     operations_.clear();
     pendingStart_.clear();
     pendingDestroy_.clear();
-    live_.clear();
-    liveHoles_ = 0;
+    for (ComponentList& list : lists_) list.Clear();
     {
         // Freed without calls; their handles test false from here on.
         auto store = std::move(store_);
@@ -114,21 +113,20 @@ SceneRuntime::CallbackScope::~CallbackScope() {
     if (--runtime.scopeDepth_ == 0) runtime.EndOutermostScope();
 }
 
-void SceneRuntime::EndOutermostScope() {
-    // Compacting walks the whole list, so it waits until holes are at least
-    // half of it: one deactivation then costs the same however much else is
-    // alive, walks skip at most as many holes as there are live entries, and
-    // the survivors keep their order.
-    if (liveHoles_ > 0 && liveHoles_ * 2 >= live_.size()) {
-        std::size_t write = 0;
-        for (Component* component : live_) {
-            if (!component) continue;
-            component->liveIndex_ = static_cast<int>(write);
-            live_[write++] = component;
-        }
-        live_.resize(write);
-        liveHoles_ = 0;
+void SceneRuntime::ComponentList::Compact() {
+    std::size_t write = 0;
+    for (Component* component : items_) {
+        if (!component) continue;
+        component->listSlots_[list_] = static_cast<int>(write);
+        items_[write++] = component;
     }
+    items_.resize(write);
+    holes_ = 0;
+}
+
+void SceneRuntime::EndOutermostScope() {
+    // Lists are compacted only here, never under a walk.
+    for (ComponentList& list : lists_) list.CompactIfSparse();
     while (!graveyard_.empty()) {
         auto dead = std::move(graveyard_);
         graveyard_.clear();
@@ -313,8 +311,9 @@ void SceneRuntime::RefreshActive(GameObject* gameObject) {
 void SceneRuntime::Enable(Component* component) {
     component->live_ = true;
     if (component->inFrameLoop_) {
-        component->liveIndex_ = static_cast<int>(live_.size());
-        live_.push_back(component);
+        lists_[Component::AllLive].Add(component);
+        for (const auto list : {Component::UpdateList, Component::LateUpdateList, Component::GuiList})
+            if (component->frameHooks_ & (1u << list)) lists_[list].Add(component);
         if (!component->started_) {
             component->enableFrame_ = Time::FrameCount();
             if (!component->startQueued_) {
@@ -328,13 +327,9 @@ void SceneRuntime::Enable(Component* component) {
 
 void SceneRuntime::Disable(Component* component, DisableCause cause) {
     component->live_ = false;
-    if (component->liveIndex_ >= 0) {
-        live_[static_cast<std::size_t>(component->liveIndex_)] = nullptr;
-        component->liveIndex_ = -1;
-        ++liveHoles_;
-    }
+    for (ComponentList& list : lists_) list.Remove(component);
     Call(component, [component] { component->OnDisable(); });
-    RunLifetimeCallbacks(component, &cause);
+    if (!component->lifetimeCallbacks_.empty()) RunLifetimeCallbacks(component, &cause);
 }
 
 void SceneRuntime::RunLifetimeCallbacks(Component* component, const DisableCause* disabled) {
@@ -583,6 +578,7 @@ GameObject* SceneRuntime::CloneTree(const GameObject* source, SceneData* scene,
         std::unique_ptr<Component> component = original->cloner_(*original);
         component->gameObject_ = copy;
         component->cloner_ = original->cloner_;
+        component->frameHooks_ = original->frameHooks_;
         map[original] = component.get();
         copy->components_.push_back(std::move(component));
     }
@@ -892,13 +888,14 @@ void SceneRuntime::RunUnload(PendingOperation& operation) {
 // ---------------------------------------------------------------- frame systems
 
 template <class F>
-void SceneRuntime::WalkStarted(F&& call) {
+void SceneRuntime::WalkStarted(Component::FrameList list, F&& call) {
     CallbackScope scope;
     // Over the entries present now: components enabled meanwhile are appended
     // past the end, those disabled leave a null slot.
-    const std::size_t count = live_.size();
+    const ComponentList& components = lists_[list];
+    const std::size_t count = components.Size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = live_[i];
+        Component* component = components[i];
         if (!component || !component->started_) continue;
         try {
             call(component);
@@ -931,15 +928,15 @@ void SceneRuntime::RunStartCalls() {
 }
 
 void SceneRuntime::RunUpdate() {
-    WalkStarted([](Component* c) { c->Update(); });
+    WalkStarted(Component::UpdateList, [](Component* c) { c->Update(); });
 }
 
 void SceneRuntime::RunLateUpdate() {
-    WalkStarted([](Component* c) { c->LateUpdate(); });
+    WalkStarted(Component::LateUpdateList, [](Component* c) { c->LateUpdate(); });
 }
 
 void SceneRuntime::RunGui() {
-    WalkStarted([](Component* c) { c->OnGUI(); });
+    WalkStarted(Component::GuiList, [](Component* c) { c->OnGUI(); });
 }
 
 void SceneRuntime::RunDestruction() {
@@ -954,9 +951,10 @@ void SceneRuntime::RunDestruction() {
 
 void SceneRuntime::Broadcast(const std::function<void(Component*)>& call) {
     CallbackScope scope;
-    const std::size_t count = live_.size();
+    const ComponentList& live = lists_[Component::AllLive];
+    const std::size_t count = live.Size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = live_[i];
+        Component* component = live[i];
         if (!component) continue;
         Call(component, [&] { call(component); });
     }

@@ -113,7 +113,7 @@ public:
     void Reset();
 
     // For tests and benchmarks: components in the per-frame list.
-    std::size_t LiveCount() const { return live_.size() - liveHoles_; }
+    std::size_t LiveCount() const { return lists_[Component::AllLive].Count(); }
 
 private:
     SceneRuntime();
@@ -149,8 +149,46 @@ private:
             Console::LogUnhandled(std::current_exception(), component->Name());
         }
     }
+    // One per-frame list of components. A removal leaves a hole that walks
+    // skip; the list is compacted once holes are at least half of it, so
+    // adding and removing one component cost the same however long the list
+    // is, walks pass at most as many holes as entries, and the survivors keep
+    // their order.
+    class ComponentList {
+    public:
+        explicit ComponentList(Component::FrameList list = Component::AllLive) : list_(list) {}
+        void Add(Component* component) {
+            component->listSlots_[list_] = static_cast<int>(items_.size());
+            items_.push_back(component);
+        }
+        void Remove(Component* component) {
+            int& slot = component->listSlots_[list_];
+            if (slot < 0) return;
+            items_[static_cast<std::size_t>(slot)] = nullptr;
+            slot = -1;
+            ++holes_;
+        }
+        void CompactIfSparse() {
+            if (holes_ > 0 && holes_ * 2 >= items_.size()) Compact();
+        }
+        void Clear() {
+            items_.clear();
+            holes_ = 0;
+        }
+        std::size_t Size() const { return items_.size(); }
+        std::size_t Count() const { return items_.size() - holes_; }
+        Component* operator[](std::size_t i) const { return items_[i]; }
+
+    private:
+        void Compact();
+
+        std::vector<Component*> items_;
+        std::size_t holes_ = 0;
+        Component::FrameList list_;
+    };
+
     template <class F>
-    void WalkStarted(F&& call);
+    void WalkStarted(Component::FrameList list, F&& call);
 
     std::shared_ptr<SceneData> NewScene(std::string name, SceneKind kind);
     SceneData* CreationScene();
@@ -188,8 +226,9 @@ private:
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> store_;
     std::vector<std::unique_ptr<Object>> graveyard_;
-    std::vector<Component*> live_;
-    std::size_t liveHoles_ = 0;
+    ComponentList lists_[Component::FrameListCount] = {
+        ComponentList(Component::AllLive), ComponentList(Component::UpdateList),
+        ComponentList(Component::LateUpdateList), ComponentList(Component::GuiList)};
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Object>> pendingDestroy_;
     int scopeDepth_ = 0;

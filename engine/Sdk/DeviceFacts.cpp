@@ -12,7 +12,7 @@
 #include <thread>
 #include <utility>
 
-#include "engine/Text/Ascii.hpp"
+#include "engine/Core/Ascii.hpp"
 
 namespace Engine::Sdk {
 

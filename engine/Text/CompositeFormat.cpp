@@ -1,8 +1,8 @@
 #include "engine/Text/CompositeFormat.hpp"
 
 #include "engine/Console/Console.hpp"
+#include "engine/Core/Ascii.hpp"
 #include "engine/Core/Errors.hpp"
-#include "engine/Text/Ascii.hpp"
 #include "engine/Text/NumberFormat.hpp"
 #include "engine/Text/Utf16.hpp"
 

@@ -2,8 +2,8 @@
 // of one format, the serializer's ISO form and the invariant general reading.
 #include <array>
 
+#include "engine/Core/Ascii.hpp"
 #include "engine/Core/Errors.hpp"
-#include "engine/Text/Ascii.hpp"
 #include "engine/Text/DateTime.hpp"
 #include "engine/Text/DateTimeTextDetail.hpp"
 #include "engine/Text/LocalTimeZone.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Text/Ascii.hpp"
+#include "engine/Core/Ascii.hpp"
 #include "engine/Text/DateTime.hpp"
 #include "engine/Text/Json.hpp"
 #include "engine/Text/JsonDetail.hpp"

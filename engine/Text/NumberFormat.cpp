@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Core/Ascii.hpp"
 #include "engine/Core/Errors.hpp"
-#include "engine/Text/Ascii.hpp"
 
 namespace Engine::Numbers {
 namespace {

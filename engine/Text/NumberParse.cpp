@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/Text/Ascii.hpp"
+#include "engine/Core/Ascii.hpp"
 
 namespace Engine::Numbers {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/Core/Ascii.hpp"
 #include "engine/Core/Errors.hpp"
-#include "engine/Text/Ascii.hpp"
 
 namespace Engine {
 namespace {

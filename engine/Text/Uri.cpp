@@ -1,6 +1,6 @@
 #include "engine/Text/Uri.hpp"
 
-#include "engine/Text/Ascii.hpp"
+#include "engine/Core/Ascii.hpp"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The template's composition root and feature flags in the class registry.
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Installers {
 

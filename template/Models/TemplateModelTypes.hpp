@@ -2,7 +2,7 @@
 // The template's persisted records and their entries in the class registry
 // (the template's RegisterTypes calls it). The records are listed in the order
 // the user-data loader takes them.
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Models {
 

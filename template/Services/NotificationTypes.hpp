@@ -1,6 +1,6 @@
 #pragma once
 // Class registration of the local-notification services.
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Services {
 

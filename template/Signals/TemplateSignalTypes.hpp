@@ -1,7 +1,7 @@
 #pragma once
 // The template's signals and their installer in the class registry (the
 // template's RegisterTypes calls it).
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Signals {
 

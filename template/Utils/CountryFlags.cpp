@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "engine/Console/Console.hpp"
+#include "engine/Core/Ascii.hpp"
 #include "engine/Core/Random.hpp"
 #include "engine/Scene/RectTransform.hpp"
 #include "engine/Sdk/DeviceFacts.hpp"
-#include "engine/Text/Ascii.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Utils {
 

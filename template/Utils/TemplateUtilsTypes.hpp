@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Utils {
 

@@ -18,9 +18,9 @@
 #include "core/Scripts/Blueprints/Reader/GenericBlueprintReaderByRow.hpp"
 #include "engine/Console/Console.hpp"
 #include "engine/Core/EnumInfo.hpp"
+#include "engine/DI/Registration.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/Reflection/FieldList.hpp"
-#include "engine/Reflection/Registration.hpp"
 #include "engine/Text/DateTime.hpp"
 
 namespace FuzzTables {

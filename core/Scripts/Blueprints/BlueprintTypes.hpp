@@ -22,7 +22,7 @@
 #include "core/Scripts/Blueprints/Reader/GenericBlueprintReaderByRow.hpp"
 #include "core/Scripts/Blueprints/Reader/IBlueprintCollection.hpp"
 #include "core/Scripts/Blueprints/Reader/IGenericBlueprintReader.hpp"
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 
 namespace Blueprints {
 

@@ -49,7 +49,7 @@ class BaseScreenPresenter<TView, void> : public virtual IScreenPresenter {
 public:
     explicit BaseScreenPresenter(Engine::DI::SignalBus& signalBus) : SignalBus(signalBus) {}
 
-    static auto InjectFields() { return Engine::DI::Fields(&BaseScreenPresenter::logger); }
+    static auto InjectFields() { return Engine::DI::Fields(&BaseScreenPresenter::logger_); }
     static auto InjectMethods() { return Engine::DI::Methods(&BaseScreenPresenter::Initialize); }
 
     // ---- not overridable
@@ -75,7 +75,7 @@ public:
 
     void SetViewParent(Engine::Transform* parent) final {
         if (parent == nullptr || parent->IsDestroyed()) {
-            if (logger != nullptr) logger->LogWithColor("is null", Engine::Color(0, 1, 0, 1));
+            if (logger_ != nullptr) logger_->LogWithColor("is null", Engine::Color(0, 1, 0, 1));
             return;
         }
         if (!HasLiveView()) return;
@@ -201,7 +201,7 @@ private:
     bool isClosePrevious_ = false;
     UIModule::ScreenStatus status_ = UIModule::ScreenStatus::Closed;
     Engine::Ref<Engine::Component> viewObject_;
-    Utilities::ILogService* logger = nullptr;
+    Utilities::ILogService* logger_ = nullptr;
 };
 
 // A screen opened with a model; BindData(model) replaces BindData().

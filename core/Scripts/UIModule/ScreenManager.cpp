@@ -36,12 +36,12 @@ ScreenManager::ScreenManager()
 
 void ScreenManager::Init(Engine::DI::SignalBus& bus, Utilities::ILogService& log,
                          AssetLibrary::IGameAssets& assets) {
-    signalBus = &bus;
-    logService = &log;
-    gameAssets = &assets;
-    activeScreens.clear();
-    typeToLoadedScreenPresenter.Clear();
-    typeToPendingScreen.clear();
+    signalBus_ = &bus;
+    logService_ = &log;
+    gameAssets_ = &assets;
+    activeScreens_.clear();
+    typeToLoadedScreenPresenter_.Clear();
+    typeToPendingScreen_.clear();
     startLoadingToken_ = bus.Subscribe<StartLoadingNewSceneSignal>([this](const StartLoadingNewSceneSignal&) { CleanUpAllScreen(); });
     bus.Subscribe<ScreenShowSignal>(this, &ScreenManager::OnShowScreen);
     bus.Subscribe<ScreenCloseSignal>(this, &ScreenManager::OnCloseScreen);
@@ -52,14 +52,14 @@ void ScreenManager::Init(Engine::DI::SignalBus& bus, Utilities::ILogService& log
 }
 
 void ScreenManager::Dispose() {
-    if (!subscribed_ || signalBus == nullptr) return;
+    if (!subscribed_ || signalBus_ == nullptr) return;
     subscribed_ = false;
-    signalBus->Unsubscribe(startLoadingToken_);
-    signalBus->Unsubscribe<ScreenShowSignal>(this, &ScreenManager::OnShowScreen);
-    signalBus->Unsubscribe<ScreenCloseSignal>(this, &ScreenManager::OnCloseScreen);
-    signalBus->Unsubscribe<ManualInitScreenSignal>(this, &ScreenManager::OnManualInitScreen);
-    signalBus->Unsubscribe<ScreenSelfDestroyedSignal>(this, &ScreenManager::OnDestroyScreen);
-    signalBus->Unsubscribe<PopupBlurBgShowedSignal>(this, &ScreenManager::OnPopupBlurBgShowed);
+    signalBus_->Unsubscribe(startLoadingToken_);
+    signalBus_->Unsubscribe<ScreenShowSignal>(this, &ScreenManager::OnShowScreen);
+    signalBus_->Unsubscribe<ScreenCloseSignal>(this, &ScreenManager::OnCloseScreen);
+    signalBus_->Unsubscribe<ManualInitScreenSignal>(this, &ScreenManager::OnManualInitScreen);
+    signalBus_->Unsubscribe<ScreenSelfDestroyedSignal>(this, &ScreenManager::OnDestroyScreen);
+    signalBus_->Unsubscribe<PopupBlurBgShowedSignal>(this, &ScreenManager::OnPopupBlurBgShowed);
 }
 
 UIModule::RootUICanvas* ScreenManager::RootUICanvas() const {
@@ -71,11 +71,11 @@ void ScreenManager::SetRootUICanvas(UIModule::RootUICanvas* canvas) { rootUICanv
 
 Engine::Async::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::GetScreen(ScreenType type) {
     for (;;) {
-        if (auto* cached = typeToLoadedScreenPresenter.Find(type.Type)) co_return *cached;
-        auto pending = typeToPendingScreen.find(type.Type);
-        if (pending == typeToPendingScreen.end()) {
+        if (auto* cached = typeToLoadedScreenPresenter_.Find(type.Type)) co_return *cached;
+        auto pending = typeToPendingScreen_.find(type.Type);
+        if (pending == typeToPendingScreen_.end()) {
             PendingLoad load{++nextLoadId_, InstantiateScreen(type, generation_)};
-            pending = typeToPendingScreen.emplace(type.Type, std::move(load)).first;
+            pending = typeToPendingScreen_.emplace(type.Type, std::move(load)).first;
         }
         const PendingLoad load = pending->second;
         std::shared_ptr<IScreenPresenter> presenter;
@@ -86,8 +86,9 @@ Engine::Async::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::GetScreen(
             error = std::current_exception();
         }
         // Forgotten on failure too, so a later request tries again.
-        auto still = typeToPendingScreen.find(type.Type);
-        if (still != typeToPendingScreen.end() && still->second.Id == load.Id) typeToPendingScreen.erase(still);
+        auto still = typeToPendingScreen_.find(type.Type);
+        if (still != typeToPendingScreen_.end() && still->second.Id == load.Id)
+            typeToPendingScreen_.erase(still);
         if (error) std::rethrow_exception(error);
         if (presenter) co_return presenter;
         // The load began before a scene change: ask again in the new scene.
@@ -98,7 +99,7 @@ Engine::Async::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::Instantiat
                                                                                          std::uint64_t generation) {
     std::shared_ptr<IScreenPresenter> presenter = type.Create();
     const std::string key = ScreenInfoOf(*presenter).AssetScreenPath();
-    Engine::GameObject* templ = co_await gameAssets->LoadAssetAsync<Engine::GameObject>(key, true, "");
+    Engine::GameObject* templ = co_await gameAssets_->LoadAssetAsync<Engine::GameObject>(key, true, "");
     if (generation != generation_) {
         // Created in the container of a scene that is being left: not kept.
         retired_.push_back(std::move(presenter));
@@ -113,7 +114,7 @@ Engine::Async::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::Instantiat
         throw Engine::InvalidOperationException("The view template '" + key + "' has no screen view on its root.");
     }
     presenter->SetView(view);
-    typeToLoadedScreenPresenter.Set(type.Type, presenter);
+    typeToLoadedScreenPresenter_.Set(type.Type, presenter);
     co_return presenter;
 }
 
@@ -142,39 +143,39 @@ Engine::Async::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::OpenScreen
 // ---- closing ----------------------------------------------------------------
 
 Engine::Async::Task<> ScreenManager::CloseCurrentScreen() {
-    if (activeScreens.empty()) co_return;
-    co_await activeScreens.back()->CloseViewAsync();
+    if (activeScreens_.empty()) co_return;
+    co_await activeScreens_.back()->CloseViewAsync();
 }
 
 void ScreenManager::CloseAllScreen() {
-    const std::vector<IScreenPresenter*> screens = std::exchange(activeScreens, {});
+    const std::vector<IScreenPresenter*> screens = std::exchange(activeScreens_, {});
     for (IScreenPresenter* screen : screens) screen->CloseViewAsync().Forget();
     currentActiveScreen_->SetValue(nullptr);
-    previousActiveScreen = nullptr;
+    previousActiveScreen_ = nullptr;
 }
 
 Engine::Async::Task<> ScreenManager::CloseAllScreenAsync() {
-    const std::vector<IScreenPresenter*> screens = std::exchange(activeScreens, {});
+    const std::vector<IScreenPresenter*> screens = std::exchange(activeScreens_, {});
     std::vector<Engine::Async::Task<>> closes;
     for (IScreenPresenter* screen : screens) closes.push_back(screen->CloseViewAsync());
     currentActiveScreen_->SetValue(nullptr);
-    previousActiveScreen = nullptr;
+    previousActiveScreen_ = nullptr;
     co_await Engine::Async::WhenAll(closes);
 }
 
 void ScreenManager::CleanUpAllScreen() {
-    activeScreens.clear();
+    activeScreens_.clear();
     currentActiveScreen_->SetValue(nullptr);
-    previousActiveScreen = nullptr;
-    for (auto& [type, presenter] : typeToLoadedScreenPresenter) {
+    previousActiveScreen_ = nullptr;
+    for (auto& [type, presenter] : typeToLoadedScreenPresenter_) {
         if (presenter->ScreenStatus() == UIModule::ScreenStatus::Opened) presenter->Dispose();
         // Kept alive until their views end with the old scene: a transition
         // still running may come back to them.
         if (presenter.use_count() > 0) retired_.push_back(presenter);
     }
-    typeToLoadedScreenPresenter.Clear();
+    typeToLoadedScreenPresenter_.Clear();
     // Loads in flight belong to the scene being left; they finish unkept.
-    typeToPendingScreen.clear();
+    typeToPendingScreen_.clear();
     ++generation_;
 }
 
@@ -185,34 +186,34 @@ Engine::Transform* ScreenManager::RootFor(IScreenPresenter& presenter) const {
 }
 
 void ScreenManager::RemoveActive(const IScreenPresenter* presenter) {
-    std::erase(activeScreens, presenter);
+    std::erase(activeScreens_, presenter);
 }
 
 void ScreenManager::OnShowScreen(const ScreenShowSignal& signal) {
     IScreenPresenter* shown = signal.ScreenPresenter;
     if (shown == nullptr) return;
-    previousActiveScreen = currentActiveScreen_->Value();
+    previousActiveScreen_ = currentActiveScreen_->Value();
     currentActiveScreen_->SetValue(shown);
     shown->SetViewParent(RootFor(*shown));
     RemoveActive(shown);
-    activeScreens.push_back(shown);
-    if (previousActiveScreen == nullptr || previousActiveScreen == shown) return;
+    activeScreens_.push_back(shown);
+    if (previousActiveScreen_ == nullptr || previousActiveScreen_ == shown) return;
     if (shown->IsClosePrevious()) {
-        previousActiveScreen->CloseViewAsync().Forget();
-        previousActiveScreen = nullptr;
+        previousActiveScreen_->CloseViewAsync().Forget();
+        previousActiveScreen_ = nullptr;
         return;
     }
-    previousActiveScreen->OnOverlap();
-    if (!CheckScreenIsPopup(shown)) previousActiveScreen->HideView();
+    previousActiveScreen_->OnOverlap();
+    if (!CheckScreenIsPopup(shown)) previousActiveScreen_->HideView();
 }
 
 void ScreenManager::OnCloseScreen(const ScreenCloseSignal& signal) {
     IScreenPresenter* presenter = signal.ScreenPresenter;
-    if (!activeScreens.empty() && activeScreens.back() == presenter) {
+    if (!activeScreens_.empty() && activeScreens_.back() == presenter) {
         currentActiveScreen_->SetValue(nullptr);
-        activeScreens.pop_back();
-        if (!activeScreens.empty()) {
-            IScreenPresenter* below = activeScreens.back();
+        activeScreens_.pop_back();
+        if (!activeScreens_.empty()) {
+            IScreenPresenter* below = activeScreens_.back();
             if (below->ScreenStatus() != UIModule::ScreenStatus::Opened)
                 below->OpenViewAsync().Forget();
             else
@@ -228,7 +229,7 @@ void ScreenManager::OnManualInitScreen(const ManualInitScreenSignal& signal) {
     IScreenPresenter* presenter = signal.ScreenPresenter;
     if (presenter == nullptr) return;
     const std::type_index type = typeid(*presenter);
-    if (typeToLoadedScreenPresenter.ContainsKey(type)) return;
+    if (typeToLoadedScreenPresenter_.ContainsKey(type)) return;
     const std::string& key = ScreenInfoOf(*presenter).AssetScreenPath();
     Engine::Transform* root = CurrentRootScreen();
     Engine::Transform* child = root != nullptr ? root->Find(key) : nullptr;
@@ -236,11 +237,12 @@ void ScreenManager::OnManualInitScreen(const ManualInitScreenSignal& signal) {
     if (view == nullptr) {
         // Not cached: a later request of this class loads the view template
         // instead of handing out a presenter without a view.
-        logService->Error("The " + key + " object may be not instantiated in the RootUICanvas!!!");
+        logService_->Error("The " + key + " object may be not instantiated in the RootUICanvas!!!");
         return;
     }
     // The scene container owns the presenter; the cache only refers to it.
-    typeToLoadedScreenPresenter.Set(type, std::shared_ptr<IScreenPresenter>(std::shared_ptr<void>(), presenter));
+    typeToLoadedScreenPresenter_.Set(type,
+                                     std::shared_ptr<IScreenPresenter>(std::shared_ptr<void>(), presenter));
     presenter->SetView(view);
     if (signal.IncludingBindData) presenter->BindData().Forget();
 }
@@ -248,21 +250,22 @@ void ScreenManager::OnManualInitScreen(const ManualInitScreenSignal& signal) {
 void ScreenManager::OnDestroyScreen(const ScreenSelfDestroyedSignal& signal) {
     IScreenPresenter* presenter = signal.ScreenPresenter;
     if (presenter == nullptr) return;
-    if (previousActiveScreen == presenter) previousActiveScreen = nullptr;
+    if (previousActiveScreen_ == presenter) previousActiveScreen_ = nullptr;
     // A destroyed screen is not current any more.
     if (currentActiveScreen_->Value() == presenter) currentActiveScreen_->SetValue(nullptr);
     const std::type_index type = typeid(*presenter);
-    if (auto* cached = typeToLoadedScreenPresenter.Find(type)) {
+    if (auto* cached = typeToLoadedScreenPresenter_.Find(type)) {
         // Released later: this runs inside the presenter's own handler.
         if (cached->use_count() > 0) retired_.push_back(*cached);
-        typeToLoadedScreenPresenter.Remove(type);
+        typeToLoadedScreenPresenter_.Remove(type);
     }
     RemoveActive(presenter);
 }
 
 void ScreenManager::OnPopupBlurBgShowed() {
-    if (previousActiveScreen != nullptr && previousActiveScreen->ScreenStatus() != UIModule::ScreenStatus::Hide)
-        previousActiveScreen->HideView();
+    if (previousActiveScreen_ != nullptr &&
+        previousActiveScreen_->ScreenStatus() != UIModule::ScreenStatus::Hide)
+        previousActiveScreen_->HideView();
 }
 
 bool ScreenManager::CheckScreenIsPopup(const IScreenPresenter* presenter) {
@@ -284,10 +287,10 @@ void ScreenManager::Update() {
     std::erase_if(retired_, [](const std::shared_ptr<IScreenPresenter>& presenter) {
         return presenter.use_count() == 1 && presenter->CurrentTransform() == nullptr;
     });
-    if (!Engine::Input::GetKeyDown(Engine::Input::BackKey) || !enableBackToClose) return;
-    if (activeScreens.size() > 1) {
+    if (!Engine::Input::GetKeyDown(Engine::Input::BackKey) || !enableBackToClose_) return;
+    if (activeScreens_.size() > 1) {
         Engine::Console::Log("Close last screen");
-        activeScreens.back()->CloseViewAsync().Forget();
+        activeScreens_.back()->CloseViewAsync().Forget();
         return;
     }
     Engine::Console::Log("Show popup confirm quit app");

@@ -66,7 +66,7 @@ public:
     void Dispose() override;
 
     // The stack, bottom first (for tools and tests).
-    const std::vector<IScreenPresenter*>& ActiveScreens() const { return activeScreens; }
+    const std::vector<IScreenPresenter*>& ActiveScreens() const { return activeScreens_; }
 
 protected:
     void Update() override;
@@ -90,15 +90,15 @@ private:
     void QuitApplication();
     void RemoveActive(const IScreenPresenter* presenter);
 
-    std::vector<IScreenPresenter*> activeScreens;
+    std::vector<IScreenPresenter*> activeScreens_;
     std::unique_ptr<Engine::Rx::ReactiveProperty<IScreenPresenter*>> currentActiveScreen_;
-    IScreenPresenter* previousActiveScreen = nullptr;
-    Engine::OrderedMap<std::type_index, std::shared_ptr<IScreenPresenter>> typeToLoadedScreenPresenter;
-    std::unordered_map<std::type_index, PendingLoad> typeToPendingScreen;
-    Engine::DI::SignalBus* signalBus = nullptr;
-    Utilities::ILogService* logService = nullptr;
-    AssetLibrary::IGameAssets* gameAssets = nullptr;
-    bool enableBackToClose = true;
+    IScreenPresenter* previousActiveScreen_ = nullptr;
+    Engine::OrderedMap<std::type_index, std::shared_ptr<IScreenPresenter>> typeToLoadedScreenPresenter_;
+    std::unordered_map<std::type_index, PendingLoad> typeToPendingScreen_;
+    Engine::DI::SignalBus* signalBus_ = nullptr;
+    Utilities::ILogService* logService_ = nullptr;
+    AssetLibrary::IGameAssets* gameAssets_ = nullptr;
+    bool enableBackToClose_ = true;
     bool subscribed_ = false;
     Engine::DI::SubscriptionToken startLoadingToken_;
     std::vector<std::shared_ptr<IScreenPresenter>> retired_;

@@ -19,7 +19,7 @@
 #include "core/Scripts/UIModule/ScreenManager.hpp"
 #include "core/Scripts/UIModule/UIScreenTransition.hpp"
 #include "engine/DI/Lifecycle.hpp"
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 
 namespace Tarnwell::Scripts::UIModule {
 

@@ -1,6 +1,6 @@
 #include "core/Scripts/Utilities/StringExtension.hpp"
 
-#include "engine/Text/Ascii.hpp"
+#include "engine/Core/Ascii.hpp"
 
 namespace Tarnwell::Scripts::Utilities::StringExtension {
 

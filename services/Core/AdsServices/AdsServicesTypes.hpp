@@ -1,6 +1,6 @@
 #pragma once
 // The ad and purchase classes' entries in the class registry, in definition order.
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 
 namespace Core::AdsServices {
 

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/Console/Console.hpp"
+#include "engine/Core/Ascii.hpp"
 #include "engine/Core/Errors.hpp"
 #include "engine/Sdk/DeviceFacts.hpp"
 #include "engine/Storage/KeyValueStore.hpp"
-#include "engine/Text/Ascii.hpp"
 #include "engine/Text/Clock.hpp"
 #include "engine/Text/DateTime.hpp"
 #include "services/Core/AnalyticServices/CommonEvents/CommonEvents.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // Registers the analytics core, its events and the two trackers
 // (Core::RegisterTypes calls it).
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 
 namespace Core::AnalyticServices {
 

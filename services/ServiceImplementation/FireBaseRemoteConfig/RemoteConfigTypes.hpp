@@ -1,6 +1,6 @@
 #pragma once
 // Registers the remote-configuration classes (Core::RegisterTypes calls it).
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 
 namespace ServiceImplementation::FireBaseRemoteConfig {
 

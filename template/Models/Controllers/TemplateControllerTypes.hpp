@@ -2,7 +2,7 @@
 // The template's record controllers in the class registry (the template's
 // RegisterTypes calls it), under the names their records store as
 // ControllerType.
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Models::Controllers {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The template's main-scene screens in the class registry: views, presenters
 // with their screen attributes, the level cells, the scene installer.
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes::Main {
 

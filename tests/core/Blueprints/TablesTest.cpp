@@ -11,9 +11,9 @@
 #include "core/Scripts/Blueprints/Reader/CsvUtils.hpp"
 #include "engine/Console/Console.hpp"
 #include "engine/Core/OrderedMap.hpp"
+#include "engine/DI/Registration.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/Reflection/FieldList.hpp"
-#include "engine/Reflection/Registration.hpp"
 
 namespace TableTests {
 

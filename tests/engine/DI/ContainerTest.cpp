@@ -7,8 +7,8 @@
 
 #include "engine/DI/DiContainer.hpp"
 #include "engine/DI/Installer.hpp"
+#include "engine/DI/Registration.hpp"
 #include "engine/EngineTypes.hpp"
-#include "engine/Reflection/Registration.hpp"
 #include "engine/Scene/PlayerLoop.hpp"
 
 namespace {
@@ -380,6 +380,12 @@ TEST_F(ContainerTest, CreationCallbackGetsTheCreatingContainerAndTheObject) {
     child->Resolve<ILog>();
     child->Resolve<ILog>();
     EXPECT_EQ(seen, (std::vector<std::string>{"console@project"}));
+    // A transient binding calls back for every new object, also when resolved by its own type.
+    container->Bind<FileLog>().AsTransient().OnInstantiated<FileLog>(
+        [&](DiContainer&, FileLog& log) { seen.push_back(log.Name()); });
+    child->Resolve<FileLog>();
+    child->Resolve<FileLog>();
+    EXPECT_EQ(seen, (std::vector<std::string>{"console@project", "file", "file"}));
 }
 
 struct Loop {
@@ -395,6 +401,11 @@ TEST_F(ContainerTest, CircularConstructorDependencyAndAmbiguityAreErrors) {
     container->Bind<Loop>().AsCached();
     container->Bind<LoopB>().AsCached();
     EXPECT_THROW(container->Resolve<Loop>(), InvalidOperationException);
+    auto transients = DiContainer::Create(registry);
+    transients->Bind<Loop>().AsTransient();
+    transients->Bind<LoopB>().AsTransient();
+    EXPECT_THROW(transients->Resolve<Loop>(), InvalidOperationException);
+    EXPECT_THROW(transients->Resolve<LoopB>(), InvalidOperationException);
     container->Bind<ILog>().To<ConsoleLog>().AsCached();
     container->Bind<ILog>().To<FileLog>().AsCached();
     EXPECT_THROW(container->Resolve<ILog>(), InvalidOperationException);

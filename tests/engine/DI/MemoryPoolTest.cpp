@@ -6,8 +6,8 @@
 
 #include "engine/DI/Factory.hpp"
 #include "engine/DI/MemoryPool.hpp"
+#include "engine/DI/Registration.hpp"
 #include "engine/EngineTypes.hpp"
-#include "engine/Reflection/Registration.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/DI/DiContainer.hpp"
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 #include "engine/Rx/ReactiveProperty.hpp"
 
 namespace {

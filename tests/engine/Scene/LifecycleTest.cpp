@@ -166,4 +166,37 @@ TEST_F(Lifecycle, LifetimeCallbacksFollowDisableAndDestroy) {
     EXPECT_EQ(destroyed, 1);
 }
 
+// Frame calls overridden in every way a class can: privately, in a base
+// class, publicly, or not at all.
+class LateOnly : public Component {
+    void LateUpdate() override { SceneTests::Log().push_back(Name() + ".LateUpdate"); }
+};
+class UpdatingBase : public Component {
+protected:
+    void Update() override { SceneTests::Log().push_back(Name() + ".Update"); }
+};
+class InheritsUpdate : public UpdatingBase {};
+class GuiOnly final : public Component {
+public:
+    void OnGUI() override { SceneTests::Log().push_back(Name() + ".OnGUI"); }
+};
+class NoFrameCalls : public Component {};
+
+TEST_F(Lifecycle, EachFrameCallReachesTheClassesThatOverrideItAndTheirCopies) {
+    auto* late = GameObject::Create("Late");
+    late->AddComponent<NoFrameCalls>();
+    late->AddComponent<LateOnly>();
+    GameObject::Create("Inherits")->AddComponent<InheritsUpdate>();
+    GameObject::Create("Gui")->AddComponent<GuiOnly>();
+    Object::Instantiate(late)->SetName("Copy");
+    engine.Step();  // the start calls
+    TakeLog();
+    engine.Step();
+    EXPECT_EQ(TakeLog(), (Log{"Inherits.Update", "Late.LateUpdate", "Copy.LateUpdate", "Gui.OnGUI"}));
+
+    late->GetComponent<LateOnly>()->SetEnabled(false);
+    engine.Step();
+    EXPECT_EQ(TakeLog(), (Log{"Inherits.Update", "Copy.LateUpdate", "Gui.OnGUI"}));
+}
+
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Core/OrderedMap.hpp"
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 #include "engine/Text/Json.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/Core/Array2D.hpp"
 #include "engine/Core/EnumInfo.hpp"
 #include "engine/Core/OrderedMap.hpp"
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 #include "engine/Rx/ReactiveProperty.hpp"
 #include "engine/Text/DateTime.hpp"
 #include "engine/Text/Json.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Text/Ascii.hpp"
+#include "engine/Core/Ascii.hpp"
 #include "engine/Text/ByteCodecs.hpp"
 #include "engine/Text/Uri.hpp"
 #include "engine/Text/Utf16.hpp"

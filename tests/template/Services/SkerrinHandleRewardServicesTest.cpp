@@ -13,7 +13,7 @@
 #include "core/Scripts/UIModule/BaseView.hpp"
 #include "core/Scripts/UIModule/ScreenFlowSignals.hpp"
 #include "core/Scripts/Utilities/Reflection/ContainerBindingUtils.hpp"
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 #include "engine/Text/Clock.hpp"
 #include "services/Core/AdsServices/DummyAdServiceIml.hpp"
 #include "template/Models/Controllers/SkerrinHandleRewardController.hpp"

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/Scripts/Blueprints/Converters/Uri.hpp"
+#include "engine/Core/Ascii.hpp"
 #include "engine/Core/Errors.hpp"
 #include "engine/Core/Guid.hpp"
 #include "engine/Math/Vector2.hpp"
 #include "engine/Math/Vector3.hpp"
 #include "engine/Reflection/ValueType.hpp"
-#include "engine/Text/Ascii.hpp"
 #include "engine/Text/DateTime.hpp"
 #include "engine/Text/DateTimeOffset.hpp"
 #include "engine/Text/Json.hpp"

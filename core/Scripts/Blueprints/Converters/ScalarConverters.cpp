@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Text/Ascii.hpp"
+#include "engine/Core/Ascii.hpp"
 #include "engine/Text/NumberFormat.hpp"
 
 namespace Blueprints {

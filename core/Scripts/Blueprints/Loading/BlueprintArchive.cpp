@@ -1,9 +1,9 @@
 #include "core/Scripts/Blueprints/Loading/BlueprintArchive.hpp"
 
+#include "engine/Core/Ascii.hpp"
 #include "engine/Core/Errors.hpp"
 #include "engine/Storage/Files.hpp"
 #include "engine/Storage/ZipArchive.hpp"
-#include "engine/Text/Ascii.hpp"
 
 namespace Blueprints {
 

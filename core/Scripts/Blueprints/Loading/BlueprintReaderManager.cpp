@@ -13,11 +13,11 @@
 #include "engine/Assets/Resources.hpp"
 #include "engine/Async/Threading.hpp"
 #include "engine/Async/WhenAll.hpp"
+#include "engine/Core/Ascii.hpp"
 #include "engine/Core/Errors.hpp"
 #include "engine/DI/DiContainer.hpp"
 #include "engine/DI/SignalBus.hpp"
 #include "engine/Storage/Files.hpp"
-#include "engine/Text/Ascii.hpp"
 
 namespace Blueprints {
 

@@ -9,8 +9,8 @@
 #include "core/Scripts/Utilities/ExtensionMethod.hpp"
 #include "engine/Async/Dispatcher.hpp"
 #include "engine/Console/Console.hpp"
+#include "engine/Core/Ascii.hpp"
 #include "engine/Scene/Time.hpp"
-#include "engine/Text/Ascii.hpp"
 #include "engine/Text/NumberFormat.hpp"
 
 namespace Tarnwell::Scripts::Utilities {

@@ -11,7 +11,9 @@ namespace Tarnwell::Scripts::Utilities {
 using Engine::GameObject;
 using Engine::Ref;
 
-void ObjectPool::Setup(GameObject* templateObject, std::vector<Ref<GameObject>> pooledObjects) {
+void ObjectPool::Setup(const ObjectPoolManager* manager, GameObject* templateObject,
+                       std::vector<Ref<GameObject>> pooledObjects) {
+    manager_ = manager;
     template_ = templateObject;
     pooledObjects_ = std::move(pooledObjects);
     if (hooked_) return;
@@ -47,18 +49,24 @@ GameObject* ObjectPool::Spawn(Engine::Transform* parent, Engine::Vector3 positio
 }
 
 void ObjectPool::Recycle(const Ref<GameObject>& obj) {
-    const auto spawned = std::find(spawnedObjects_.begin(), spawnedObjects_.end(), obj);
-    GameObject* copy = obj.Get();
-    if (copy == nullptr) {
-        // Destroyed by the engine: nothing to park, but it is no longer handed out either.
-        if (spawned != spawnedObjects_.end()) spawnedObjects_.erase(spawned);
+    if (GameObject* copy = obj.Get()) {
+        Recycle(copy);
         return;
     }
+    // Destroyed by the engine: nothing to park, but it is no longer handed out either.
+    const auto spawned = std::find(spawnedObjects_.begin(), spawnedObjects_.end(), obj);
+    if (spawned != spawnedObjects_.end()) spawnedObjects_.erase(spawned);
+}
+
+void ObjectPool::Recycle(GameObject* copy) {
+    // Copies usually come back in about the order they went out: look from the front.
+    const auto spawned = std::find_if(spawnedObjects_.begin(), spawnedObjects_.end(),
+                                      [copy](const Ref<GameObject>& out) { return out == copy; });
     if (spawned != spawnedObjects_.end()) {
         pooledObjects_.push_back(std::move(*spawned));
         spawnedObjects_.erase(spawned);
     } else {
-        pooledObjects_.push_back(obj);
+        pooledObjects_.emplace_back(copy);
     }
     copy->SetActive(false);
     if (!isDestroying_ && copy->GetTransform()->Parent() != GetTransform())

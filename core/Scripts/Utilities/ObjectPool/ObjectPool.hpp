@@ -18,6 +18,8 @@
 
 namespace Tarnwell::Scripts::Utilities {
 
+class ObjectPoolManager;
+
 class ObjectPool : public Engine::Component {
 public:
     // One pool belongs to one manager entry; copying it would make a second owner.
@@ -29,12 +31,14 @@ public:
     // Copies handed out and not yet recycled, in hand-out order.
     const std::vector<Engine::Ref<Engine::GameObject>>& SpawnedObjects() const { return spawnedObjects_; }
     bool IsDestroying() const { return isDestroying_; }
+    // The manager the pool belongs to.
+    const ObjectPoolManager* Manager() const { return manager_; }
 
     // ---- used by ObjectPoolManager
 
     // Sets the template and the first pooled copies, and hooks the clean-up to
     // the pool object's destruction.
-    void Setup(Engine::GameObject* templateObject,
+    void Setup(const ObjectPoolManager* manager, Engine::GameObject* templateObject,
                std::vector<Engine::Ref<Engine::GameObject>> pooledObjects);
     // A pooled copy switched on at the local pose (or a new copy at that world
     // pose when none is left), moved under parent (the pool object when none)
@@ -45,6 +49,7 @@ public:
     // Switches the copy off and parks it under the pool (not while the pool is
     // being destroyed). A copy the engine destroyed is just forgotten.
     void Recycle(const Engine::Ref<Engine::GameObject>& obj);
+    void Recycle(Engine::GameObject* copy);  // a live copy
     // Destroys every pooled copy and empties the pooled list.
     void CleanUpPooled();
 
@@ -53,6 +58,7 @@ public:
 private:
     void OnPoolDestroyed();
 
+    const ObjectPoolManager* manager_ = nullptr;
     Engine::Ref<Engine::GameObject> template_;
     std::vector<Engine::Ref<Engine::GameObject>> pooledObjects_;
     std::vector<Engine::Ref<Engine::GameObject>> spawnedObjects_;

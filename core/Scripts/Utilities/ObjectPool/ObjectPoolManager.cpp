@@ -80,7 +80,7 @@ ObjectPool* ObjectPoolManager::CreatePool(GameObject* templateObject, int initia
         copy->SetActive(false);
         pooled.emplace_back(copy);
     }
-    pool->Setup(templateObject, std::move(pooled));
+    pool->Setup(this, templateObject, std::move(pooled));
     return pool;
 }
 
@@ -127,24 +127,12 @@ GameObject* ObjectPoolManager::Spawn(GameObject* templateObject, Transform* pare
     if (pool == nullptr) pool = CreatePool(templateObject, 1, nullptr);
     if (pool == nullptr) return nullptr;
     GameObject* copy = pool->Spawn(parent, position, rotation);
-    if (copy != nullptr) AddSpawned(copy, pool);
+    if (copy != nullptr) {
+        GameObject::KeeperMark& mark = copy->Mark();
+        if (!(mark.Keeper == pool)) mark.Keeper = pool;  // a recycled copy keeps its pool's handle
+        mark.Tag = ++spawnOrder_;
+    }
     return copy;
-}
-
-void ObjectPoolManager::AddSpawned(GameObject* copy, ObjectPool* pool) {
-    if (auto found = spawnedObjToObjectPool_.find(copy); found != spawnedObjToObjectPool_.end()) {
-        found->second = {pool, ++spawnOrder_};
-        return;
-    }
-    if (spareEntries_.empty()) {
-        spawnedObjToObjectPool_.emplace(copy, SpawnedEntry{pool, ++spawnOrder_});
-        return;
-    }
-    SpawnedMap::node_type entry = std::move(spareEntries_.back());
-    spareEntries_.pop_back();
-    entry.key() = copy;
-    entry.mapped() = {pool, ++spawnOrder_};
-    spawnedObjToObjectPool_.insert(std::move(entry));
 }
 
 Engine::Async::Task<GameObject*> ObjectPoolManager::Spawn(std::string templateKey, Transform* parent,
@@ -159,31 +147,61 @@ Engine::Async::Task<GameObject*> ObjectPoolManager::Spawn(std::string templateKe
 
 // ---------------------------------------------------------------- recycle
 
+ObjectPool* ObjectPoolManager::SpawnedBy(const GameObject* copy) const {
+    const GameObject::KeeperMark& mark = copy->Mark();
+    if (mark.Tag == 0) return nullptr;
+    auto* pool = static_cast<ObjectPool*>(mark.Keeper.Get());
+    return pool != nullptr && pool->Manager() == this ? pool : nullptr;
+}
+
+ObjectPool* ObjectPoolManager::ListedSpawned(const TemplateRef& copy) const {
+    for (const auto& entry : templateToObjectPool_)
+        if (ObjectPool* pool = entry.second.Get())
+            for (const TemplateRef& spawned : pool->SpawnedObjects())
+                if (spawned == copy) return pool;
+    return nullptr;
+}
+
+void ObjectPoolManager::NotSpawned(const TemplateRef& copy) {
+    throw Engine::InvalidOperationException("Can't recycle object " + PathOf(copy) +
+                                            ", maybe you already recycled it!");
+}
+
 void ObjectPoolManager::Recycle(GameObject* obj, Transform* parent) {
-    const auto entry = obj != nullptr ? spawnedObjToObjectPool_.find(obj) : spawnedObjToObjectPool_.end();
-    if (entry == spawnedObjToObjectPool_.end())
-        throw Engine::InvalidOperationException("Can't recycle object " + PathOf(obj) +
-                                                ", maybe you already recycled it!");
-    RecycleEntry(entry, parent);
+    if (obj == nullptr || obj->IsDestroyed()) {
+        RecycleGone(TemplateRef(obj));
+        return;
+    }
+    if (ObjectPool* pool = SpawnedBy(obj)) {
+        RecycleTo(pool, obj, parent);
+        return;
+    }
+    GameObject::KeeperMark& mark = obj->Mark();
+    if (mark.Tag == 0 || mark.Keeper) NotSpawned(obj);
+    // Its pool is gone: the copy is just forgotten.
+    mark = {};
+    if (parent != nullptr && !parent->IsDestroyed()) obj->GetTransform()->SetParent(parent, true);
 }
 
 void ObjectPoolManager::Recycle(const TemplateRef& obj, Transform* parent) {
-    const auto entry = spawnedObjToObjectPool_.find(obj);
-    if (entry == spawnedObjToObjectPool_.end())
-        throw Engine::InvalidOperationException("Can't recycle object " + PathOf(obj) +
-                                                ", maybe you already recycled it!");
-    RecycleEntry(entry, parent);
+    if (GameObject* copy = obj.Get())
+        Recycle(copy, parent);
+    else
+        RecycleGone(obj);
 }
 
-void ObjectPoolManager::RecycleEntry(SpawnedMap::iterator entry, Transform* parent) {
-    const TemplateRef& obj = entry->first;
-    if (ObjectPool* pool = entry->second.Pool.Get()) pool->Recycle(obj);
-    if (GameObject* copy = obj.Get(); copy != nullptr && parent != nullptr && !parent->IsDestroyed())
+void ObjectPoolManager::RecycleGone(const TemplateRef& obj) {
+    // Destroyed meanwhile: only its pool's list still knows it.
+    ObjectPool* pool = ListedSpawned(obj);
+    if (pool == nullptr) NotSpawned(obj);
+    pool->Recycle(obj);
+}
+
+void ObjectPoolManager::RecycleTo(ObjectPool* pool, GameObject* copy, Transform* parent) {
+    copy->Mark().Tag = 0;  // before the disable calls, which may spawn it again
+    pool->Recycle(copy);
+    if (parent != nullptr && !parent->IsDestroyed() && !copy->IsDestroyed())
         copy->GetTransform()->SetParent(parent, true);
-    SpawnedMap::node_type spare = spawnedObjToObjectPool_.extract(entry);
-    spare.key().Reset();  // a spare entry pins no object
-    spare.mapped() = {};
-    if (spareEntries_.size() < MaxSpareEntries) spareEntries_.push_back(std::move(spare));
 }
 
 ObjectPoolManager::Routine ObjectPoolManager::Recycle(const TemplateRef& obj, float delay) {
@@ -195,8 +213,11 @@ ObjectPoolManager::Routine ObjectPoolManager::Recycle(const TemplateRef& obj, fl
 void ObjectPoolManager::RecycleEach(std::vector<TemplateRef>& copies) {
     for (const TemplateRef& copy : copies) {
         // A copy recycled meanwhile (by a handler of an earlier one) is skipped.
-        if (const auto entry = spawnedObjToObjectPool_.find(copy); entry != spawnedObjToObjectPool_.end())
-            RecycleEntry(entry, nullptr);
+        if (GameObject* object = copy.Get()) {
+            if (ObjectPool* pool = SpawnedBy(object)) RecycleTo(pool, object, nullptr);
+        } else if (ObjectPool* pool = ListedSpawned(copy)) {
+            pool->Recycle(copy);
+        }
     }
     copies.clear();
 }
@@ -214,9 +235,13 @@ void ObjectPoolManager::RecycleAll(GameObject* templateObject) {
 void ObjectPoolManager::RecycleAll() {
     // In hand-out order.
     std::vector<std::pair<std::uint64_t, TemplateRef>> ordered;
-    ordered.reserve(spawnedObjToObjectPool_.size());
-    for (const auto& [copy, entry] : spawnedObjToObjectPool_) ordered.emplace_back(entry.Order, copy);
-    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : templateToObjectPool_)
+        if (const ObjectPool* pool = entry.second.Get())
+            for (const TemplateRef& copy : pool->SpawnedObjects()) {
+                const GameObject* object = copy.Get();
+                ordered.emplace_back(object != nullptr ? object->Mark().Tag : 0, copy);
+            }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<TemplateRef> list = std::move(tempList_);
     list.clear();
     for (auto& [order, copy] : ordered) list.push_back(std::move(copy));

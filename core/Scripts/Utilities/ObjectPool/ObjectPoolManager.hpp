@@ -251,33 +251,33 @@ private:
         bool operator()(const TemplateRef& a, const Engine::GameObject* b) const { return a == b; }
         bool operator()(const Engine::GameObject* a, const TemplateRef& b) const { return b == a; }
     };
-    struct SpawnedEntry {
-        Engine::Ref<ObjectPool> Pool;
-        std::uint64_t Order = 0;  // hand-out order, for RecycleAll()
-    };
-    using SpawnedMap = std::unordered_map<TemplateRef, SpawnedEntry, HandleHash, HandleEqual>;
     using PoolMap = std::unordered_map<TemplateRef, Engine::Ref<ObjectPool>, HandleHash, HandleEqual>;
 
     ObjectPool* FindPool(const Engine::GameObject* templateObject) const;
     ObjectPool* FindPool(const TemplateRef& templateObject) const;
     Engine::Transform* ChooseRoot(Engine::Transform* root);
     Engine::Async::Task<Engine::GameObject*> LoadTemplate(std::string templateKey);
-    void AddSpawned(Engine::GameObject* copy, ObjectPool* pool);
-    void RecycleEntry(SpawnedMap::iterator entry, Engine::Transform* parent);
+    // The pool of this manager that handed the live copy out and has not had
+    // it back, or null.
+    ObjectPool* SpawnedBy(const Engine::GameObject* copy) const;
+    // The pool of this manager whose spawned list holds the handle (of a copy
+    // destroyed meanwhile), or null.
+    ObjectPool* ListedSpawned(const TemplateRef& copy) const;
+    void RecycleTo(ObjectPool* pool, Engine::GameObject* copy, Engine::Transform* parent);
+    void RecycleGone(const TemplateRef& copy);
     void RecycleEach(std::vector<TemplateRef>& copies);
+    [[noreturn]] static void NotSpawned(const TemplateRef& copy);
     static void AppendLive(const std::vector<TemplateRef>& copies, std::vector<Engine::GameObject*>& list);
 
-    static constexpr std::size_t MaxSpareEntries = 256;
     static ObjectPoolManager* instance_;
 
     AssetLibrary::IGameAssets& gameAssets_;
     Engine::DI::DiContainer& diContainer_;
     std::vector<TemplateRef> tempList_;
     PoolMap templateToObjectPool_;
-    SpawnedMap spawnedObjToObjectPool_;
-    // Entries of recycled copies, kept for the next spawns so that a spawn and
-    // recycle cycle allocates nothing.
-    std::vector<SpawnedMap::node_type> spareEntries_;
+    // Each spawned copy carries its pool and its hand-out order in its keeper
+    // mark (the order is 0 once recycled), so spawning and recycling need no
+    // map of copies and cost the same however many are out.
     std::uint64_t spawnOrder_ = 0;
     Engine::OrderedMap<std::string, TemplateRef> cachedLoadedTemplate_;
     Engine::OrderedMap<TemplateRef, std::string> mapTemplateToKey_;

@@ -12,15 +12,18 @@ namespace Tarnwell::Scripts::Utilities {
 
 AutoCooldownTimer::AutoCooldownTimer(std::shared_ptr<Engine::DI::SignalBus> bus, int minMinutesValue,
                                      int minHoursValue, int minDaysValue)
-    : minDays(minDaysValue), minHours(minHoursValue), minMinutes(minMinutesValue), signalBus(std::move(bus)) {
-    if (signalBus == nullptr)
+    : minDays_(minDaysValue),
+      minHours_(minHoursValue),
+      minMinutes_(minMinutesValue),
+      signalBus_(std::move(bus)) {
+    if (signalBus_ == nullptr)
         throw Engine::ArgumentNullException("Value cannot be null. (Parameter 'signalBus')");
 }
 
 AutoCooldownTimer::~AutoCooldownTimer() {
     StopTimer();
     if (subscribed_)
-        signalBus->TryUnsubscribe<UpdateTimeAfterFocusSignal>(this,
+        signalBus_->TryUnsubscribe<UpdateTimeAfterFocusSignal>(this,
                                                               &AutoCooldownTimer::OnUpdateTimeAfterFocus);
 }
 
@@ -28,18 +31,18 @@ Engine::Rx::IDisposable& AutoCooldownTimer::CountDown(std::int64_t cooldownTime,
                                                       CompleteCallback complete, int depth) {
     (void)depth;
     StopTimer();
-    currentCooldownTime = cooldownTime;
-    onEveryCycle = std::move(cycle);
-    onComplete = std::move(complete);
-    StartTimer(GetCycleByTime(currentCooldownTime));
+    currentCooldownTime_ = cooldownTime;
+    onEveryCycle_ = std::move(cycle);
+    onComplete_ = std::move(complete);
+    StartTimer(GetCycleByTime(currentCooldownTime_));
     return *this;
 }
 
 std::int64_t AutoCooldownTimer::GetCycleByTime(std::int64_t seconds) const {
     const Engine::TimeSpan remaining(seconds * Engine::TimeSpan::TicksPerSecond);
-    if (remaining.TotalDays() > minDays) return 86400;
-    if (remaining.TotalHours() > minHours) return 3600;
-    if (remaining.TotalMinutes() > minMinutes) return 60;
+    if (remaining.TotalDays() > minDays_) return 86400;
+    if (remaining.TotalHours() > minHours_) return 3600;
+    if (remaining.TotalMinutes() > minMinutes_) return 60;
     return 1;
 }
 
@@ -54,7 +57,7 @@ void AutoCooldownTimer::StartTimer(std::int64_t period) {
                                                      if (generation == generation_) Tick();
                                                  });
     if (generation == generation_)
-        observableTimer = std::move(subscription);
+        observableTimer_ = std::move(subscription);
     else
         subscription->Dispose();
 }
@@ -62,27 +65,27 @@ void AutoCooldownTimer::StartTimer(std::int64_t period) {
 void AutoCooldownTimer::StopTimer() {
     ++generation_;
     counting_ = false;
-    if (Engine::Rx::DisposablePtr timer = std::exchange(observableTimer, nullptr)) timer->Dispose();
+    if (Engine::Rx::DisposablePtr timer = std::exchange(observableTimer_, nullptr)) timer->Dispose();
 }
 
 void AutoCooldownTimer::Tick() {
-    if (onEveryCycle) onEveryCycle(currentCooldownTime);
-    if (currentCooldownTime <= 0) {
-        if (onComplete) onComplete();
+    if (onEveryCycle_) onEveryCycle_(currentCooldownTime_);
+    if (currentCooldownTime_ <= 0) {
+        if (onComplete_) onComplete_();
         Dispose();
         return;
     }
     if (period_ == 1) {
-        currentCooldownTime -= 1;
+        currentCooldownTime_ -= 1;
         return;
     }
-    const std::int64_t period = GetCycleByTime(currentCooldownTime);
+    const std::int64_t period = GetCycleByTime(currentCooldownTime_);
     if (period != period_) {
         StopTimer();
         StartTimer(period);
         return;
     }
-    currentCooldownTime -= period_;
+    currentCooldownTime_ -= period_;
 }
 
 void AutoCooldownTimer::OnUpdateTimeAfterFocus(const UpdateTimeAfterFocusSignal& signal) {
@@ -93,38 +96,38 @@ void AutoCooldownTimer::OnUpdateTimeAfterFocus(const UpdateTimeAfterFocusSignal&
     const std::int64_t awaySeconds = away >= static_cast<double>(std::numeric_limits<std::int64_t>::max())
                                          ? std::numeric_limits<std::int64_t>::max()
                                          : static_cast<std::int64_t>(away);
-    currentCooldownTime = awaySeconds >= currentCooldownTime ? 0 : currentCooldownTime - awaySeconds;
-    if (currentCooldownTime > 0) {
+    currentCooldownTime_ = awaySeconds >= currentCooldownTime_ ? 0 : currentCooldownTime_ - awaySeconds;
+    if (currentCooldownTime_ > 0) {
         StopTimer();
-        StartTimer(GetCycleByTime(currentCooldownTime));
+        StartTimer(GetCycleByTime(currentCooldownTime_));
         return;
     }
     // Time is up: complete once and end, rather than leave the timer running
     // to complete a second time on its next tick.
-    if (CompleteCallback complete = onComplete) complete();
+    if (CompleteCallback complete = onComplete_) complete();
     Dispose();
 }
 
 void AutoCooldownTimer::Dispose() {
-    onEveryCycle = nullptr;
-    onComplete = nullptr;
+    onEveryCycle_ = nullptr;
+    onComplete_ = nullptr;
     StopTimer();
-    if (Engine::DI::IMemoryPool* from = pool) from->Despawn(this);
+    if (Engine::DI::IMemoryPool* from = pool_) from->Despawn(this);
 }
 
 void AutoCooldownTimer::OnSpawned(Engine::DI::IMemoryPool* fromPool) {
-    pool = fromPool;
+    pool_ = fromPool;
     if (!subscribed_) {
-        signalBus->Subscribe<UpdateTimeAfterFocusSignal>(this, &AutoCooldownTimer::OnUpdateTimeAfterFocus);
+        signalBus_->Subscribe<UpdateTimeAfterFocusSignal>(this, &AutoCooldownTimer::OnUpdateTimeAfterFocus);
         subscribed_ = true;
     }
 }
 
 void AutoCooldownTimer::OnDespawned() {
-    pool = nullptr;
+    pool_ = nullptr;
     StopTimer();
     if (subscribed_) {
-        signalBus->TryUnsubscribe<UpdateTimeAfterFocusSignal>(this,
+        signalBus_->TryUnsubscribe<UpdateTimeAfterFocusSignal>(this,
                                                               &AutoCooldownTimer::OnUpdateTimeAfterFocus);
         subscribed_ = false;
     }

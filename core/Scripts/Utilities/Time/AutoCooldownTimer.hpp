@@ -49,7 +49,7 @@ public:
     void OnDespawned();
     void OnSpawned(Engine::DI::IMemoryPool* pool);
 
-    std::int64_t CurrentCooldownTime() const { return currentCooldownTime; }
+    std::int64_t CurrentCooldownTime() const { return currentCooldownTime_; }
     bool IsCounting() const { return counting_; }
 
 private:
@@ -58,15 +58,15 @@ private:
     void Tick();
     void OnUpdateTimeAfterFocus(const UpdateTimeAfterFocusSignal& signal);
 
-    int minDays;
-    int minHours;
-    int minMinutes;
-    std::int64_t currentCooldownTime = 0;
-    Engine::Rx::DisposablePtr observableTimer;
-    CycleCallback onEveryCycle;
-    CompleteCallback onComplete;
-    std::shared_ptr<Engine::DI::SignalBus> signalBus;
-    Engine::DI::IMemoryPool* pool = nullptr;
+    int minDays_;
+    int minHours_;
+    int minMinutes_;
+    std::int64_t currentCooldownTime_ = 0;
+    Engine::Rx::DisposablePtr observableTimer_;
+    CycleCallback onEveryCycle_;
+    CompleteCallback onComplete_;
+    std::shared_ptr<Engine::DI::SignalBus> signalBus_;
+    Engine::DI::IMemoryPool* pool_ = nullptr;
 
     std::int64_t period_ = 1;
     std::uint64_t generation_ = 0;  // ticks of a stopped timer are ignored

@@ -104,6 +104,11 @@ TEST_F(ObjectPoolTest, FirstSpawnMakesThePoolThenCopiesAreReusedAndRecyclingTwic
     EXPECT_EQ(pools->Spawn(bullet), parked);
     EXPECT_EQ(ParentName(parked), "[Pool] Bullet");
 
+    // A copy made of a spawned copy was never handed out.
+    GameObject* spawned = pools->Spawn(bullet);
+    EXPECT_THROW(pools->Recycle(Object::Instantiate(spawned)), InvalidOperationException);
+    EXPECT_EQ(pools->CountSpawned(bullet), 2);
+
     // An existing pool is answered unchanged.
     ObjectPool* pool = poolObject->GetGameObject()->GetComponent<ObjectPool>();
     EXPECT_EQ(pools->CreatePool(bullet, 10), pool);

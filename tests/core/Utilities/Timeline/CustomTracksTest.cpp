@@ -9,7 +9,7 @@
 #include "core/Scripts/Utilities/Timeline/TimeScaleTrack.hpp"
 #include "core/Scripts/Utilities/Timeline/TimelineEventTrack.hpp"
 #include "core/Scripts/Utilities/Timeline/UITextCounterTrack.hpp"
-#include "engine/Reflection/Registration.hpp"
+#include "engine/DI/Registration.hpp"
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Scene/Time.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"

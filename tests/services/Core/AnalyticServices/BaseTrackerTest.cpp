@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/Console/Console.hpp"
+#include "engine/DI/Registration.hpp"
 #include "engine/DI/SignalBus.hpp"
-#include "engine/Reflection/Registration.hpp"
 #include "services/Core/AnalyticServices/AnalyticServices.hpp"
 #include "services/Core/AnalyticServices/CommonEvents/CommonEvents.hpp"
 #include "services/Core/AnalyticServices/Data/BaseTracker.hpp"

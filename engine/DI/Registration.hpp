@@ -17,7 +17,8 @@
 // Entries keep the order of these calls. A base class or interface must be
 // registered before the classes that name it. The class's field list (its
 // TAPPEL_FIELDS), its factory through the container and its injection are
-// picked up by themselves.
+// picked up by themselves. It sits with the container (not in Reflection)
+// because every entry carries the container's factory and injector for it.
 #include <string>
 #include <type_traits>
 #include <utility>

@@ -1,5 +1,6 @@
+// The value shapes of dates and spans, defined beside the two types so that
+// the class registry below needs nothing of the text module.
 #include "engine/Reflection/ValueShape.hpp"
-
 #include "engine/Text/DateTime.hpp"
 #include "engine/Text/TimeSpan.hpp"
 
