@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/AppOptions.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Input/Input.hpp"
 #include "engine/Render/AppWindow.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Scene/SceneManager.hpp"
-#include "engine/Scene/Time.hpp"
 #include "engine/Sdk/LinkOpener.hpp"
 #include "engine/Storage/Paths.hpp"
 #include "game/TappelStart.hpp"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "bench/ThreadClock.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Scene/GameObject.hpp"
-#include "engine/Scene/Time.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
 namespace {

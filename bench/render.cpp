@@ -23,6 +23,7 @@
 
 #include "bench/ThreadClock.hpp"
 #include "engine/Render/HeadlessBackend.hpp"
+#include "engine/Render/SpanBlend.hpp"
 
 namespace {
 
@@ -88,6 +89,18 @@ struct Scene {
 
     static constexpr std::size_t ChangingTexts = 5;  // the first five texts
 
+    // The least work the sprites' pixels can cost: each sprite's box filled
+    // with one translucent colour, four pixels a step, no edges, no sampling.
+    void FillSpriteArea(std::vector<std::uint32_t>& frame, int width, int height) const {
+        for (const DrawParams& p : Placements) {
+            const int x0 = std::max(0, static_cast<int>(p.Dest.X)), y0 = std::max(0, static_cast<int>(p.Dest.Y));
+            const int x1 = std::min(width, static_cast<int>(p.Dest.X + p.Dest.W));
+            const int y1 = std::min(height, static_cast<int>(p.Dest.Y + p.Dest.H));
+            for (int y = y0; y < y1; ++y)
+                SpanBlend::Fill(frame.data() + static_cast<std::size_t>(y) * width + x0, x1 - x0, 0xC8C8C8C8u);
+        }
+    }
+
     // The changing texts for the frame's number.
     void Advance(long frame) {
         for (std::size_t i = 0; i < ChangingTexts; ++i)
@@ -123,7 +136,9 @@ BENCHMARK(BM_HeadlessFrame500Sprites50Texts)->Unit(benchmark::kMillisecond);
 // into one second buffer (source and destination stay in the cache, as the
 // frame itself does while it is drawn in strips), and into buffers that
 // rotate over twice the last-level cache (the copy runs at memory speed, as a
-// copy of the frame out to a window or a file does). Timed in alternating
+// copy of the frame out to a window or a file does). Beside them, the floor
+// of the sprites' own pixels: their boxes filled with one translucent colour
+// (what any frame covering that area must at least do). Timed in alternating
 // batches.
 void BM_FrameVsMemcpy(benchmark::State& state) {
     HeadlessBackend backend(1080, 1920);
@@ -137,8 +152,9 @@ void BM_FrameVsMemcpy(benchmark::State& state) {
     std::vector<std::vector<std::uint32_t>> targets(2 * lastLevel / bytes + 2);
     for (auto& target : targets) target.assign(bytes / 4, 1u);  // touched: no page faults while timed
     constexpr int Batch = 4;
-    double frameSeconds = 0, cachedSeconds = 0, memorySeconds = 0;
+    double frameSeconds = 0, cachedSeconds = 0, memorySeconds = 0, floorSeconds = 0;
     std::size_t next = 1;
+    const int width = backend.Frame().Width(), height = backend.Frame().Height();
     for (auto _ : state) {
         const double start = Bench::ThreadClock::Now();
         for (int i = 0; i < Batch; ++i) {
@@ -156,10 +172,16 @@ void BM_FrameVsMemcpy(benchmark::State& state) {
             next = next + 1 < targets.size() ? next + 1 : 1;
             benchmark::ClobberMemory();
         }
+        const double copied = Bench::ThreadClock::Now();
+        for (int i = 0; i < Batch; ++i) {
+            scene.FillSpriteArea(targets[0], width, height);
+            benchmark::ClobberMemory();
+        }
         const double end = Bench::ThreadClock::Now();
         frameSeconds += drawn - start;
         cachedSeconds += cached - drawn;
-        memorySeconds += end - cached;
+        memorySeconds += copied - cached;
+        floorSeconds += end - copied;
     }
     const double runs = static_cast<double>(state.iterations()) * Batch;
     state.counters["frame_ms"] = frameSeconds * 1e3 / runs;
@@ -167,6 +189,8 @@ void BM_FrameVsMemcpy(benchmark::State& state) {
     state.counters["memcpy_memory_ms"] = memorySeconds * 1e3 / runs;
     state.counters["ratio_cached"] = cachedSeconds > 0 ? frameSeconds / cachedSeconds : 0;
     state.counters["ratio_memory"] = memorySeconds > 0 ? frameSeconds / memorySeconds : 0;
+    state.counters["sprite_area_fill_ms"] = floorSeconds * 1e3 / runs;
+    state.counters["fill_vs_memcpy_cached"] = cachedSeconds > 0 ? floorSeconds / cachedSeconds : 0;
 }
 BENCHMARK(BM_FrameVsMemcpy)->Unit(benchmark::kMillisecond);
 

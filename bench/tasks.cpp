@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/Async/Async.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/Rx/ReactiveProperty.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/Console/Console.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Scene/Component.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
-#include "engine/Scene/Time.hpp"
 #include "engine/Timeline/DirectorSystem.hpp"
 
 namespace Engine {

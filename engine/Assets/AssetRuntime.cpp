@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/Console/Console.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Scene/SceneManager.hpp"
-#include "engine/Scene/Time.hpp"
 
 namespace Engine::Assets::Detail {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Console/Console.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 
 namespace Engine::Async {
 namespace {

@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "engine/Async/Dispatcher.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
+#include "engine/FrameLoop/Time.hpp"
 
 namespace Engine::Async {
 

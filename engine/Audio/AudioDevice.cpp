@@ -9,8 +9,8 @@
 #include "engine/Audio/AudioSourceState.hpp"
 #include "engine/Audio/SdlMixerBackend.hpp"
 #include "engine/Console/Console.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
+#include "engine/FrameLoop/Time.hpp"
 
 namespace Engine::Audio {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/Audio/AudioDevice.hpp"
 #include "engine/Console/Console.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
+#include "engine/FrameLoop/Time.hpp"
 
 namespace Engine::Audio {
 namespace {

@@ -35,11 +35,13 @@ public:
     bool Empty() const { return entries_.empty(); }
 
     // Adds a new key; a present key is the duplicate-key error.
-    V& Add(const K& key, V value) {
-        const std::size_t hash = HashOf(key);
+    V& Add(const K& key, V value) { return Add(key, HashOf(key), std::move(value)); }
+    // The same with the key's Hash value worked out already (it must be the
+    // Hash of key), for a caller that hashed the key to Prefetch its slot.
+    V& Add(const K& key, std::size_t hash, V value) {
         if (Locate(key, hash) != NoPosition) throw DuplicateKeyException();
         // Room first: when growing throws, nothing has changed.
-        if (NeedsGrowth(entries_.size() + 1)) Rehash(SlotCountFor(entries_.size() + 1));
+        if (NeedsGrowth(entries_.size() + 1)) Grow(SlotCountFor(entries_.size() + 1));
         entries_.emplace_back(key, std::move(value));
         Place(hash, entries_.size() - 1);
         return entries_.back().second;
@@ -48,7 +50,7 @@ public:
     // Room for that many entries without growing (a hint).
     void Reserve(std::size_t count) {
         entries_.reserve(count);
-        if (NeedsGrowth(count)) Rehash(SlotCountFor(count));
+        if (NeedsGrowth(count)) Grow(SlotCountFor(count));
     }
 
     // Entries that fit without growing the entry list.
@@ -182,15 +184,29 @@ private:
         return slots;
     }
 
+    void UseSlots(std::size_t slotCount) {
+        unsigned bits = 0;
+        while ((std::size_t{1} << bits) < slotCount) ++bits;
+        shift_ = 64 - bits;
+    }
+
     // A new slot table of slotCount (a power of two) indexing every entry.
     void Rehash(std::size_t slotCount) {
         std::vector<Slot> slots(slotCount);
         slots_.swap(slots);
-        unsigned bits = 0;
-        while ((std::size_t{1} << bits) < slotCount) ++bits;
-        shift_ = 64 - bits;
+        UseSlots(slotCount);
         for (std::size_t position = 0; position < entries_.size(); ++position)
             Place(HashOf(entries_[position].first), position);
+    }
+
+    // A larger slot table: the hashes the slots keep are placed again, so no
+    // key is hashed a second time as the map grows.
+    void Grow(std::size_t slotCount) {
+        std::vector<Slot> old(slotCount);
+        slots_.swap(old);
+        UseSlots(slotCount);
+        for (const Slot& slot : old)
+            if (slot.Position != NoPosition) Place(slot.KeyHash, slot.Position);
     }
 
     std::vector<value_type> entries_;

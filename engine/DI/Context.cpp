@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/Console/Console.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 
 namespace Engine::DI {
 namespace {

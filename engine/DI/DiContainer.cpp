@@ -6,7 +6,7 @@
 #include "engine/Console/Console.hpp"
 #include "engine/DI/Installer.hpp"
 #include "engine/DI/SignalBus.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 
 namespace Engine::DI {
 

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "engine/Console/Console.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Input/InputFeed.hpp"
-#include "engine/Scene/Time.hpp"
 
 namespace Engine::Input {
 namespace {

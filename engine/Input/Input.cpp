@@ -8,14 +8,14 @@
 #include <utility>
 
 #include "engine/Core/Errors.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Input/EventSystem.hpp"
 #include "engine/Input/InputFeed.hpp"
 #include "engine/Render/Display.hpp"
 #include "engine/Render/PlatformEvents.hpp"
 #include "engine/Render/RenderSystem.hpp"
 #include "engine/Scene/Application.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
-#include "engine/Scene/Time.hpp"
 
 namespace Engine::Input {
 

@@ -13,11 +13,11 @@
 #include "engine/Async/CompletionSource.hpp"
 #include "engine/Async/Dispatcher.hpp"
 #include "engine/Core/Errors.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/Net/CurlWorker.hpp"
 #include "engine/Net/PartialFile.hpp"
 #include "engine/Net/ProgressChannel.hpp"
 #include "engine/Net/TransferResult.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Text/Uri.hpp"
 
 namespace Engine::Net {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/Core/Errors.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 
 namespace Engine::Render {
 

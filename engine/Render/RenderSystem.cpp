@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "engine/Console/Console.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Render/Display.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
-#include "engine/Scene/Time.hpp"
 
 namespace Engine::Render {
 

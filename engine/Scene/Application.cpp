@@ -1,8 +1,8 @@
 #include "engine/Scene/Application.hpp"
 
-#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Scene/SceneRuntime.hpp"
-#include "engine/Scene/Time.hpp"
 
 namespace Engine {
 namespace {

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/Core/Errors.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
+#include "engine/FrameLoop/Time.hpp"
 
 namespace Engine::Detail {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/Console/Console.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/Storage/Paths.hpp"
 
 namespace Engine::Storage {

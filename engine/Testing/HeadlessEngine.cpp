@@ -4,9 +4,9 @@
 #include "engine/Assets/AssetSystem.hpp"
 #include "engine/Assets/RecordTypes.hpp"
 #include "engine/Assets/Resources.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/Input/Input.hpp"
 #include "engine/Scene/Application.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Scene/SceneManager.hpp"
 #include "engine/Tween/TweenControl.hpp"
 

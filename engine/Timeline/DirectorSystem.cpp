@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/Console/Console.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Timeline/PlayableDirector.hpp"
 
 namespace Engine::Timeline {

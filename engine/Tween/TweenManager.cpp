@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Scene/PlayerLoop.hpp"
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
+#include "engine/FrameLoop/Time.hpp"
 
 namespace Engine::Tween::Detail {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/UI/UISystem.hpp"
 
 namespace Engine::UI {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Math/Mathf.hpp"
-#include "engine/Scene/Time.hpp"
 #include "engine/UI/RectTransformUtility.hpp"
 
 namespace Engine::UI {

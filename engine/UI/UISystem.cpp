@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "engine/Console/Console.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/Scene/SceneManager.hpp"
 #include "engine/UI/Canvas.hpp"
 #include "engine/UI/CanvasGroup.hpp"

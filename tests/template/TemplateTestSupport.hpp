@@ -11,7 +11,7 @@
 #include "engine/Async/Dispatcher.hpp"
 #include "engine/Async/Task.hpp"
 #include "engine/EngineTypes.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "services/ServicesModule.hpp"

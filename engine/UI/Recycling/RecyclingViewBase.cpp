@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Core/ScopedFlag.hpp"
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/Time.hpp"
 
 namespace Engine::UI {
 

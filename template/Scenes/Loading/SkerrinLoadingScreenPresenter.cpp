@@ -8,8 +8,8 @@
 #include "core/Scripts/Utilities/AudioService/AudioService.hpp"
 #include "engine/Assets/Resources.hpp"
 #include "engine/Console/Console.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Scene/Object.hpp"
-#include "engine/Scene/Time.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes::Loading {
 

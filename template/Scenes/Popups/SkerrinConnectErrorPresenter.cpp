@@ -2,7 +2,7 @@
 
 #include "engine/Async/FrameAwaiters.hpp"
 #include "engine/Async/ThreadPool.hpp"
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/Time.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Scenes::Popups {
 

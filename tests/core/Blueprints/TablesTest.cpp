@@ -276,6 +276,29 @@ TEST(BlueprintTables, BlankLinesReserveNoRoomForRecords) {
     EXPECT_LE(levels.Capacity(), 16u);
 }
 
+TEST(BlueprintTables, RecordsOutliveTheirTableAndItsNextReads) {
+    UseTestRegistry();
+    std::string text = "Level,Prefab\n";
+    for (int i = 1; i <= 600; ++i) text += std::to_string(i) + ",L" + std::to_string(i) + "\n";
+    auto levels = std::make_unique<LevelBlueprint>();
+    ASSERT_TRUE(levels->DeserializeFromCsv(text).IsSucceeded());
+    ASSERT_EQ(levels->Count(), 600u);
+    const std::shared_ptr<LevelRecord> first = levels->GetDataById(1), last = levels->GetDataById(600);
+
+    // A read failing on its third row keeps nothing; the next one starts clean.
+    EXPECT_FALSE(levels->DeserializeFromCsv("Level,Prefab\n1,A\n2,B\nthree,C\n").IsSucceeded());
+    EXPECT_EQ(levels->Count(), 0u);
+    ASSERT_TRUE(levels->DeserializeFromCsv("Level,Prefab\n7,Seven\n8,Eight\n").IsSucceeded());
+    EXPECT_EQ(levels->Keys(), (std::vector<int>{7, 8}));
+    EXPECT_EQ(levels->GetDataById(8)->Prefab, "Eight");
+
+    levels.reset();
+    EXPECT_EQ(first->Level, 1);
+    EXPECT_EQ(first->Prefab, "L1");
+    EXPECT_EQ(last->Level, 600);
+    EXPECT_EQ(last->Prefab, "L600");
+}
+
 TEST(BlueprintTables, CellRulesOfTheTextFormat) {
     UseTestRegistry();
     LevelBlueprint levels;

@@ -11,8 +11,8 @@
 
 #include "engine/Async/Async.hpp"
 #include "engine/Console/Console.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
+#include "engine/FrameLoop/Time.hpp"
 
 namespace {
 

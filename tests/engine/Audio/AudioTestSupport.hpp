@@ -8,7 +8,7 @@
 #include "engine/Audio/AudioDevice.hpp"
 #include "engine/Audio/RecordingAudioBackend.hpp"
 #include "engine/Audio/SoundManager.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 
 namespace AudioTest {
 

@@ -5,7 +5,7 @@
 #include "engine/Audio/AudioListener.hpp"
 #include "engine/Audio/AudioSourceState.hpp"
 #include "engine/Console/Console.hpp"
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "tests/engine/Audio/AudioTestSupport.hpp"
 
 namespace {

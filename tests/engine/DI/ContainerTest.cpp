@@ -9,7 +9,7 @@
 #include "engine/DI/Installer.hpp"
 #include "engine/DI/Registration.hpp"
 #include "engine/EngineTypes.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 
 namespace {
 

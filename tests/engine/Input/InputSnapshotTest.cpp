@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/Core/Errors.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Render/HeadlessBackend.hpp"
 #include "engine/Render/PlatformEvents.hpp"
-#include "engine/Scene/Time.hpp"
 #include "tests/engine/Input/InputTestSupport.hpp"
 
 namespace {

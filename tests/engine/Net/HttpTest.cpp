@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/Async/Async.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/Storage/Files.hpp"
 #include "tests/engine/Net/LoopbackServer.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"

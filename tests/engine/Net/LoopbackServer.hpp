@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/Async/Task.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 
 namespace TestSupport {
 

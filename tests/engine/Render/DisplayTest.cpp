@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/Render/Display.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
 
 namespace {
 

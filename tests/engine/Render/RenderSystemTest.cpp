@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "engine/Console/Console.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/Render/AppWindow.hpp"
 #include "engine/Render/Display.hpp"
 #include "engine/Render/HeadlessBackend.hpp"
 #include "engine/Render/RenderSystem.hpp"
 #include "engine/Render/Texture.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
 #include "tests/engine/Render/RenderTestSupport.hpp"
 
 namespace {

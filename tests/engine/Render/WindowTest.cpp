@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/Render/Display.hpp"
 #include "engine/Render/RenderSystem.hpp"
 #include "engine/Render/Texture.hpp"
 #include "engine/Render/WindowBackend.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
 #include "tests/engine/Render/RenderTestSupport.hpp"
 
 extern char** environ;

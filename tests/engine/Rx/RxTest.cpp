@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/Console/Console.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Rx/Rx.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
-#include "engine/Scene/Time.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/Scene/Application.hpp"
 #include "engine/Scene/GameObject.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "tests/engine/Scene/Recorder.hpp"
 

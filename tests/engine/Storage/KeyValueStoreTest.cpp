@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Console/Console.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/Storage/Files.hpp"
 #include "engine/Storage/KeyValueStore.hpp"
 #include "engine/Storage/Paths.hpp"

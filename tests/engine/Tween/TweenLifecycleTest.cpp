@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/Async/Task.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Scene/GameObject.hpp"
-#include "engine/Scene/Time.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "engine/Tween/Tween.hpp"
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Scripts/UIModule/NotificationPopup/NotificationPopupPresenter.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Net/Reachability.hpp"
-#include "engine/Scene/Time.hpp"
 #include "engine/Sdk/LinkOpener.hpp"
 #include "template/Scenes/Popups/SkerrinConnectErrorPresenter.hpp"
 #include "template/Scenes/Popups/SkerrinRateGameScreenPresenter.hpp"

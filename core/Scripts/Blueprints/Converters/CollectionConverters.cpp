@@ -109,6 +109,7 @@ ListGenericConverter::ListGenericConverter(TypeId type, TypeConverterCache& cach
       shape_(ShapeOf(type, ValueTypeKind::List, 1)) {
     element_ = cache.GetConverter(shape_->Arguments.front());
     elementShape_ = ValueTypes::Find(shape_->Arguments.front());
+    if (elementShape_ != nullptr) elementDirect_ = DirectReadOf(*element_, *elementShape_);
 }
 
 void ListGenericConverter::ConvertInto(std::string_view text, const ValueType& type, void* storage) const {
@@ -122,7 +123,7 @@ void ListGenericConverter::ConvertInto(std::string_view text, const ValueType& t
         shape_->Reserve(storage, count);
     }
     ForEachItem(text, delimiter, [&](std::string_view item) {
-        element_->ConvertInto(item, *elementShape_, shape_->Append(storage));
+        ReadCell(item, elementDirect_, *element_, *elementShape_, shape_->Append(storage));
     });
 }
 
@@ -151,6 +152,8 @@ DictionaryGenericConverter::DictionaryGenericConverter(TypeId type, TypeConverte
     value_ = cache.GetConverter(shape_->Arguments[1]);
     keyShape_ = ValueTypes::Find(shape_->Arguments[0]);
     valueShape_ = ValueTypes::Find(shape_->Arguments[1]);
+    if (keyShape_ != nullptr) keyDirect_ = DirectReadOf(*key_, *keyShape_);
+    if (valueShape_ != nullptr) valueDirect_ = DirectReadOf(*value_, *valueShape_);
 }
 
 std::pair<std::string_view, std::string_view> DictionaryGenericConverter::SplitEntry(
@@ -213,10 +216,10 @@ void DictionaryGenericConverter::ConvertInto(std::string_view text, const ValueT
     }
     ForEachItem(text, delimiterItem, [&](std::string_view entry) {
         const auto [keyText, valueText] = SplitEntry(entry);
-        key_->ConvertInto(keyText, *keyShape_, key);
+        ReadCell(keyText, keyDirect_, *key_, *keyShape_, key);
         void* slot = shape_->Emplace(storage, key);
         if (slot == nullptr) ThrowRepeatedKey(keyText);
-        value_->ConvertInto(valueText, *valueShape_, slot);
+        ReadCell(valueText, valueDirect_, *value_, *valueShape_, slot);
     });
 }
 

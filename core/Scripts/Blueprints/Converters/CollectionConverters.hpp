@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Scripts/Blueprints/Converters/DefaultTypeConverter.hpp"
+#include "core/Scripts/Blueprints/Converters/DirectRead.hpp"
 
 namespace Blueprints {
 
@@ -60,6 +61,7 @@ private:
     const ValueType* shape_;
     const ValueType* elementShape_;
     std::shared_ptr<ITypeConverter> element_;
+    DirectRead elementDirect_ = nullptr;
 };
 
 // Maps: entries separated by `delimiterItem`, each a key and a value separated
@@ -85,6 +87,8 @@ private:
     const ValueType* valueShape_;
     std::shared_ptr<ITypeConverter> key_;
     std::shared_ptr<ITypeConverter> value_;
+    DirectRead keyDirect_ = nullptr;
+    DirectRead valueDirect_ = nullptr;
 };
 
 // Two-item tuples (`std::pair`, `std::tuple` of two): two parts separated by

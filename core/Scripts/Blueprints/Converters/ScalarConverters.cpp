@@ -51,6 +51,14 @@ std::optional<T> ReadFloat(std::string_view text) {
 
 }  // namespace
 
+std::optional<float> ReadFloatCell(std::string_view text) {
+    return ReadFloat<float>(text);
+}
+
+std::optional<double> ReadDoubleCell(std::string_view text) {
+    return ReadFloat<double>(text);
+}
+
 // ---- BooleanConverter ----
 
 std::optional<bool> BooleanConverter::TryRead(std::string_view text) {

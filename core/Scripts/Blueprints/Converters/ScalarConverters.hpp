@@ -87,6 +87,11 @@ public:
     static const std::string& DefaultFormat();
 };
 
+// The cell parse of the two floating-point converters (none when the text is
+// not a number of their forms).
+std::optional<float> ReadFloatCell(std::string_view text);
+std::optional<double> ReadDoubleCell(std::string_view text);
+
 // 32-bit floats, as DoubleConverter with "G9" in place of "G17".
 class SingleConverter : public DefaultTypeConverter {
 public:

@@ -72,19 +72,41 @@ public:
     // A key already present is the duplicate-key error.
     void Add(const Engine::CsvRowReader& row) override {
         auto& reader = Reader();
-        // Text keys: the key's index slot loads while the record is read.
-        if constexpr (std::is_same_v<TKey, std::string> &&
-                      std::is_same_v<Map, Engine::OrderedMap<std::string, std::shared_ptr<TRecord>>>) {
+        // Text keys: the key cell is hashed before the record is read, so its
+        // index slot loads meanwhile, and the one hash serves the insertion.
+        constexpr bool TextKeys = std::is_same_v<TKey, std::string> &&
+                                  std::is_same_v<Map, Engine::OrderedMap<std::string, std::shared_ptr<TRecord>>>;
+        std::string_view keyCell;
+        std::size_t keyHash = 0;
+        bool hashed = false;
+        if constexpr (TextKeys) {
             const std::size_t column = reader.KnownKeyColumn(row);
-            if (column < row.CellCount()) Map::Prefetch(std::hash<std::string_view>{}(row.Cell(column)));
+            if (column < row.CellCount()) {
+                keyCell = row.Cell(column);
+                keyHash = std::hash<std::string_view>{}(keyCell);  // the same as the text's std::hash
+                Map::Prefetch(keyHash);
+                hashed = true;
+            }
         }
         auto [found, record] = reader.Read(row);
         if (!found) return;
-        if (!keyConverter_) keyConverter_ = CsvUtils::TypeConverters().template GetConverter<TKey>();
+        // The key member was filled from the key cell by the key type's own
+        // converter: take it from there rather than convert the cell again.
         TKey key{};
-        keyConverter_->ConvertInto(row.Cell(reader.KeyColumn(row)),
-                                   Engine::Reflection::ValueTypes::Note<TKey>(), &key);
+        if (const void* stored = reader.KeyStorage(record.get(), Engine::Reflection::TypeIdOf<TKey>())) {
+            key = *static_cast<const TKey*>(stored);
+        } else {
+            if (!keyConverter_) keyConverter_ = CsvUtils::TypeConverters().template GetConverter<TKey>();
+            keyConverter_->ConvertInto(row.Cell(reader.KeyColumn(row)),
+                                       Engine::Reflection::ValueTypes::Note<TKey>(), &key);
+        }
         try {
+            if constexpr (TextKeys) {
+                if (hashed && key == keyCell) {
+                    Map::Add(key, keyHash, std::move(record));
+                    return;
+                }
+            }
             Map::Add(key, std::move(record));
         } catch (const Engine::DuplicateKeyException&) {
             throw Engine::DuplicateKeyException("An item with the same key has already been added. Key: " +

@@ -69,10 +69,17 @@ BlueprintRecordReader<void>::BlueprintRecordReader(TypeId blueprintType, TypeId 
                 NestedMember{member, std::make_unique<BlueprintRecordReader<void>>(held, held)});
             continue;
         }
-        fieldAndProperties.push_back(PlainMember{
-            member, CsvUtils::TypeConverters().GetConverter(member.MemberType()), member.HasStorage()});
+        auto converter = CsvUtils::TypeConverters().GetConverter(member.MemberType());
+        const bool hasStorage = member.HasStorage();
+        const DirectRead direct = hasStorage ? DirectReadOf(*converter, member.ValueShape()) : nullptr;
+        fieldAndProperties.push_back(PlainMember{member, std::move(converter), direct, hasStorage});
         if (RequireKey.empty()) RequireKey = member.MemberName();
     }
+    for (std::size_t i = 0; i < fieldAndProperties.size(); ++i)
+        if (fieldAndProperties[i].HasStorage && fieldAndProperties[i].Member.MemberName() == RequireKey) {
+            keyMember_ = i;
+            break;
+        }
 
     // 3. A converter of whole rows.
     customTypeConverter = registry.GetAttribute<CustomTypeConverterAttribute>(recordType);
@@ -164,7 +171,7 @@ void BlueprintRecordReader<void>::Fill(const Engine::CsvRowReader& row, void* re
         try {
             const std::string_view text = row.Cell(column);
             if (plain.HasStorage) {
-                plain.Converter->ConvertInto(text, member.ValueShape(), member.FieldStorage(record));
+                ReadCell(text, plain.Direct, *plain.Converter, member.ValueShape(), member.FieldStorage(record));
             } else {
                 std::any value = plain.Converter->ConvertFromString(text, member.MemberType());
                 if (!value.has_value() && member.ValueShape().MakeDefault)

@@ -15,13 +15,16 @@
 // class's, else the first plain member's name. A row whose key cell is empty
 // is a continuation row: it makes no record and feeds the remembered
 // collections only.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "core/Scripts/Blueprints/Converters/DirectRead.hpp"
 #include "core/Scripts/Blueprints/Converters/ITypeConverter.hpp"
 #include "core/Scripts/Blueprints/Reader/BlueprintAttributes.hpp"
 #include "core/Scripts/Blueprints/Reader/IBlueprintCollection.hpp"
@@ -68,19 +71,31 @@ public:
         return row.Serial() == headerSerial_ ? keyColumn_ : NoColumn;
     }
 
+    // The record's key member, when the key column is read into a plain data
+    // member of type keyType (the key is then taken from the record, not
+    // converted a second time); null otherwise.
+    const void* KeyStorage(const void* record, Engine::Reflection::TypeId keyType) const {
+        if (keyMember_ == NoColumn || customTypeConverter != nullptr) return nullptr;
+        const MemberInfo& member = fieldAndProperties[keyMember_].Member;
+        return member.MemberType() == keyType ? member.FieldStorage(const_cast<void*>(record)) : nullptr;
+    }
+    bool HasCustomConverter() const { return customTypeConverter != nullptr; }
+
     // Forgets the collections of the last record and the columns found in
     // the last header (a new parse begins).
-    void Forget();
+    virtual void Forget();
 
     const Engine::Reflection::TypeId blueprintType;
     const Engine::Reflection::TypeId recordType;
     std::string RequireKey;
 
 protected:
+    // The column plan of a plain member, made once per record type.
     struct PlainMember {
         MemberInfo Member;
         std::shared_ptr<ITypeConverter> Converter;
-        bool HasStorage;  // the member's HasStorage, asked once
+        DirectRead Direct;  // the converter's direct parse, or null
+        bool HasStorage;    // the member's HasStorage, asked once
     };
     static constexpr std::size_t NoColumn = static_cast<std::size_t>(-1);
     struct CollectionMember {
@@ -113,10 +128,15 @@ private:
     std::string blueprintName_;                 // the table or collection class's full name, for messages
     mutable std::vector<std::size_t> columns_;  // per plain member; npos until found
     mutable std::size_t keyColumn_;
+    std::size_t keyMember_ = NoColumn;  // the plain data member read from the key column
     mutable std::uint64_t headerSerial_ = 0;  // the reader the cached columns belong to; 0: none
 };
 
 // The reader of TRecord: records come as shared objects of their own type.
+//
+// Records are made in blocks (of 1, 2, 4 ... up to 256 records) rather than
+// one by one; each record shares its block's lifetime, so a block is freed
+// once none of its records is held any more.
 template <class TRecord>
 class BlueprintRecordReader : public BlueprintRecordReader<void> {
 public:
@@ -125,12 +145,41 @@ public:
 
     // (found, record); not found for a continuation row.
     std::pair<bool, std::shared_ptr<TRecord>> Read(const Engine::CsvRowReader& row) {
+        if constexpr (std::is_default_constructible_v<TRecord>) {
+            if (!HasCustomConverter()) {
+                if (next_ == blockSize_) NewBlock();
+                // A continuation row leaves the fresh record untouched for the next row.
+                TRecord* record = &block_[next_];
+                if (!GetRecordInto(row, record)) return {false, nullptr};
+                ++next_;
+                return {true, std::shared_ptr<TRecord>(block_, record)};
+            }
+        }
         auto record = std::static_pointer_cast<TRecord>(GetRecord(row));
         return {record != nullptr, std::move(record)};
     }
 
+    void Forget() override {
+        BlueprintRecordReader<void>::Forget();
+        // A record a failed row left half filled is never handed out.
+        block_.reset();
+        next_ = blockSize_ = 0;
+    }
+
 private:
+    static constexpr std::size_t MaxBlock = 256;
+
     static Engine::Reflection::TypeId Noted() { return Engine::Reflection::ValueTypes::Note<TRecord>().Id; }
+
+    void NewBlock() {
+        blockSize_ = blockSize_ == 0 ? 1 : std::min(blockSize_ * 2, MaxBlock);
+        block_ = std::make_shared<TRecord[]>(blockSize_);
+        next_ = 0;
+    }
+
+    std::shared_ptr<TRecord[]> block_;
+    std::size_t next_ = 0;
+    std::size_t blockSize_ = 0;
 };
 
 }  // namespace Blueprints

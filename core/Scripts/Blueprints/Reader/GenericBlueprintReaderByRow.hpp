@@ -28,8 +28,9 @@ public:
     // Replaces the content with the text's records. On failure the table is
     // left empty: it keeps no part of a text it could not read.
     Engine::Async::Task<> DeserializeFromCsv(std::string_view rawCsv) override {
+        // No room is reserved up front: counting the rows first would cost a
+        // pass over the text, more than the table's growth as it reads.
         this->CleanUp();
-        this->Reserve(RecordRoomFor(rawCsv));
         try {
             ParseTableRows(rawCsv, Engine::Reflection::DynamicTypeOf(*this),
                            [this](const Engine::CsvRowReader& row) { this->Add(row); });
@@ -52,22 +53,6 @@ public:
             info ? info->Name
                  : Engine::Reflection::DiagnosticTypeName(Engine::Reflection::DynamicTypeOf(*this));
         throw InvalidDataException(fmt::format("Blueprint {0} doesn't contain Id {1}", table, KeyText(id)));
-    }
-
-private:
-    // Room reserved up front: one record per line that is not blank (an upper
-    // bound), so a usual table's key index never rehashes; capped, so a text
-    // of many empty lines cannot reserve memory out of all proportion to its
-    // records. Beyond the cap the table grows as it reads.
-    static constexpr std::size_t MaxReservedRecords = 1u << 16;
-    static std::size_t RecordRoomFor(std::string_view rawCsv) {
-        std::size_t starts = 0;
-        bool lineStart = true;
-        for (char c : rawCsv) {
-            if (lineStart && c != '\n' && c != '\r' && ++starts == MaxReservedRecords) break;
-            lineStart = c == '\n';
-        }
-        return starts;
     }
 };
 

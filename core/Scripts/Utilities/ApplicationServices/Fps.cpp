@@ -1,8 +1,8 @@
 #include "core/Scripts/Utilities/ApplicationServices/Fps.hpp"
 
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Render/Display.hpp"
 #include "engine/Scene/GameObject.hpp"
-#include "engine/Scene/Time.hpp"
 #include "engine/Text/NumberFormat.hpp"
 #include "engine/UI/GUI.hpp"
 

@@ -10,7 +10,7 @@
 #include "engine/Async/Dispatcher.hpp"
 #include "engine/Console/Console.hpp"
 #include "engine/Core/Ascii.hpp"
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Text/NumberFormat.hpp"
 
 namespace Tarnwell::Scripts::Utilities {

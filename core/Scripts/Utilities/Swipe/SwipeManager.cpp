@@ -1,8 +1,8 @@
 #include "core/Scripts/Utilities/Swipe/SwipeManager.hpp"
 
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Input/Input.hpp"
 #include "engine/Render/Display.hpp"
-#include "engine/Scene/Time.hpp"
 
 namespace Tarnwell::Scripts::Utilities {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/Time.hpp"
 
 namespace Tarnwell::Scripts::Utilities {
 

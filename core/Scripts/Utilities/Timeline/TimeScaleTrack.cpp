@@ -1,6 +1,6 @@
 #include "core/Scripts/Utilities/Timeline/TimeScaleTrack.hpp"
 
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Timeline/PlayableGraph.hpp"
 
 namespace Tarnwell::Scripts::Utilities {

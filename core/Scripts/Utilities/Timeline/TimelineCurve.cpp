@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/Time.hpp"
 
 namespace Tarnwell::Scripts::Utilities::TimelineProgress {
 namespace {

@@ -6,9 +6,9 @@
 #include "core/Scripts/Utilities/ApplicationServices/ApplicationServiceInstaller.hpp"
 #include "core/Scripts/Utilities/ApplicationServices/MinimizeAppService.hpp"
 #include "engine/DI/SignalBus.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/Scene/Application.hpp"
 #include "engine/Scene/GameObject.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "engine/Text/Clock.hpp"
 

@@ -6,8 +6,8 @@
 
 #include "core/Scripts/Utilities/LogService/LoadingTimeTracker.hpp"
 #include "engine/Async/Dispatcher.hpp"
-#include "engine/Scene/PlayerLoop.hpp"
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
+#include "engine/FrameLoop/Time.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
 namespace {

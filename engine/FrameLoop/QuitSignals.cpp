@@ -1,4 +1,4 @@
-#include "engine/Scene/QuitSignals.hpp"
+#include "engine/FrameLoop/QuitSignals.hpp"
 
 namespace Engine {
 namespace {

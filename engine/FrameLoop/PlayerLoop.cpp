@@ -1,4 +1,4 @@
-#include "engine/Scene/PlayerLoop.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "engine/Console/Console.hpp"
-#include "engine/Scene/QuitSignals.hpp"
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/QuitSignals.hpp"
+#include "engine/FrameLoop/Time.hpp"
 
 namespace Engine {
 

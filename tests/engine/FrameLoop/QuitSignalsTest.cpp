@@ -3,8 +3,8 @@
 #include <csignal>
 #include <string>
 
-#include "engine/Scene/PlayerLoop.hpp"
-#include "engine/Scene/QuitSignals.hpp"
+#include "engine/FrameLoop/PlayerLoop.hpp"
+#include "engine/FrameLoop/QuitSignals.hpp"
 #include "engine/Storage/KeyValueStore.hpp"
 #include "engine/Storage/Paths.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"

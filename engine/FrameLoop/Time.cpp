@@ -1,4 +1,4 @@
-#include "engine/Scene/Time.hpp"
+#include "engine/FrameLoop/Time.hpp"
 
 #include <algorithm>
 #include <atomic>
