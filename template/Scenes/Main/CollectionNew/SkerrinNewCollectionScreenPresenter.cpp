@@ -85,8 +85,14 @@ Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::BindDataCollectionFor
     topButtonItemModels.clear();
     std::int32_t index = 0;
     for (const auto& [id, category] : categoryItemBlueprint) {
-        std::shared_ptr<Engine::Render::Sprite> icon = co_await gameAssets.LoadAssetAsync<Engine::Render::Sprite>(
-            category->Icon);
+        // A tab whose icon cannot load is shown without it rather than the shop not at all.
+        std::shared_ptr<Engine::Render::Sprite> icon;
+        try {
+            icon = co_await gameAssets.LoadAssetAsync<Engine::Render::Sprite>(category->Icon);
+        } catch (const std::exception& error) {
+            Engine::Console::LogError("The icon '" + category->Icon + "' of the category '" + category->Id +
+                                      "' cannot be shown: " + error.what());
+        }
         auto tab = std::make_shared<TopButtonItemModel>();
         tab->Icon = std::move(icon);
         tab->OnSelected = [this](const TopButtonItemModelPtr& t) { OnButtonCategorySelected(t).Forget(); };

@@ -152,6 +152,20 @@ TEST_F(ShopScreenTest, ListsTheItemsWhoseUnlockTypeSharesABitWithTheUnlockedFeat
     EXPECT_EQ(shop->View->itemCollectionGridAdapter->Models().Count(), 7);
 }
 
+TEST_F(ShopScreenTest, ATabWhoseIconCannotLoadIsShownWithoutIt) {
+    Table<Tables::SkerrinCategoryItemBlueprint>("Id,Icon\nGun,tab_gun\nTheme,tab_nowhere\n");
+    auto* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->TopButtonItemModels().size(), 2u);
+    EXPECT_NE(shop->TopButtonItemModels()[0]->Icon, nullptr);
+    EXPECT_EQ(shop->TopButtonItemModels()[1]->Icon, nullptr);
+    EXPECT_TRUE(engine.Console().Contains("The icon 'tab_nowhere' of the category 'Theme' cannot be shown"));
+    // The first tab's cells fill the grid all the same.
+    EXPECT_FALSE(shop->CurrentCategoryModels().empty());
+    EXPECT_EQ(shop->View->itemCollectionGridAdapter->Models().Count(),
+              static_cast<int>(shop->CurrentCategoryModels().size()));
+}
+
 TEST_F(ShopScreenTest, BuyingFollowsTheShopRowsUnlockType) {
     auto* shop = OpenShop();
     auto coin = Cell(*shop, "g_coin");
