@@ -6,6 +6,7 @@
 #include "engine/Core/Errors.hpp"
 #include "engine/Text/DateTime.hpp"
 #include "engine/Text/DateTimeTextDetail.hpp"
+#include "engine/Text/FormatLiterals.hpp"
 #include "engine/Text/LocalTimeZone.hpp"
 
 namespace Engine {
@@ -182,17 +183,17 @@ std::string FormatCustom(const DateTime& value, std::string_view format, const T
             case 'z':
                 AppendOffset(out, ShownOffset(value, offset), count > 3 ? 3 : count);
                 break;
-            case '\\':
-                if (i + 1 >= format.size()) BadFormat();
-                out += format[i + 1];
-                count = 2;
+            case '\\': {
+                const auto taken = FormatLiterals::AppendEscaped(out, format, i);
+                if (!taken) BadFormat();
+                count = *taken;
                 break;
+            }
             case '\'':
             case '"': {
-                const std::size_t close = format.find(c, i + 1);
-                if (close == std::string_view::npos) BadFormat();
-                out.append(format.substr(i + 1, close - i - 1));
-                count = static_cast<int>(close - i + 1);
+                const auto taken = FormatLiterals::AppendQuoted(out, format, i);
+                if (!taken) BadFormat();
+                count = *taken;
                 break;
             }
             case '%':

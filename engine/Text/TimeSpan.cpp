@@ -5,6 +5,7 @@
 
 #include "engine/Core/Ascii.hpp"
 #include "engine/Core/Errors.hpp"
+#include "engine/Text/FormatLiterals.hpp"
 
 namespace Engine {
 namespace {
@@ -150,17 +151,17 @@ std::string Custom(std::int64_t ticks, std::string_view format) {
                 if (count > 7) BadFormat();
                 out += Fraction(p.magnitude, count, c == 'F');
                 break;
-            case '\\':
-                if (i + 1 >= format.size()) BadFormat();
-                out += format[i + 1];
-                count = 2;
+            case '\\': {
+                const auto taken = FormatLiterals::AppendEscaped(out, format, i);
+                if (!taken) BadFormat();
+                count = *taken;
                 break;
+            }
             case '\'':
             case '"': {
-                const std::size_t close = format.find(c, i + 1);
-                if (close == std::string_view::npos) BadFormat();
-                out.append(format.substr(i + 1, close - i - 1));
-                count = static_cast<int>(close - i + 1);
+                const auto taken = FormatLiterals::AppendQuoted(out, format, i);
+                if (!taken) BadFormat();
+                count = *taken;
                 break;
             }
             case '%':
