@@ -38,14 +38,9 @@ public:
     V& Add(const K& key, V value) { return Add(key, HashOf(key), std::move(value)); }
     // The same with the key's Hash value worked out already (it must be the
     // Hash of key), for a caller that hashed the key to Prefetch its slot.
-    V& Add(const K& key, std::size_t hash, V value) {
-        if (Locate(key, hash) != NoPosition) throw DuplicateKeyException();
-        // Room first: when growing throws, nothing has changed.
-        if (NeedsGrowth(entries_.size() + 1)) Grow(SlotCountFor(entries_.size() + 1));
-        entries_.emplace_back(key, std::move(value));
-        Place(hash, entries_.size() - 1);
-        return entries_.back().second;
-    }
+    V& Add(const K& key, std::size_t hash, V value) { return Insert(key, hash, std::move(value)); }
+    // The same taking the key over (it is left as it was when Add throws).
+    V& Add(K&& key, std::size_t hash, V value) { return Insert(std::move(key), hash, std::move(value)); }
 
     // Room for that many entries without growing (a hint).
     void Reserve(std::size_t count) {
@@ -151,6 +146,16 @@ private:
     };
 
     std::size_t HashOf(const K& key) const { return static_cast<std::size_t>(hash_(key)); }
+
+    template <class Key>
+    V& Insert(Key&& key, std::size_t hash, V value) {
+        if (Locate(key, hash) != NoPosition) throw DuplicateKeyException();
+        // Room first: when growing throws, nothing has changed.
+        if (NeedsGrowth(entries_.size() + 1)) Grow(SlotCountFor(entries_.size() + 1));
+        entries_.emplace_back(std::forward<Key>(key), std::move(value));
+        Place(hash, entries_.size() - 1);
+        return entries_.back().second;
+    }
 
     // The slot a hash starts probing at: the hash's high bits after a
     // multiplicative mix, so keys with regular hashes (small integers) spread.
