@@ -448,9 +448,7 @@ ValueType* Describe() {
                 return std::nullopt;
             };
             type->ParseEnumInto = [](std::string_view text, void* storage) {
-                const auto value = EnumInfo<V>::TryParse(text);
-                if (value) *static_cast<V*>(storage) = *value;
-                return value.has_value();
+                return EnumInfo<V>::TryParseInto(text, *static_cast<V*>(storage));
             };
             type->EnumText = [](const std::any& value) -> std::string {
                 const V* typed = std::any_cast<V>(&value);
