@@ -61,6 +61,23 @@ TClip* FirstClipOf(Director& director, const std::string& trackName, std::string
     return clip;
 }
 
+// The clips named clipName on the candidate tracks: how many, and the start
+// of the last one (0 when there is none).
+struct MarkerHits {
+    int count = 0;
+    double start = 0;
+};
+MarkerHits FindMarker(const std::vector<TrackAsset*>& candidates, const std::string& clipName) {
+    MarkerHits hits;
+    for (TrackAsset* track : candidates)
+        for (auto* clip : track->GetClips())
+            if (clip->DisplayName() == clipName) {
+                ++hits.count;
+                hits.start = clip->Start();
+            }
+    return hits;
+}
+
 void OnDirectorStopped(Director& player) {
     auto& map = OnCompleteCallback();
     const auto found = map.find(player.InstanceId());
@@ -145,11 +162,7 @@ void Play(Director& director, const std::string& markerTrackName, const std::str
         director.Play();
         return;
     }
-    double start = 0;
-    for (TrackAsset* track : candidates)
-        for (auto* clip : track->GetClips())
-            if (clip->DisplayName() == markerClipName) start = clip->Start();
-    director.SetTime(start);
+    director.SetTime(FindMarker(candidates, markerClipName).start);
     director.Evaluate();
     director.Play();
 }
@@ -160,14 +173,7 @@ void JumpTo(Director& director, const std::string& markerTrackName, const std::s
         Console::LogError("No track name " + markerTrackName + " found !");
         return;
     }
-    int count = 0;
-    double start = 0;
-    for (TrackAsset* track : candidates)
-        for (auto* clip : track->GetClips())
-            if (clip->DisplayName() == markerClipName) {
-                ++count;
-                start = clip->Start();
-            }
+    const auto [count, start] = FindMarker(candidates, markerClipName);
     if (count > 1)
         Console::LogWarning(fmt::format("There are multiple {0} tracks & clips to jump to ??", count));
     else if (count == 0)
@@ -178,14 +184,7 @@ void JumpTo(Director& director, const std::string& markerTrackName, const std::s
 
 void JumpTo(Director& director, const std::string& markerClipName) {
     const auto candidates = MarkerCandidates(director, nullptr);
-    int count = 0;
-    double start = 0;
-    for (TrackAsset* track : candidates)
-        for (auto* clip : track->GetClips())
-            if (clip->DisplayName() == markerClipName) {
-                ++count;
-                start = clip->Start();
-            }
+    const auto [count, start] = FindMarker(candidates, markerClipName);
     if (count > 1)
         Console::LogWarning(
             fmt::format("There are multiple {0} tracks & clips {1} to jump to ???", count, markerClipName));
