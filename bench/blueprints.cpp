@@ -178,17 +178,8 @@ void ReadTypedTables(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * TotalBytes());
 }
 
-// The values of one row, parsed once, outside the clock.
-struct ParsedRow {
-    std::string Id;
-    std::string Name;
-    int Price = 0;
-    float Weight = 0.0f;
-    bool IsDefault = false;
-    Rarity Grade = Rarity::Common;
-    std::vector<std::string> Tags;
-    std::vector<std::pair<std::string, int>> Rewards;
-};
+// The values of one row, parsed once by plain means, outside the clock.
+using ParsedRow = ItemRecord;
 
 std::vector<std::string> SplitAt(std::string_view text, char separator) {
     std::vector<std::string> parts;
@@ -216,7 +207,7 @@ const std::vector<std::vector<ParsedRow>>& ParsedTables() {
                 row.Tags = SplitAt(reader.Cell(6), ',');
                 for (const auto& entry : SplitAt(reader.Cell(7), ',')) {
                     const auto colon = entry.find(':');
-                    row.Rewards.emplace_back(entry.substr(0, colon), std::stoi(entry.substr(colon + 1)));
+                    row.Rewards.emplace(entry.substr(0, colon), std::stoi(entry.substr(colon + 1)));
                 }
             }
         }
