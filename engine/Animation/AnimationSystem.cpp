@@ -1,11 +1,9 @@
 #include "engine/Animation/AnimationSystem.hpp"
 
-#include <algorithm>
 #include <exception>
-#include <memory>
-#include <vector>
 
 #include "engine/Console/Console.hpp"
+#include "engine/Core/WalkSafeList.hpp"
 #include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/FrameLoop/Time.hpp"
 #include "engine/Scene/Component.hpp"
@@ -23,34 +21,26 @@ public:
     }
 
     void Add(Component& component, IFrameAnimated& animated) {
-        if (std::any_of(entries_.begin(), entries_.end(), [&animated](const auto& e) {
-                return !e->Removed && e->Owner && e->Animated == &animated;
-            }))
-            return;
-        entries_.push_back(std::make_shared<Entry>(Entry{Ref<Component>(&component), &animated}));
+        if (entries_.AnyOf([&animated](const Entry& e) { return e.Animated == &animated; })) return;
+        entries_.Add(Entry{Ref<Component>(&component), &animated});
     }
 
     void Remove(IFrameAnimated& animated) {
-        for (auto& entry : entries_)
-            if (entry->Animated == &animated) entry->Removed = true;
-        if (depth_ == 0) Compact();
+        entries_.RemoveIf([&animated](const Entry& e) { return e.Animated == &animated; });
     }
 
-    void Reset() {
-        for (auto& entry : entries_) entry->Removed = true;
-        if (depth_ == 0) Compact();
-    }
+    void Reset() { entries_.Clear(); }
 
-    std::size_t Count() const {
-        return static_cast<std::size_t>(
-            std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->Removed; }));
-    }
+    std::size_t Count() const { return entries_.Count(); }
 
 private:
     struct Entry {
         Ref<Component> Owner;
         IFrameAnimated* Animated;
-        bool Removed = false;
+    };
+    // A component destroyed without being disabled is skipped and dropped.
+    struct OwnerGone {
+        bool operator()(const Entry& e) const { return !e.Owner; }
     };
 
     Registry() {
@@ -61,26 +51,16 @@ private:
 
     void Tick() {
         const float delta = Time::DeltaTime();
-        ++depth_;
-        const std::size_t count = entries_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::shared_ptr<Entry> entry = entries_[i];
-            if (entry->Removed || !entry->Owner) continue;
+        entries_.Walk([delta](Entry& entry) {
             try {
-                entry->Animated->AdvanceFrame(delta);
+                entry.Animated->AdvanceFrame(delta);
             } catch (...) {
-                Console::LogUnhandled(std::current_exception(), entry->Owner->Name());
+                Console::LogUnhandled(std::current_exception(), entry.Owner->Name());
             }
-        }
-        if (--depth_ == 0) Compact();
+        });
     }
 
-    void Compact() {
-        std::erase_if(entries_, [](const auto& e) { return e->Removed || !e->Owner; });
-    }
-
-    std::vector<std::shared_ptr<Entry>> entries_;
-    int depth_ = 0;
+    WalkSafeList<Entry, OwnerGone> entries_;
 };
 
 }  // namespace

@@ -22,5 +22,7 @@
 #include "engine/Core/ScopedFlag.hpp"
 // Snapshot: a copy of a list to walk while callbacks change it
 #include "engine/Core/Snapshot.hpp"
+// WalkSafeList<T>: entries that may be added or removed while the list is walked
+#include "engine/Core/WalkSafeList.hpp"
 // SystemRandom::Fill: bytes from the operating system's random source
 #include "engine/Core/SystemRandom.hpp"

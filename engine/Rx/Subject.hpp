@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 #include <utility>
-#include <vector>
 
+#include "engine/Core/WalkSafeList.hpp"
 #include "engine/Rx/Disposable.hpp"
 
 namespace Engine::Rx {
@@ -34,8 +34,8 @@ public:
     Token Add(Handler handler) { return core_->Add(std::move(handler)); }
     bool Remove(Token token) { return core_->Remove(token); }
     void Clear() { core_->Clear(); }
-    bool HasHandlers() const noexcept { return core_->Live > 0; }
-    std::size_t HandlerCount() const noexcept { return core_->Live; }
+    bool HasHandlers() const noexcept { return core_->Entries.Count() > 0; }
+    std::size_t HandlerCount() const noexcept { return core_->Entries.Count(); }
 
     DisposablePtr Subscribe(Handler handler) {
         const Token token = Add(std::move(handler));
@@ -46,60 +46,28 @@ public:
 
     void Dispatch(Args... args) {
         std::shared_ptr<Core> core = core_;  // a handler may destroy the subject
-        ++core->Depth;
-        struct Leave {
-            Core& C;
-            ~Leave() {
-                if (--C.Depth == 0) C.Compact();
-            }
-        } leave{*core};
-        const std::size_t count = core->Entries.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            std::shared_ptr<Entry> entry = core->Entries[i];
-            if (!entry->Removed) entry->Call(args...);
-        }
+        core->Entries.Walk([&](Entry& entry) { entry.Call(args...); });
     }
 
 private:
     struct Entry {
         Token Id;
         Handler Call;
-        bool Removed = false;
     };
 
     struct Core {
-        std::vector<std::shared_ptr<Entry>> Entries;
-        std::size_t Live = 0;
-        int Depth = 0;
+        WalkSafeList<Entry> Entries;
         Token NextId = 1;
 
         Token Add(Handler handler) {
             const Token id = NextId++;
-            Entries.push_back(std::make_shared<Entry>(Entry{id, std::move(handler)}));
-            ++Live;
+            Entries.Add(Entry{id, std::move(handler)});
             return id;
         }
         bool Remove(Token token) {
-            for (auto& entry : Entries) {
-                if (entry->Id == token && !entry->Removed) {
-                    entry->Removed = true;
-                    --Live;
-                    if (Depth == 0) Compact();
-                    return true;
-                }
-            }
-            return false;
+            return Entries.RemoveIf([token](const Entry& entry) { return entry.Id == token; }) > 0;
         }
-        void Clear() {
-            for (auto& entry : Entries) entry->Removed = true;
-            Live = 0;
-            if (Depth == 0) Compact();
-        }
-        // Removed entries leave the list only outside a dispatch, so a
-        // dispatch can walk it by index.
-        void Compact() {
-            std::erase_if(Entries, [](const std::shared_ptr<Entry>& e) { return e->Removed; });
-        }
+        void Clear() { Entries.Clear(); }
     };
 
     std::shared_ptr<Core> core_;

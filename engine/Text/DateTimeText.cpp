@@ -183,19 +183,11 @@ std::string FormatCustom(const DateTime& value, std::string_view format, const T
             case 'z':
                 AppendOffset(out, ShownOffset(value, offset), count > 3 ? 3 : count);
                 break;
-            case '\\': {
-                const auto taken = FormatLiterals::AppendEscaped(out, format, i);
-                if (!taken) BadFormat();
-                count = *taken;
-                break;
-            }
+            case '\\':
             case '\'':
-            case '"': {
-                const auto taken = FormatLiterals::AppendQuoted(out, format, i);
-                if (!taken) BadFormat();
-                count = *taken;
+            case '"':
+                count = FormatLiterals::AppendLiteral(out, format, i);
                 break;
-            }
             case '%':
                 if (i + 1 >= format.size() || format[i + 1] == '%') BadFormat();
                 count = 1;

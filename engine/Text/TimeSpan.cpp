@@ -151,19 +151,11 @@ std::string Custom(std::int64_t ticks, std::string_view format) {
                 if (count > 7) BadFormat();
                 out += Fraction(p.magnitude, count, c == 'F');
                 break;
-            case '\\': {
-                const auto taken = FormatLiterals::AppendEscaped(out, format, i);
-                if (!taken) BadFormat();
-                count = *taken;
-                break;
-            }
+            case '\\':
             case '\'':
-            case '"': {
-                const auto taken = FormatLiterals::AppendQuoted(out, format, i);
-                if (!taken) BadFormat();
-                count = *taken;
+            case '"':
+                count = FormatLiterals::AppendLiteral(out, format, i);
                 break;
-            }
             case '%':
                 // Marks a one-letter custom format; a second one is an error.
                 if (i + 1 >= format.size() || format[i + 1] == '%') BadFormat();

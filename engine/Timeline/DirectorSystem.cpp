@@ -1,11 +1,9 @@
 #include "engine/Timeline/DirectorSystem.hpp"
 
-#include <algorithm>
 #include <exception>
-#include <memory>
-#include <vector>
 
 #include "engine/Console/Console.hpp"
+#include "engine/Core/WalkSafeList.hpp"
 #include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/FrameLoop/Time.hpp"
 #include "engine/Timeline/PlayableDirector.hpp"
@@ -21,33 +19,26 @@ public:
     }
 
     void Add(PlayableDirector* director) {
-        if (std::any_of(entries_.begin(), entries_.end(),
-                        [director](const auto& e) { return !e->Removed && e->Handle && e->Raw == director; }))
-            return;
-        entries_.push_back(std::make_shared<Entry>(Entry{Ref<PlayableDirector>(director), director}));
+        if (entries_.AnyOf([director](const Entry& e) { return e.Raw == director; })) return;
+        entries_.Add(Entry{Ref<PlayableDirector>(director), director});
     }
 
     void Remove(PlayableDirector* director) {
-        for (auto& entry : entries_)
-            if (entry->Raw == director) entry->Removed = true;
-        if (depth_ == 0) Compact();
+        entries_.RemoveIf([director](const Entry& e) { return e.Raw == director; });
     }
 
-    void Reset() {
-        for (auto& entry : entries_) entry->Removed = true;
-        if (depth_ == 0) Compact();
-    }
+    void Reset() { entries_.Clear(); }
 
-    std::size_t Count() const {
-        return static_cast<std::size_t>(
-            std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->Removed; }));
-    }
+    std::size_t Count() const { return entries_.Count(); }
 
 private:
     struct Entry {
         Ref<PlayableDirector> Handle;
         PlayableDirector* Raw;
-        bool Removed = false;
+    };
+    // A director destroyed without being disabled is skipped and dropped.
+    struct DirectorGone {
+        bool operator()(const Entry& e) const { return !e.Handle; }
     };
 
     Registry() {
@@ -56,26 +47,16 @@ private:
 
     void Tick() {
         const double delta = static_cast<double>(Time::DeltaTime());
-        ++depth_;
-        const std::size_t count = entries_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::shared_ptr<Entry> entry = entries_[i];
-            if (entry->Removed || !entry->Handle) continue;
+        entries_.Walk([delta](Entry& entry) {
             try {
-                Advance(*entry->Raw, delta);
+                Advance(*entry.Raw, delta);
             } catch (...) {
-                Console::LogUnhandled(std::current_exception(), entry->Raw->Name());
+                Console::LogUnhandled(std::current_exception(), entry.Raw->Name());
             }
-        }
-        if (--depth_ == 0) Compact();
+        });
     }
 
-    void Compact() {
-        std::erase_if(entries_, [](const auto& e) { return e->Removed || !e->Handle; });
-    }
-
-    std::vector<std::shared_ptr<Entry>> entries_;
-    int depth_ = 0;
+    WalkSafeList<Entry, DirectorGone> entries_;
 };
 
 void DirectorSystem::EnsureRegistered() {

@@ -50,15 +50,7 @@ Engine::Async::Task<Engine::Assets::SceneInstance> SceneDirector::LoadSingleScen
     } catch (...) {
         error = std::current_exception();
     }
-    if (error) {
-        // Still in the scene that was left: nothing of it is released.
-        CurrentSceneName = lastScene;
-        signalBus.Fire(FinishLoadingNewSceneSignal{});
-        std::rethrow_exception(error);
-    }
-    Engine::Assets::Resources::UnloadUnusedAssets().Forget();
-    GameAssets.UnloadUnusedAssets(lastScene);
-    signalBus.Fire(FinishLoadingNewSceneSignal{});
+    EndSingleSceneLoad(lastScene, error);
     co_return scene;
 }
 
@@ -72,7 +64,12 @@ Engine::Async::Task<> SceneDirector::LoadSingleSceneBySceneManagerAsync(std::str
     } catch (...) {
         error = std::current_exception();
     }
+    EndSingleSceneLoad(lastScene, error);
+}
+
+void SceneDirector::EndSingleSceneLoad(const std::string& lastScene, const std::exception_ptr& error) {
     if (error) {
+        // Still in the scene that was left: nothing of it is released.
         CurrentSceneName = lastScene;
         signalBus.Fire(FinishLoadingNewSceneSignal{});
         std::rethrow_exception(error);

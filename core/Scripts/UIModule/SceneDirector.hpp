@@ -7,6 +7,7 @@
 //
 // CurrentSceneName names the scene the system is in or is loading (empty
 // before the first load); the presenters build their screen ids from it.
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,11 @@ public:
     AssetLibrary::IGameAssets& GameAssets;
 
 private:
+    // The end of a single-scene load: on error the scene that was left stays
+    // current and the error goes on; else what was left is released. Either
+    // way the finish signal is sent.
+    void EndSingleSceneLoad(const std::string& lastScene, const std::exception_ptr& error);
+
     Engine::DI::SignalBus& signalBus;
 };
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "core/Scripts/Utilities/Timeline/SliderTrack.hpp"
@@ -42,6 +44,38 @@ std::vector<TrackAsset*> MarkerCandidates(Director& director, const std::string*
         if (!track->Muted() && (trackName == nullptr || track->Name() == *trackName))
             candidates.push_back(track);
     return candidates;
+}
+
+// The first clip of the named output track, or null once it is logged that
+// there is no such track or that its first clip is not a `kind` clip.
+template <class TTrack, class TClip>
+TClip* FirstClipOf(Director& director, const std::string& trackName, std::string_view kind) {
+    auto* track = GetOutputTrack<TTrack>(director, trackName);
+    if (track == nullptr) {
+        Console::LogError("Can not get output track " + trackName);
+        return nullptr;
+    }
+    const auto clips = track->GetClips();
+    auto* clip = clips.empty() ? nullptr : clips.front()->template AssetAs<TClip>();
+    if (clip == nullptr) Console::LogError("Track " + trackName + " has no " + std::string(kind) + " clip");
+    return clip;
+}
+
+// The clips named clipName on the candidate tracks: how many, and the start
+// of the last one (0 when there is none).
+struct MarkerHits {
+    int count = 0;
+    double start = 0;
+};
+MarkerHits FindMarker(const std::vector<TrackAsset*>& candidates, const std::string& clipName) {
+    MarkerHits hits;
+    for (TrackAsset* track : candidates)
+        for (auto* clip : track->GetClips())
+            if (clip->DisplayName() == clipName) {
+                ++hits.count;
+                hits.start = clip->Start();
+            }
+    return hits;
 }
 
 void OnDirectorStopped(Director& player) {
@@ -128,11 +162,7 @@ void Play(Director& director, const std::string& markerTrackName, const std::str
         director.Play();
         return;
     }
-    double start = 0;
-    for (TrackAsset* track : candidates)
-        for (auto* clip : track->GetClips())
-            if (clip->DisplayName() == markerClipName) start = clip->Start();
-    director.SetTime(start);
+    director.SetTime(FindMarker(candidates, markerClipName).start);
     director.Evaluate();
     director.Play();
 }
@@ -143,14 +173,7 @@ void JumpTo(Director& director, const std::string& markerTrackName, const std::s
         Console::LogError("No track name " + markerTrackName + " found !");
         return;
     }
-    int count = 0;
-    double start = 0;
-    for (TrackAsset* track : candidates)
-        for (auto* clip : track->GetClips())
-            if (clip->DisplayName() == markerClipName) {
-                ++count;
-                start = clip->Start();
-            }
+    const auto [count, start] = FindMarker(candidates, markerClipName);
     if (count > 1)
         Console::LogWarning(fmt::format("There are multiple {0} tracks & clips to jump to ??", count));
     else if (count == 0)
@@ -161,14 +184,7 @@ void JumpTo(Director& director, const std::string& markerTrackName, const std::s
 
 void JumpTo(Director& director, const std::string& markerClipName) {
     const auto candidates = MarkerCandidates(director, nullptr);
-    int count = 0;
-    double start = 0;
-    for (TrackAsset* track : candidates)
-        for (auto* clip : track->GetClips())
-            if (clip->DisplayName() == markerClipName) {
-                ++count;
-                start = clip->Start();
-            }
+    const auto [count, start] = FindMarker(candidates, markerClipName);
     if (count > 1)
         Console::LogWarning(
             fmt::format("There are multiple {0} tracks & clips {1} to jump to ???", count, markerClipName));
@@ -291,34 +307,16 @@ void MuteGroup(Director& director, const std::string& groupName, bool muteOrUnmu
 
 void SetUITextCounter(Director& director, const std::string& trackName, int start, int end,
                       const std::string& format) {
-    auto* track = GetOutputTrack<UITextCounterTrack>(director, trackName);
-    if (track == nullptr) {
-        Console::LogError("Can not get output track " + trackName);
-        return;
-    }
-    const auto clips = track->GetClips();
-    auto* clip = clips.empty() ? nullptr : clips.front()->AssetAs<UITextCounterClip>();
-    if (clip == nullptr) {
-        Console::LogError("Track " + trackName + " has no counter clip");
-        return;
-    }
+    auto* clip = FirstClipOf<UITextCounterTrack, UITextCounterClip>(director, trackName, "counter");
+    if (clip == nullptr) return;
     clip->Template.format = format;
     clip->Template.startValue = static_cast<float>(start);
     clip->Template.endValue = static_cast<float>(end);
 }
 
 void SetSlider(Director& director, const std::string& trackName, float start, float end) {
-    auto* track = GetOutputTrack<SliderTrack>(director, trackName);
-    if (track == nullptr) {
-        Console::LogError("Can not get output track " + trackName);
-        return;
-    }
-    const auto clips = track->GetClips();
-    auto* clip = clips.empty() ? nullptr : clips.front()->AssetAs<SliderClip>();
-    if (clip == nullptr) {
-        Console::LogError("Track " + trackName + " has no slider clip");
-        return;
-    }
+    auto* clip = FirstClipOf<SliderTrack, SliderClip>(director, trackName, "slider");
+    if (clip == nullptr) return;
     clip->Template.SetStartValue(start);
     clip->Template.SetEndValue(end);
 }
