@@ -1,7 +1,7 @@
 #include "template/Services/CreativeService.hpp"
 
 #include "engine/FrameLoop/Time.hpp"
-#include "engine/Input/Input.hpp"
+#include "engine/Input/InputSnapshot.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Services {
 

@@ -1,7 +1,7 @@
 #include "core/Scripts/Utilities/Swipe/SwipeManager.hpp"
 
 #include "engine/FrameLoop/Time.hpp"
-#include "engine/Input/Input.hpp"
+#include "engine/Input/InputSnapshot.hpp"
 #include "engine/Render/Display.hpp"
 
 namespace Tarnwell::Scripts::Utilities {
