@@ -7,7 +7,7 @@
 #include "app/AppOptions.hpp"
 #include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/FrameLoop/Time.hpp"
-#include "engine/Input/Input.hpp"
+#include "engine/Input/InputSnapshot.hpp"
 #include "engine/Render/AppWindow.hpp"
 #include "engine/Scene/SceneManager.hpp"
 #include "engine/Sdk/LinkOpener.hpp"

@@ -20,44 +20,44 @@ GameManager::GameManager(SkerrinSoundServices& soundServices, IScreenManager& sc
                          SkerrinLevelBlueprint& levelBlueprint, ObjectPoolManager& objectPoolManager,
                          IGameAssets& gameAssets, Engine::DI::SignalBus& signalBus,
                          SkerrinLevelDataController& levelDataController)
-    : soundServices(soundServices),
-      screenManager(screenManager),
-      levelBlueprint(levelBlueprint),
-      objectPoolManager(objectPoolManager),
-      gameAssets(gameAssets),
-      signalBus(signalBus),
-      levelDataController(levelDataController) {}
+    : soundServices_(soundServices),
+      screenManager_(screenManager),
+      levelBlueprint_(levelBlueprint),
+      objectPoolManager_(objectPoolManager),
+      gameAssets_(gameAssets),
+      signalBus_(signalBus),
+      levelDataController_(levelDataController) {}
 
 GameManager::~GameManager() {
     *ended_ = true;
     Dispose();
 }
 
-Controller::Level* GameManager::Board() const { return level.Get(); }
+Controller::Level* GameManager::Board() const { return level_.Get(); }
 
 void GameManager::Initialize() { StartUp().Forget(); }
 
 void GameManager::Dispose() {
     if (!subscribed_) return;
     subscribed_ = false;
-    signalBus.TryUnsubscribe<Signals::CreateLevelSignal>(this, &GameManager::CreateLevel);
-    signalBus.TryUnsubscribe<Signals::GameWinSignal>(this, &GameManager::GameWin);
-    signalBus.TryUnsubscribe<Signals::SkipLevelSignal>(this, &GameManager::SkipLevel);
-    signalBus.TryUnsubscribe<Signals::ResetLevelSignal>(this, &GameManager::ResetLevel);
+    signalBus_.TryUnsubscribe<Signals::CreateLevelSignal>(this, &GameManager::CreateLevel);
+    signalBus_.TryUnsubscribe<Signals::GameWinSignal>(this, &GameManager::GameWin);
+    signalBus_.TryUnsubscribe<Signals::SkipLevelSignal>(this, &GameManager::SkipLevel);
+    signalBus_.TryUnsubscribe<Signals::ResetLevelSignal>(this, &GameManager::ResetLevel);
 }
 
 Engine::Async::Task<> GameManager::StartUp() {
     const std::shared_ptr<bool> ended = ended_;
-    Controller::Level* board = co_await objectPoolManager.Spawn<Controller::Level>(StringDefine::ObjectLevel);
+    Controller::Level* board = co_await objectPoolManager_.Spawn<Controller::Level>(StringDefine::ObjectLevel);
     if (*ended) co_return;
-    level = board;
-    board->SoundServices = &soundServices;
-    board->SignalBus = &signalBus;
+    level_ = board;
+    board->SoundServices = &soundServices_;
+    board->SignalBus = &signalBus_;
     Queue(&GameManager::BuildCurrentLevel);
-    signalBus.Subscribe<Signals::CreateLevelSignal>(this, &GameManager::CreateLevel);
-    signalBus.Subscribe<Signals::GameWinSignal>(this, &GameManager::GameWin);
-    signalBus.Subscribe<Signals::SkipLevelSignal>(this, &GameManager::SkipLevel);
-    signalBus.Subscribe<Signals::ResetLevelSignal>(this, &GameManager::ResetLevel);
+    signalBus_.Subscribe<Signals::CreateLevelSignal>(this, &GameManager::CreateLevel);
+    signalBus_.Subscribe<Signals::GameWinSignal>(this, &GameManager::GameWin);
+    signalBus_.Subscribe<Signals::SkipLevelSignal>(this, &GameManager::SkipLevel);
+    signalBus_.Subscribe<Signals::ResetLevelSignal>(this, &GameManager::ResetLevel);
     subscribed_ = true;
 }
 
@@ -76,8 +76,8 @@ void GameManager::ResetLevel() {
 }
 
 bool GameManager::CanLeaveBoard(bool afterFailedBuild) const {
-    if (pendingFlows_ > 0 || !level) return false;
-    return level->IsPlaying() || (afterFailedBuild && lastBuildFailed_);
+    if (pendingFlows_ > 0 || !level_) return false;
+    return level_->IsPlaying() || (afterFailedBuild && lastBuildFailed_);
 }
 
 void GameManager::Queue(Flow flow) { RunInTurn(this, ended_, turn_, flow).Forget(); }
@@ -103,24 +103,24 @@ Engine::Async::Task<> GameManager::RunInTurn(GameManager* self, std::shared_ptr<
 // ---- flows --------------------------------------------------------------------
 
 void GameManager::WrapPastLastRow() {
-    if (static_cast<int>(levelBlueprint.Count()) < levelDataController.CurrentLevel())
-        levelDataController.SelectLevel(1);
+    if (static_cast<int>(levelBlueprint_.Count()) < levelDataController_.CurrentLevel())
+        levelDataController_.SelectLevel(1);
 }
 
 Engine::Async::Task<> GameManager::BuildCurrentLevel() {
     const std::shared_ptr<bool> ended = ended_;
     lastBuildFailed_ = true;  // until the board stands
     WrapPastLastRow();
-    const std::string prefabName = levelBlueprint.GetDataById(levelDataController.CurrentLevel())->PrefabName;
+    const std::string prefabName = levelBlueprint_.GetDataById(levelDataController_.CurrentLevel())->PrefabName;
     std::shared_ptr<Data::LevelDataState> asset =
-        co_await gameAssets.LoadAssetAsync<Data::LevelDataState>(prefabName, false, "");
-    if (*ended || !level) co_return;
+        co_await gameAssets_.LoadAssetAsync<Data::LevelDataState>(prefabName, false, "");
+    if (*ended || !level_) co_return;
     if (asset == nullptr)
         throw Engine::InvalidOperationException("The level asset '" + prefabName + "' could not be loaded.");
-    signalBus.Fire(Signals::ChangeTextSignal{});
-    Controller::Level* board = level.Get();
-    co_await board->Init(&objectPoolManager, this, std::move(asset));
-    if (*ended || !level) co_return;
+    signalBus_.Fire(Signals::ChangeTextSignal{});
+    Controller::Level* board = level_.Get();
+    co_await board->Init(&objectPoolManager_, this, std::move(asset));
+    if (*ended || !level_) co_return;
     co_await board->CreateMap();
     if (*ended) co_return;
     lastBuildFailed_ = false;
@@ -128,27 +128,27 @@ Engine::Async::Task<> GameManager::BuildCurrentLevel() {
 
 Engine::Async::Task<> GameManager::CreateLevelFlow() {
     // A board already in play is not built over.
-    if (level && level->IsPlaying()) co_return;
+    if (level_ && level_->IsPlaying()) co_return;
     co_await BuildCurrentLevel();
 }
 
 Engine::Async::Task<> GameManager::GameWinFlow() {
     const std::shared_ptr<bool> ended = ended_;
-    soundServices.PlaySound(StringDefine::SoundGameWin);
-    co_await screenManager.OpenScreen<GameWinScreenPresenter, GameWinScreenModel>(
+    soundServices_.PlaySound(StringDefine::SoundGameWin);
+    co_await screenManager_.OpenScreen<GameWinScreenPresenter, GameWinScreenModel>(
         std::make_shared<GameWinScreenModel>());
     if (*ended) co_return;
-    levelDataController.PassCurrentLevel(0);
+    levelDataController_.PassCurrentLevel(0);
 }
 
 Engine::Async::Task<> GameManager::SkipLevelFlow() {
     const std::shared_ptr<bool> ended = ended_;
-    if (!level || !(level->IsPlaying() || lastBuildFailed_)) co_return;
-    levelDataController.SkipCurrentLevel(0);
+    if (!level_ || !(level_->IsPlaying() || lastBuildFailed_)) co_return;
+    levelDataController_.SkipCurrentLevel(0);
     WrapPastLastRow();
-    Controller::Level* board = level.Get();
+    Controller::Level* board = level_.Get();
     co_await board->RemoveHint();
-    if (*ended || !level) co_return;
+    if (*ended || !level_) co_return;
     co_await board->RemoveBox();
     if (*ended) co_return;
     co_await BuildCurrentLevel();
@@ -156,12 +156,12 @@ Engine::Async::Task<> GameManager::SkipLevelFlow() {
 
 Engine::Async::Task<> GameManager::ResetLevelFlow() {
     const std::shared_ptr<bool> ended = ended_;
-    if (!level || !level->IsPlaying()) co_return;
-    Controller::Level* board = level.Get();
+    if (!level_ || !level_->IsPlaying()) co_return;
+    Controller::Level* board = level_.Get();
     co_await board->RemoveHint();
-    if (*ended || !level) co_return;
+    if (*ended || !level_) co_return;
     co_await board->RemoveBox();
-    if (*ended || !level) co_return;
+    if (*ended || !level_) co_return;
     co_await board->CreateMap();
 }
 

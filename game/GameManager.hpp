@@ -97,15 +97,15 @@ private:
     bool CanLeaveBoard(bool afterFailedBuild) const;
     void WrapPastLastRow();
 
-    SkerrinSoundServices& soundServices;
-    IScreenManager& screenManager;
-    SkerrinLevelBlueprint& levelBlueprint;
-    ObjectPoolManager& objectPoolManager;
-    IGameAssets& gameAssets;
-    Engine::DI::SignalBus& signalBus;
-    SkerrinLevelDataController& levelDataController;
+    SkerrinSoundServices& soundServices_;
+    IScreenManager& screenManager_;
+    SkerrinLevelBlueprint& levelBlueprint_;
+    ObjectPoolManager& objectPoolManager_;
+    IGameAssets& gameAssets_;
+    Engine::DI::SignalBus& signalBus_;
+    SkerrinLevelDataController& levelDataController_;
 
-    Engine::Ref<Controller::Level> level;
+    Engine::Ref<Controller::Level> level_;
     std::shared_ptr<Engine::Async::AsyncSemaphore> turn_ = std::make_shared<Engine::Async::AsyncSemaphore>();
     int pendingFlows_ = 0;
     bool lastBuildFailed_ = false;

@@ -28,7 +28,7 @@ public:
     // a closed line along the border (in the collider object's own space).
     void CreateEdgeCollider();
 
-    float DesignSize() const { return _designSize; }
+    float DesignSize() const { return designSize_; }
 
     void VisitReferences(Engine::ReferenceVisitor& visit) override;
 
@@ -37,11 +37,11 @@ protected:
     void Update() override;
 
 private:
-    Engine::Ref<Engine::Camera> cam;
-    int _lastScreenWidth = 0;
-    int _lastScreenHeight = 0;
-    Engine::Ref<Engine::EdgeCollider2D> _edgeCollider2D;
-    float _designSize = 0.0f;
+    Engine::Ref<Engine::Camera> cam_;
+    int lastScreenWidth_ = 0;
+    int lastScreenHeight_ = 0;
+    Engine::Ref<Engine::EdgeCollider2D> edgeCollider2D_;
+    float designSize_ = 0.0f;
 };
 
 }  // namespace Velmora::Tappel

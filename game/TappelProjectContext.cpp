@@ -56,9 +56,9 @@ void TappelProjectContext::RebindAnalyticsConfig() {
     Engine::DI::DiContainer& container = Container();
     std::shared_ptr<AnalyticsEventCustomizationConfig> config =
         container.Instantiate<AnalyticsEventCustomizationConfig>();
-    config->CustomEventKeys.Add("LevelStart", levelStartAndroidKey);
-    config->CustomEventKeys.Add("LevelPassed", levelCompleteAndroidKey);
-    config->CustomEventKeys.Add("LevelFailed", levelFailedAndroidKey);
+    config->CustomEventKeys.Add("LevelStart", levelStartAndroidKey_);
+    config->CustomEventKeys.Add("LevelPassed", levelCompleteAndroidKey_);
+    config->CustomEventKeys.Add("LevelFailed", levelFailedAndroidKey_);
     container.Bind<AnalyticsEventCustomizationConfig>()
         .FromInstance(config)
         .WhenInjectedInto<::ServiceImplementation::AdjustAnalyticTracker::AdjustTracker>();

@@ -32,9 +32,9 @@ public:
     virtual void RebindAnalyticsConfig();
 
     // The attribution tokens of the three level events.
-    const std::string& LevelStartAndroidKey() const { return levelStartAndroidKey; }
-    const std::string& LevelCompleteAndroidKey() const { return levelCompleteAndroidKey; }
-    const std::string& LevelFailedAndroidKey() const { return levelFailedAndroidKey; }
+    const std::string& LevelStartAndroidKey() const { return levelStartAndroidKey_; }
+    const std::string& LevelCompleteAndroidKey() const { return levelCompleteAndroidKey_; }
+    const std::string& LevelFailedAndroidKey() const { return levelFailedAndroidKey_; }
 
     void VisitReferences(Engine::ReferenceVisitor& visit) override;
 
@@ -46,9 +46,9 @@ private:
     void ConfigureFirebaseRemoteConfig();
 
     // Configuration of the attribution account.
-    std::string levelStartAndroidKey = "t4p1ls";
-    std::string levelCompleteAndroidKey = "t4p1lc";
-    std::string levelFailedAndroidKey = "t4p1lf";
+    std::string levelStartAndroidKey_ = "t4p1ls";
+    std::string levelCompleteAndroidKey_ = "t4p1lc";
+    std::string levelFailedAndroidKey_ = "t4p1lf";
 };
 
 }  // namespace Velmora::Tappel

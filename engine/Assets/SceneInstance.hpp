@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/Async/Task.hpp"
-#include "engine/Scene/Scene.hpp"
+#include "engine/Scene/SceneHandle.hpp"
 #include "engine/Scene/SceneOperation.hpp"
 
 namespace Engine::Assets {

@@ -41,7 +41,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/Input/Input.hpp"
+#include "engine/Input/InputSnapshot.hpp"
 #include "engine/Input/PointerEvents.hpp"
 #include "engine/Scene/GameObject.hpp"
 

@@ -1,8 +1,8 @@
 #include "engine/Input/TestDriver.hpp"
 
 #include "engine/Core/Errors.hpp"
-#include "engine/Input/Input.hpp"
 #include "engine/Input/InputFeed.hpp"
+#include "engine/Input/InputSnapshot.hpp"
 #include "engine/Render/Camera.hpp"
 
 namespace Engine::Input {

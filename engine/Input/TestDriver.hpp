@@ -8,7 +8,7 @@
 //     engine.Step(2);   // press in the first frame, release (and click) in the second
 //
 // Positions are screen pixels, origin lower-left, y up. Each press and each
-// release gets a frame of its own (see Input.hpp), so a tap takes two frames
+// release gets a frame of its own (see InputSnapshot.hpp), so a tap takes two frames
 // and several taps queue up, two frames each. Key presses take one frame.
 #include "engine/Input/KeyCode.hpp"
 #include "engine/Math/Vector2.hpp"

@@ -15,7 +15,7 @@
 
 #include "engine/Scene/Component.hpp"
 #include "engine/Scene/RectTransform.hpp"
-#include "engine/Scene/Scene.hpp"
+#include "engine/Scene/SceneHandle.hpp"
 #include "engine/Scene/Transform.hpp"
 
 namespace Engine {

@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "engine/Scene/CallbackList.hpp"
-#include "engine/Scene/Scene.hpp"
+#include "engine/Scene/SceneHandle.hpp"
 #include "engine/Scene/SceneOperation.hpp"
 
 namespace Engine {

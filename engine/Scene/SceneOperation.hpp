@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene/Scene.hpp"
+#include "engine/Scene/SceneHandle.hpp"
 
 namespace Engine {
 

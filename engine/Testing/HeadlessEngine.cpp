@@ -5,7 +5,7 @@
 #include "engine/Assets/RecordTypes.hpp"
 #include "engine/Assets/Resources.hpp"
 #include "engine/FrameLoop/PlayerLoop.hpp"
-#include "engine/Input/Input.hpp"
+#include "engine/Input/InputSnapshot.hpp"
 #include "engine/Scene/Application.hpp"
 #include "engine/Scene/SceneManager.hpp"
 #include "engine/Tween/TweenControl.hpp"

@@ -1,7 +1,7 @@
 #include "template/Services/CreativeService.hpp"
 
 #include "engine/FrameLoop/Time.hpp"
-#include "engine/Input/Input.hpp"
+#include "engine/Input/InputSnapshot.hpp"
 
 namespace Velmora::Skerrin::Skerrin::Services {
 
@@ -9,22 +9,22 @@ void CreativeService::Tick() {
     for (const Engine::Input::Touch& touch : Engine::Input::Touches())
         if (touch.Phase == Engine::Input::TouchPhase::Began && Engine::Input::TouchCount() == 3) Toggle();
 
-    if (counter > 0.0f)
-        counter -= Engine::Time::DeltaTime();
+    if (counter_ > 0.0f)
+        counter_ -= Engine::Time::DeltaTime();
     else
-        touchCount = 0;
+        touchCount_ = 0;
 
     if (Engine::Input::GetMouseButtonDown(0)) {
-        counter = touchTime;
-        ++touchCount;
-        if (touchCount == 3) Toggle();
+        counter_ = touchTime_;
+        ++touchCount_;
+        if (touchCount_ == 3) Toggle();
     }
 }
 
 void CreativeService::Toggle() {
     isShowUI_ = !isShowUI_;
     onTripleTap_.Invoke("OnTripleTap");
-    if (eventSystem != nullptr) eventSystem->SetEnabled(true);
+    if (eventSystem_ != nullptr) eventSystem_->SetEnabled(true);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Services

@@ -19,7 +19,7 @@ namespace Velmora::Skerrin::Skerrin::Services {
 class CreativeService : public Engine::DI::ITickable {
 public:
     using Inject = Engine::DI::Deps<Engine::Input::EventSystem*>;
-    explicit CreativeService(Engine::Input::EventSystem* eventSystem) : eventSystem(eventSystem) {}
+    explicit CreativeService(Engine::Input::EventSystem* eventSystem) : eventSystem_(eventSystem) {}
 
     void Tick() override;
 
@@ -29,10 +29,10 @@ public:
 private:
     void Toggle();
 
-    Engine::Input::EventSystem* eventSystem;
-    int touchCount = 0;
-    float touchTime = 0.25f;
-    float counter = 0.0f;
+    Engine::Input::EventSystem* eventSystem_;
+    int touchCount_ = 0;
+    float touchTime_ = 0.25f;
+    float counter_ = 0.0f;
     bool isShowUI_ = true;
     Engine::CallbackList<> onTripleTap_;
 };

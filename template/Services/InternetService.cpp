@@ -52,7 +52,7 @@ InternetService::InternetService(Tarnwell::Scripts::Utilities::ILogService& logS
     : InternetService(logService, std::string(WorldTimeAPIUrl)) {}
 
 InternetService::InternetService(Tarnwell::Scripts::Utilities::ILogService& logService, std::string worldTimeApiUrl)
-    : logService(logService), worldTimeApiUrl_(std::move(worldTimeApiUrl)) {}
+    : logService_(logService), worldTimeApiUrl_(std::move(worldTimeApiUrl)) {}
 
 InternetService::~InternetService() {
     lifetime_.Cancel();
@@ -64,7 +64,7 @@ void InternetService::Initialize() {
 
 Engine::Async::Task<> InternetService::CheckInternetLoop(Engine::Async::CancellationToken token) {
     while (!token.IsCancellationRequested()) {
-        isInternetAvailable.store(Engine::Net::Reachability::Current() !=
+        isInternetAvailable_.store(Engine::Net::Reachability::Current() !=
                                   Engine::Net::NetworkReachability::NotReachable);
         co_await Engine::Async::Delay(CheckInternetIntervalSeconds, token);
     }
@@ -76,7 +76,7 @@ Engine::Async::Task<InternetService::WorldTimeAPIResponse> InternetService::GetT
     auto request = Engine::Net::Http::Get(std::move(url), token);
     const Engine::Net::HttpResponse response = co_await request;
     token.ThrowIfCancellationRequested();
-    if (response.Result == Engine::Net::HttpResult::ConnectionError) logService.Error(NoInternetMessage);
+    if (response.Result == Engine::Net::HttpResult::ConnectionError) logService_.Error(NoInternetMessage);
     if (!response.IsSuccess())
         throw Engine::Net::HttpRequestException(
             "The web time request failed: " + std::string(Engine::Net::ToString(response.Result)) +
@@ -96,7 +96,7 @@ Engine::Async::Task<Engine::DateTime> InternetService::GetTimeAsync(bool utc, En
         throw;
     } catch (const std::exception&) {
         if (token.IsCancellationRequested()) throw Engine::OperationCanceledException();
-        logService.Error(NoInternetMessage);
+        logService_.Error(NoInternetMessage);
     }
     co_return Engine::DateTime::MinValue();
 }

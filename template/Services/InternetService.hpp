@@ -58,7 +58,7 @@ public:
 
     Engine::Async::Task<Engine::DateTime> GetCurrentTimeAsync() override;
     Engine::Async::Task<Engine::DateTime> GetCurrentUTCTimeAsync() override;
-    bool IsInternetAvailable() const override { return isInternetAvailable.load(); }
+    bool IsInternetAvailable() const override { return isInternetAvailable_.load(); }
     Engine::Async::Task<bool> IsDifferentDay(Engine::DateTime timeCompare) override;
     bool IsDifferentDay(Engine::DateTime timeCompare, Engine::DateTime newTime) override;
 
@@ -74,9 +74,9 @@ private:
     Engine::Async::Task<WorldTimeAPIResponse> GetTimeIPAsync(Engine::Async::CancellationToken token);
     Engine::Async::Task<Engine::DateTime> GetTimeAsync(bool utc, Engine::Async::CancellationToken token);
 
-    Tarnwell::Scripts::Utilities::ILogService& logService;
+    Tarnwell::Scripts::Utilities::ILogService& logService_;
     std::string worldTimeApiUrl_;
-    std::atomic<bool> isInternetAvailable{true};
+    std::atomic<bool> isInternetAvailable_{true};
     Engine::Async::CancellationTokenSource lifetime_;
 };
 

@@ -14,28 +14,28 @@ void SetScale(const Engine::Ref<Engine::GameObject>& target, float scale) {
 }  // namespace
 
 SkerrinAnimationHelper::~SkerrinAnimationHelper() {
-    tweens.KillAll(false);
-    cancellationTokenSource.Dispose();
+    tweens_.KillAll(false);
+    cancellationTokenSource_.Dispose();
 }
 
 void SkerrinAnimationHelper::Shrink(const Engine::Ref<Engine::GameObject>& target) {
     if (target)
-        tweens.Add(Engine::Tween::DOScale(target->GetTransform(), 0.0f, ScaleDuration)
+        tweens_.Add(Engine::Tween::DOScale(target->GetTransform(), 0.0f, ScaleDuration)
                        .SetEase(Engine::Tween::Ease::InBack));
 }
 
 void SkerrinAnimationHelper::Grow(const Engine::Ref<Engine::GameObject>& target) {
     if (target)
-        tweens.Add(Engine::Tween::DOScale(target->GetTransform(), 1.0f, ScaleDuration)
+        tweens_.Add(Engine::Tween::DOScale(target->GetTransform(), 1.0f, ScaleDuration)
                        .SetEase(Engine::Tween::Ease::OutBack));
 }
 
 void SkerrinAnimationHelper::SetActiveFreeObject(Engine::GameObject* watchAdButton, Engine::GameObject* noThankButton,
                                                  Engine::GameObject* freeObject, bool isActive, bool force) {
-    tweens.KillAll(false);
-    cancellationTokenSource.Dispose();
-    cancellationTokenSource = Engine::Async::CancellationTokenSource();
-    Run(watchAdButton, noThankButton, freeObject, isActive, force, cancellationTokenSource.Token()).Forget();
+    tweens_.KillAll(false);
+    cancellationTokenSource_.Dispose();
+    cancellationTokenSource_ = Engine::Async::CancellationTokenSource();
+    Run(watchAdButton, noThankButton, freeObject, isActive, force, cancellationTokenSource_.Token()).Forget();
 }
 
 Engine::Async::Task<> SkerrinAnimationHelper::Run(Engine::Ref<Engine::GameObject> watchAdButton,

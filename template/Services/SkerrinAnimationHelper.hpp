@@ -40,8 +40,8 @@ private:
     void Shrink(const Engine::Ref<Engine::GameObject>& target);
     void Grow(const Engine::Ref<Engine::GameObject>& target);
 
-    Engine::Tween::TweenList tweens;
-    Engine::Async::CancellationTokenSource cancellationTokenSource;
+    Engine::Tween::TweenList tweens_;
+    Engine::Async::CancellationTokenSource cancellationTokenSource_;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Services

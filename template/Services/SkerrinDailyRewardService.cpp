@@ -14,19 +14,19 @@ SkerrinDailyRewardService::SkerrinDailyRewardService(
     Models::Controllers::SkerrinDailyRewardController& dailyRewardController,
     INotificationService& notificationService,
     Tarnwell::Scripts::UIModule::GameQueueActionContext& gameQueueActionContext, SkerrinFeatureConfig& featureConfig)
-    : signalBus(signalBus),
-      screenManager(screenManager),
-      dailyRewardController(dailyRewardController),
-      notificationService(notificationService),
-      gameQueueActionContext(gameQueueActionContext),
-      featureConfig(featureConfig) {}
+    : signalBus_(signalBus),
+      screenManager_(screenManager),
+      dailyRewardController_(dailyRewardController),
+      notificationService_(notificationService),
+      gameQueueActionContext_(gameQueueActionContext),
+      featureConfig_(featureConfig) {}
 
 SkerrinDailyRewardService::~SkerrinDailyRewardService() {
-    if (subscribed_) signalBus.TryUnsubscribe(screenToken_);
+    if (subscribed_) signalBus_.TryUnsubscribe(screenToken_);
 }
 
 void SkerrinDailyRewardService::Initialize() {
-    screenToken_ = signalBus.Subscribe<Tarnwell::Scripts::UIModule::ScreenShowSignal>(
+    screenToken_ = signalBus_.Subscribe<Tarnwell::Scripts::UIModule::ScreenShowSignal>(
         [this](const Tarnwell::Scripts::UIModule::ScreenShowSignal& signal) { OnScreenShow(signal); });
     subscribed_ = true;
 }
@@ -41,8 +41,8 @@ void SkerrinDailyRewardService::OnScreenShow(const Tarnwell::Scripts::UIModule::
 }
 
 Engine::Async::Task<> SkerrinDailyRewardService::OnHomeScreenShow() {
-    co_await dailyRewardController.CheckRewardStatus();
-    if (featureConfig.IsDailyRewardEnable) co_await ShowDailyRewardPopupAsync(false);
+    co_await dailyRewardController_.CheckRewardStatus();
+    if (featureConfig_.IsDailyRewardEnable) co_await ShowDailyRewardPopupAsync(false);
 }
 
 Engine::Async::Task<> SkerrinDailyRewardService::ShowDailyRewardPopupAsync(bool force) {
@@ -51,17 +51,17 @@ Engine::Async::Task<> SkerrinDailyRewardService::ShowDailyRewardPopupAsync(bool 
 }
 
 void SkerrinDailyRewardService::ShowDailyRewardPopup(std::function<void()> onClaimReward, bool force) {
-    if (!canShowReward && !force) return;
+    if (!canShowReward_ && !force) return;
     if (IsFirstOpenGame()) {
         if (onClaimReward) onClaimReward();
-        canShowReward = false;
-        notificationService.SetupCustomNotification(NotificationId);
+        canShowReward_ = false;
+        notificationService_.SetupCustomNotification(NotificationId);
         return;
     }
-    if (!dailyRewardController.CanClaimReward() && !force) return;
+    if (!dailyRewardController_.CanClaimReward() && !force) return;
     auto model = std::make_shared<Scenes::Popups::SkerrinDailyRewardPopupModel>();
     model->OnClaimFinish = std::move(onClaimReward);
-    gameQueueActionContext.AddScreenToQueueAction<Scenes::Popups::SkerrinDailyRewardPopupPresenter,
+    gameQueueActionContext_.AddScreenToQueueAction<Scenes::Popups::SkerrinDailyRewardPopupPresenter,
                                                   Scenes::Popups::SkerrinDailyRewardPopupModel>(std::move(model));
 }
 

@@ -60,20 +60,20 @@ public:
     bool IsFirstOpenGame();
     void OnClaimDailyRewardFinish() {}
 
-    bool CanShowReward() const { return canShowReward; }
+    bool CanShowReward() const { return canShowReward_; }
 
 protected:
     void OnScreenShow(const Tarnwell::Scripts::UIModule::ScreenShowSignal& signal);
     Engine::Async::Task<> OnHomeScreenShow();
     static bool IsHomeScreen(const Tarnwell::Scripts::UIModule::IScreenPresenter* presenter);
 
-    Engine::DI::SignalBus& signalBus;
-    Tarnwell::Scripts::UIModule::IScreenManager& screenManager;
-    Models::Controllers::SkerrinDailyRewardController& dailyRewardController;
-    INotificationService& notificationService;
-    Tarnwell::Scripts::UIModule::GameQueueActionContext& gameQueueActionContext;
-    SkerrinFeatureConfig& featureConfig;
-    bool canShowReward = true;
+    Engine::DI::SignalBus& signalBus_;
+    Tarnwell::Scripts::UIModule::IScreenManager& screenManager_;
+    Models::Controllers::SkerrinDailyRewardController& dailyRewardController_;
+    INotificationService& notificationService_;
+    Tarnwell::Scripts::UIModule::GameQueueActionContext& gameQueueActionContext_;
+    SkerrinFeatureConfig& featureConfig_;
+    bool canShowReward_ = true;
 
 private:
     Engine::DI::SubscriptionToken screenToken_;

@@ -21,12 +21,12 @@ Engine::Async::Task<> SkerrinFlyingAnimationController::Fly(Engine::Ref<Engine::
                                                             std::string itemKey) {
     const int count = Engine::Random::Range(minAmount, maxAmount);
     const std::string key = itemKey.empty() ? std::string(DefaultItemKey) : std::move(itemKey);
-    Engine::GameObject* itemTemplate = co_await gameAssets.LoadAssetAsync<Engine::GameObject>(key);
+    Engine::GameObject* itemTemplate = co_await gameAssets_.LoadAssetAsync<Engine::GameObject>(key);
     if (itemTemplate == nullptr) throw Engine::InvalidOperationException("The flying item " + key + " is empty");
 
     // The start button or the counter's screen may have gone while the
     // template loaded: with nothing to burst out of, nothing flies.
-    Tarnwell::Scripts::UIModule::RootUICanvas* canvas = screenManager.RootUICanvas();
+    Tarnwell::Scripts::UIModule::RootUICanvas* canvas = screenManager_.RootUICanvas();
     if (!startPointRect || canvas == nullptr || canvas->RootUIOverlayTransform() == nullptr) co_return;
     Engine::Transform* overlay = canvas->RootUIOverlayTransform();
 

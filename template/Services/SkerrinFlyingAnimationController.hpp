@@ -48,7 +48,7 @@ public:
                                     Tarnwell::Scripts::AssetLibrary::IGameAssets&>;
     SkerrinFlyingAnimationController(Tarnwell::Scripts::UIModule::IScreenManager& screenManager,
                                      Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets)
-        : screenManager(screenManager), gameAssets(gameAssets) {}
+        : screenManager_(screenManager), gameAssets_(gameAssets) {}
 
     // minAmount to maxAmount - 1 items (6 to 9 by default) fly in timeAnim
     // seconds each; itemKey "" is the default item.
@@ -67,7 +67,7 @@ public:
 private:
     template <class TView>
     TView* FirstActiveView() const {
-        Tarnwell::Scripts::UIModule::RootUICanvas* canvas = screenManager.RootUICanvas();
+        Tarnwell::Scripts::UIModule::RootUICanvas* canvas = screenManager_.RootUICanvas();
         if (canvas == nullptr || canvas->GetGameObject() == nullptr) return nullptr;
         return canvas->GetGameObject()->template GetComponentInChildren<TView>(false);
     }
@@ -81,8 +81,8 @@ private:
     Engine::GameObject* CreateTempBoxCollider(Engine::RectTransform& startPointRect,
                                               Engine::Transform* overlay) const;
 
-    Tarnwell::Scripts::UIModule::IScreenManager& screenManager;
-    Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets;
+    Tarnwell::Scripts::UIModule::IScreenManager& screenManager_;
+    Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets_;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Services

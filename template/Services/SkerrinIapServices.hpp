@@ -34,12 +34,12 @@ public:
                        Models::Controllers::SkerrinIAPOwnerPackControllerData& ownerPackController,
                        Blueprints::SkerrinShopPackBlueprint& shopPackBlueprint,
                        ::ServiceImplementation::IAPServices::IIapServices& iapServices)
-        : signalBus(signalBus),
-          logService(logService),
-          adServices(adServices),
-          ownerPackController(ownerPackController),
-          shopPackBlueprint(shopPackBlueprint),
-          iapServices(iapServices) {}
+        : signalBus_(signalBus),
+          logService_(logService),
+          adServices_(adServices),
+          ownerPackController_(ownerPackController),
+          shopPackBlueprint_(shopPackBlueprint),
+          iapServices_(iapServices) {}
 
     void Initialize() override;
     void Dispose() override;
@@ -61,12 +61,12 @@ private:
     void OnHandleRestorePurchase(const ::ServiceImplementation::IAPServices::OnRestorePurchaseCompleteSignal& signal);
     void OnPurchaseComplete(const std::string& productId, Engine::GameObject* source);
 
-    Engine::DI::SignalBus& signalBus;
-    Tarnwell::Scripts::Utilities::ILogService& logService;
-    ::Core::AdsServices::IAdServices& adServices;
-    Models::Controllers::SkerrinIAPOwnerPackControllerData& ownerPackController;
-    Blueprints::SkerrinShopPackBlueprint& shopPackBlueprint;
-    ::ServiceImplementation::IAPServices::IIapServices& iapServices;
+    Engine::DI::SignalBus& signalBus_;
+    Tarnwell::Scripts::Utilities::ILogService& logService_;
+    ::Core::AdsServices::IAdServices& adServices_;
+    Models::Controllers::SkerrinIAPOwnerPackControllerData& ownerPackController_;
+    Blueprints::SkerrinShopPackBlueprint& shopPackBlueprint_;
+    ::ServiceImplementation::IAPServices::IIapServices& iapServices_;
     Engine::DI::SubscriptionToken blueprintLoaded_;
     Engine::DI::SubscriptionToken restored_;
 };

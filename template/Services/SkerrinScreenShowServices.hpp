@@ -33,10 +33,10 @@ public:
 class SkerrinBaseScreenShow : public ISkerrinScreenShow {
 public:
     using Inject = Engine::DI::Deps<Tarnwell::Scripts::Utilities::ILogService&>;
-    explicit SkerrinBaseScreenShow(Tarnwell::Scripts::Utilities::ILogService& logger) : logger(logger) {}
+    explicit SkerrinBaseScreenShow(Tarnwell::Scripts::Utilities::ILogService& logger) : logger_(logger) {}
 
 protected:
-    Tarnwell::Scripts::Utilities::ILogService& logger;
+    Tarnwell::Scripts::Utilities::ILogService& logger_;
 };
 
 class SkerrinScreenShowServices : public Engine::DI::IInitializable, public Engine::DI::IDisposable {
@@ -51,8 +51,8 @@ public:
     void OnScreenShow(const Tarnwell::Scripts::UIModule::ScreenShowSignal& signal);
 
 private:
-    std::vector<ISkerrinScreenShow*> screenShows;
-    Engine::DI::SignalBus& signalBus;
+    std::vector<ISkerrinScreenShow*> screenShows_;
+    Engine::DI::SignalBus& signalBus_;
     Engine::DI::SubscriptionToken subscription_;
 };
 

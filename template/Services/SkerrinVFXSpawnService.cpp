@@ -16,7 +16,7 @@ namespace Pool = Tarnwell::Scripts::Utilities::ObjectPoolExtensions;
 SkerrinVFXSpawnService::SkerrinVFXSpawnService(Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets)
     : ListEncourageVFX{"amazing", "perfect", "toohot", "youregood"},
       ListComboVFX{"x2", "x3", "x4"},
-      gameAssets(gameAssets) {}
+      gameAssets_(gameAssets) {}
 
 void SkerrinVFXSpawnService::SpawnVFX(Engine::Transform* target, const std::vector<std::string>& listVFXKey,
                                       bool randomRotate, bool isFloat) {
@@ -29,7 +29,7 @@ Engine::Async::Task<> SkerrinVFXSpawnService::SpawnVFXAsync(Engine::Ref<Engine::
     if (listVFXKey.empty()) throw Engine::EmptySequenceError();
     const std::string key =
         listVFXKey[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(listVFXKey.size())))];
-    Engine::GameObject* effectTemplate = co_await gameAssets.LoadAssetAsync<Engine::GameObject>(key);
+    Engine::GameObject* effectTemplate = co_await gameAssets_.LoadAssetAsync<Engine::GameObject>(key);
     if (effectTemplate == nullptr) throw Engine::InvalidOperationException("The effect " + key + " is empty");
     // The object praised may have gone while the effect loaded.
     if (!target) co_return;

@@ -45,7 +45,7 @@ public:
                                         bool randomRotate = true, bool isFloat = true);
 
 private:
-    Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets;
+    Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets_;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Services

@@ -96,25 +96,25 @@ const std::vector<std::string>& CountryFlags::ListPreferCountry() {
 }
 
 void CountryFlags::InitialResources() {
-    if (!listCountryCode.empty()) return;
+    if (!listCountryCode_.empty()) return;
     for (const auto& sprite : listFlagSpite) {
         if (sprite == nullptr) {
             Engine::Console::LogError("CountryFlags: a flag picture is missing; it is left out.", Name());
             continue;
         }
-        if (!dictFlags.TryAdd(sprite->Name(), sprite)) {
+        if (!dictFlags_.TryAdd(sprite->Name(), sprite)) {
             Engine::Console::LogError("CountryFlags: a second flag named \"" + sprite->Name() +
                                           "\" is left out; the first one is kept.",
                                       Name());
             continue;
         }
-        listCountryCode.push_back(sprite->Name());
+        listCountryCode_.push_back(sprite->Name());
     }
-    if (const auto* fallback = dictFlags.Find(std::string(COUNTRY_CODE_DEFAULT))) {
-        spFlagDefault = *fallback;
-    } else if (!dictFlags.Empty()) {
-        spFlagDefault = dictFlags.EntryAt(0).second;
-        Engine::Console::LogError("CountryFlags: no flag named \"us\"; \"" + listCountryCode.front() +
+    if (const auto* fallback = dictFlags_.Find(std::string(COUNTRY_CODE_DEFAULT))) {
+        spFlagDefault_ = *fallback;
+    } else if (!dictFlags_.Empty()) {
+        spFlagDefault_ = dictFlags_.EntryAt(0).second;
+        Engine::Console::LogError("CountryFlags: no flag named \"us\"; \"" + listCountryCode_.front() +
                                       "\" is the default flag.",
                                   Name());
     } else {
@@ -147,21 +147,21 @@ std::shared_ptr<Engine::Render::Sprite> CountryFlags::GetLocalDeviceFlagByDevice
 }
 
 std::shared_ptr<Engine::Render::Sprite> CountryFlags::GetFlag(std::string_view countryCode) const {
-    if (countryCode.empty()) return spFlagDefault;
-    const auto* found = dictFlags.Find(std::string(countryCode));
-    return found != nullptr ? *found : spFlagDefault;
+    if (countryCode.empty()) return spFlagDefault_;
+    const auto* found = dictFlags_.Find(std::string(countryCode));
+    return found != nullptr ? *found : spFlagDefault_;
 }
 
 std::shared_ptr<Engine::Render::Sprite> CountryFlags::GetRandomFlag() const {
-    if (listCountryCode.empty()) return spFlagDefault;
-    const int index = Engine::Random::Range(0, static_cast<int>(listCountryCode.size()));
-    return GetFlag(listCountryCode[static_cast<std::size_t>(index)]);
+    if (listCountryCode_.empty()) return spFlagDefault_;
+    const int index = Engine::Random::Range(0, static_cast<int>(listCountryCode_.size()));
+    return GetFlag(listCountryCode_[static_cast<std::size_t>(index)]);
 }
 
 std::shared_ptr<Engine::Render::Sprite> CountryFlags::GetRandomFlag(std::string& countryCode) const {
     const int roll = Engine::Random::Range(0, 100);
-    const bool anyLoaded = roll >= RATE_PREFER_COUNTRY && !listCountryCode.empty();
-    const auto& pool = anyLoaded ? listCountryCode : ListPreferCountry();
+    const bool anyLoaded = roll >= RATE_PREFER_COUNTRY && !listCountryCode_.empty();
+    const auto& pool = anyLoaded ? listCountryCode_ : ListPreferCountry();
     countryCode = pool[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(pool.size())))];
     return GetFlag(countryCode);
 }

@@ -64,16 +64,16 @@ public:
     // width. Nothing happens without an image.
     static void ApplyFlagToImage(Engine::UI::Image* imgTarget, std::shared_ptr<Engine::Render::Sprite> spFlag);
 
-    const std::vector<std::string>& LoadedCountryCodes() const { return listCountryCode; }
-    const std::shared_ptr<Engine::Render::Sprite>& DefaultFlag() const { return spFlagDefault; }
+    const std::vector<std::string>& LoadedCountryCodes() const { return listCountryCode_; }
+    const std::shared_ptr<Engine::Render::Sprite>& DefaultFlag() const { return spFlagDefault_; }
 
 protected:
     void Awake() override { InitialResources(); }
 
 private:
-    std::vector<std::string> listCountryCode;
-    Engine::OrderedMap<std::string, std::shared_ptr<Engine::Render::Sprite>> dictFlags;
-    std::shared_ptr<Engine::Render::Sprite> spFlagDefault;
+    std::vector<std::string> listCountryCode_;
+    Engine::OrderedMap<std::string, std::shared_ptr<Engine::Render::Sprite>> dictFlags_;
+    std::shared_ptr<Engine::Render::Sprite> spFlagDefault_;
 };
 
 // Shows the device's flag in the image on its object when it starts, and a

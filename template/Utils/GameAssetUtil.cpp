@@ -4,7 +4,7 @@ namespace Velmora::Skerrin::Skerrin::Utils {
 
 Engine::Async::Task<std::shared_ptr<Engine::Render::Sprite>> GameAssetUtil::GetItemIconSprite(std::string itemId) {
     const std::string key = GetItemIconName(itemId);
-    auto handle = gameAssets.LoadAssetAsync<Engine::Render::Sprite>(key);
+    auto handle = gameAssets_.LoadAssetAsync<Engine::Render::Sprite>(key);
     co_return co_await handle;
 }
 

@@ -7,11 +7,11 @@ namespace Velmora::Skerrin::Skerrin::Utils {
 
 StateMachine::StateMachine(std::vector<std::shared_ptr<IState>> states, Engine::DI::SignalBus& signalBus,
                            Tarnwell::Scripts::Utilities::ILogService& logService)
-    : signalBus(signalBus), logService(logService) {
+    : signalBus_(signalBus), logService_(logService) {
     for (auto& state : states) {
         if (!state) throw Engine::ArgumentNullException("states");
         const IState& ref = *state;
-        typeToState.Add(Engine::Reflection::TypeId(typeid(ref)), std::move(state));
+        typeToState_.Add(Engine::Reflection::TypeId(typeid(ref)), std::move(state));
     }
 }
 
@@ -21,20 +21,20 @@ std::string StateMachine::StateTypeName(Engine::Reflection::TypeId type) {
 }
 
 void StateMachine::TransitionTo(Engine::Reflection::TypeId stateType) {
-    const std::shared_ptr<IState>* next = typeToState.Find(stateType);
+    const std::shared_ptr<IState>* next = typeToState_.Find(stateType);
     if (next == nullptr) {
         // Exiting first would leave an exited state current, to be exited again.
-        logService.Error("No state " + StateTypeName(stateType) + " in the state machine");
+        logService_.Error("No state " + StateTypeName(stateType) + " in the state machine");
         return;
     }
-    if (currentState) {
-        currentState->Exit();
-        const IState& ref = *currentState;
-        logService.Log("Exit " + StateTypeName(Engine::Reflection::TypeId(typeid(ref))) + " State!!!");
+    if (currentState_) {
+        currentState_->Exit();
+        const IState& ref = *currentState_;
+        logService_.Log("Exit " + StateTypeName(Engine::Reflection::TypeId(typeid(ref))) + " State!!!");
     }
-    currentState = *next;
-    currentState->Enter();
-    logService.Log("Enter " + StateTypeName(stateType) + " State!!!");
+    currentState_ = *next;
+    currentState_->Enter();
+    logService_.Log("Enter " + StateTypeName(stateType) + " State!!!");
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Utils

@@ -36,7 +36,7 @@ public:
 // Abstract: a game derives its own machine.
 class StateMachine : public IStateMachine {
 public:
-    std::shared_ptr<IState> CurrentState() const override { return currentState; }
+    std::shared_ptr<IState> CurrentState() const override { return currentState_; }
     // Exits the current state ("Exit {name} State!!!") and enters the state of
     // stateType ("Enter {name} State!!!"). A class with no state is refused
     // with a logged error before anything changes: the current state stays
@@ -55,12 +55,12 @@ protected:
     StateMachine(std::vector<std::shared_ptr<IState>> states, Engine::DI::SignalBus& signalBus,
                  Tarnwell::Scripts::Utilities::ILogService& logService);
 
-    Engine::DI::SignalBus& signalBus;
-    Tarnwell::Scripts::Utilities::ILogService& logService;
-    Engine::OrderedMap<Engine::Reflection::TypeId, std::shared_ptr<IState>> typeToState;
+    Engine::DI::SignalBus& signalBus_;
+    Tarnwell::Scripts::Utilities::ILogService& logService_;
+    Engine::OrderedMap<Engine::Reflection::TypeId, std::shared_ptr<IState>> typeToState_;
 
 private:
-    std::shared_ptr<IState> currentState;
+    std::shared_ptr<IState> currentState_;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Utils

@@ -18,7 +18,7 @@
 #include "engine/Audio/SoundManager.hpp"
 #include "engine/DI/Context.hpp"
 #include "engine/FrameLoop/PlayerLoop.hpp"
-#include "engine/Input/Input.hpp"
+#include "engine/Input/InputSnapshot.hpp"
 #include "engine/Input/TestDriver.hpp"
 #include "engine/Render/Display.hpp"
 #include "engine/Render/HeadlessBackend.hpp"

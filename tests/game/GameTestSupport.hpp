@@ -24,7 +24,7 @@
 #include "engine/DI/DiContainer.hpp"
 #include "engine/DI/SignalBus.hpp"
 #include "engine/Input/EventSystem.hpp"
-#include "engine/Input/Input.hpp"
+#include "engine/Input/InputSnapshot.hpp"
 #include "engine/Input/Physics2DRaycaster.hpp"
 #include "engine/Input/TestDriver.hpp"
 #include "engine/Render/Camera.hpp"

@@ -16,7 +16,7 @@ namespace Tarnwell::Scripts::UIModule {
 
 class BaseSceneInstaller : public Engine::DI::InstallerComponent {
 public:
-    static auto InjectFields() { return Engine::DI::Fields(&BaseSceneInstaller::screenManager); }
+    static auto InjectFields() { return Engine::DI::Fields(&BaseSceneInstaller::screenManager_); }
 
     // Set in the scene; may be empty.
     Engine::Ref<UIModule::RootUICanvas> rootUICanvas;
@@ -29,7 +29,7 @@ protected:
     BaseSceneInstaller(const BaseSceneInstaller& other)
         : InstallerComponent(other), rootUICanvas(other.rootUICanvas) {}
 
-    IScreenManager* screenManager = nullptr;
+    IScreenManager* screenManager_ = nullptr;
 
 private:
     friend struct Engine::DI::InjectAccess;

@@ -12,7 +12,7 @@
 #include "engine/Async/WhenAll.hpp"
 #include "engine/Console/Console.hpp"
 #include "engine/Core/Errors.hpp"
-#include "engine/Input/Input.hpp"
+#include "engine/Input/InputSnapshot.hpp"
 #include "engine/Reflection/TypeRegistry.hpp"
 #include "engine/Scene/Application.hpp"
 #include "engine/Scene/GameObject.hpp"

@@ -29,7 +29,7 @@ UIScreenTransition* UIScreenTransition::AddTimedTransition(Engine::GameObject& r
 }
 
 void UIScreenTransition::Awake() {
-    eventSystem = Engine::Input::EventSystem::Current();
+    eventSystem_ = Engine::Input::EventSystem::Current();
     const std::string& name = GetGameObject()->Name();
     if (introAnimation && introAnimation->Asset())
         Watch(introAnimation.Get());
@@ -51,21 +51,21 @@ void UIScreenTransition::Watch(Engine::Timeline::PlayableDirector* player) {
 
 Engine::Async::Task<> UIScreenTransition::PlayAnim(Engine::Timeline::PlayableDirector* player) {
     if (player == nullptr || !player->Asset()) return Engine::Async::CompletedTask();
-    if (animationTask && !animationTask->IsCompleted()) return Engine::Async::CompletedTask();
-    animationTask.emplace();
+    if (animationTask_ && !animationTask_->IsCompleted()) return Engine::Async::CompletedTask();
+    animationTask_.emplace();
     SetLookInput(false);
     player->SetTime(0);
     player->Play();
-    return animationTask->GetTask();
+    return animationTask_->GetTask();
 }
 
 void UIScreenTransition::OnAnimComplete() {
-    if (animationTask && !animationTask->IsCompleted()) animationTask->TrySetResult();
+    if (animationTask_ && !animationTask_->IsCompleted()) animationTask_->TrySetResult();
     SetLookInput(true);
 }
 
 void UIScreenTransition::SetLookInput(bool value) {
-    if (lockInput && eventSystem) eventSystem->SetEnabled(value);
+    if (lockInput && eventSystem_) eventSystem_->SetEnabled(value);
 }
 
 void UIScreenTransition::VisitReferences(Engine::ReferenceVisitor& visit) {

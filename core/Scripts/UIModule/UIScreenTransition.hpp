@@ -42,8 +42,8 @@ private:
     void SetLookInput(bool value);
     void Watch(Engine::Timeline::PlayableDirector* player);
 
-    Engine::Ref<Engine::Input::EventSystem> eventSystem;
-    std::optional<Engine::Async::CompletionSource<>> animationTask;
+    Engine::Ref<Engine::Input::EventSystem> eventSystem_;
+    std::optional<Engine::Async::CompletionSource<>> animationTask_;
 };
 
 }  // namespace Tarnwell::Scripts::UIModule

@@ -10,7 +10,7 @@ namespace Velmora::Tappel::Runtime::Common {
 
 void SkerrinChoiceSlider::Start() {
     if (!slider) return;
-    tween = Engine::Tween::DOValue(slider.Get(), 1.0f, speed)
+    tween_ = Engine::Tween::DOValue(slider.Get(), 1.0f, speed)
                 .SetEase(Engine::Tween::Ease::Linear)
                 .SetLoops(-1, Engine::Tween::LoopType::Yoyo);
 }
@@ -18,8 +18,8 @@ void SkerrinChoiceSlider::Start() {
 void SkerrinChoiceSlider::LateUpdate() {
     if (!OnChoiceChanged) return;
     const int choice = ChoiceIndex();
-    if (choice == lastChoiceIndex) return;
-    lastChoiceIndex = choice;
+    if (choice == lastChoiceIndex_) return;
+    lastChoiceIndex_ = choice;
     OnChoiceChanged(choice);
 }
 
@@ -47,15 +47,15 @@ int SkerrinChoiceSlider::ChoiceIndex() const {
 }
 
 void SkerrinChoiceSlider::StartSlider() {
-    tween.Play();
+    tween_.Play();
 }
 
 void SkerrinChoiceSlider::StopSlider() {
-    tween.Pause();
+    tween_.Pause();
 }
 
 void SkerrinChoiceSlider::RestartSlider() {
-    tween.Restart();
+    tween_.Restart();
 }
 
 void SkerrinChoiceSlider::VisitReferences(Engine::ReferenceVisitor& visit) {

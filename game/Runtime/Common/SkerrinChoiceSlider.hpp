@@ -41,11 +41,11 @@ protected:
     void Start() override;
     void LateUpdate() override;
     // The animation ends with the component.
-    void OnDestroy() override { tween.Kill(); }
+    void OnDestroy() override { tween_.Kill(); }
 
 private:
-    int lastChoiceIndex = -1;
-    Engine::Tween::TweenHandle tween;
+    int lastChoiceIndex_ = -1;
+    Engine::Tween::TweenHandle tween_;
 };
 
 }  // namespace Velmora::Tappel::Runtime::Common

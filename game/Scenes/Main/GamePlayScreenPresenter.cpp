@@ -16,13 +16,13 @@ GamePlayScreenPresenter::GamePlayScreenPresenter(
     ObjectPoolManager& objectPoolManager, IGameAssets& gameAssets, GameManager& gameManager)
     : Base(signalBus, sceneDirector, screenManager, adService, soundServices, inventoryDataController,
            levelDataController),
-      objectPoolManager(objectPoolManager),
-      gameAssets(gameAssets),
-      gameManager(gameManager) {}
+      objectPoolManager_(objectPoolManager),
+      gameAssets_(gameAssets),
+      gameManager_(gameManager) {}
 
 GamePlayScreenPresenter::~GamePlayScreenPresenter() {
     *alive_ = false;
-    if (followsLevel_) SignalBus.TryUnsubscribe<Signals::ChangeTextSignal>(this, &GamePlayScreenPresenter::ChangeTextLevel);
+    if (followsLevel_) signalBus_.TryUnsubscribe<Signals::ChangeTextSignal>(this, &GamePlayScreenPresenter::ChangeTextLevel);
 }
 
 void GamePlayScreenPresenter::OnViewReady() {
@@ -34,25 +34,25 @@ Engine::Async::Task<> GamePlayScreenPresenter::OpenAndFollowLevel(GamePlayScreen
                                                                   std::shared_ptr<bool> alive) {
     co_await self->OpenViewAsync();
     if (!*alive) co_return;
-    self->SoundServices.PlayMusic(StringDefine::SoundBackgroundHome);
+    self->soundServices_.PlayMusic(StringDefine::SoundBackgroundHome);
     if (self->followsLevel_) co_return;
     self->followsLevel_ = true;
-    self->SignalBus.Subscribe<Signals::ChangeTextSignal>(self, &GamePlayScreenPresenter::ChangeTextLevel);
+    self->signalBus_.Subscribe<Signals::ChangeTextSignal>(self, &GamePlayScreenPresenter::ChangeTextLevel);
     // The first level may have been built before this screen had opened.
     self->ChangeTextLevel();
 }
 
 Engine::Async::Task<> GamePlayScreenPresenter::BindData() { return Engine::Async::CompletedTask(); }
 
-void GamePlayScreenPresenter::OnClickReplay() { SignalBus.Fire(Signals::ResetLevelSignal{}); }
+void GamePlayScreenPresenter::OnClickReplay() { signalBus_.Fire(Signals::ResetLevelSignal{}); }
 
 void GamePlayScreenPresenter::OnClickSkip() {
-    Engine::DI::SignalBus* bus = &SignalBus;
-    adService.ShowRewardedAd(SkipPlacement, [bus] { bus->Fire(Signals::SkipLevelSignal{}); }, nullptr);
+    Engine::DI::SignalBus* bus = &signalBus_;
+    adService_.ShowRewardedAd(SkipPlacement, [bus] { bus->Fire(Signals::SkipLevelSignal{}); }, nullptr);
 }
 
 void GamePlayScreenPresenter::ChangeTextLevel() {
-    GameView()->textLv->SetText(fmt::format(StringDefine::TextLevel, levelDataController.CurrentLevel()));
+    GameView()->textLv->SetText(fmt::format(StringDefine::TextLevel, levelDataController_.CurrentLevel()));
 }
 
 }  // namespace Velmora::Tappel

@@ -64,9 +64,9 @@ protected:
 private:
     static Engine::Async::Task<> OpenAndFollowLevel(GamePlayScreenPresenter* self, std::shared_ptr<bool> alive);
 
-    ObjectPoolManager& objectPoolManager;
-    IGameAssets& gameAssets;
-    GameManager& gameManager;
+    ObjectPoolManager& objectPoolManager_;
+    IGameAssets& gameAssets_;
+    GameManager& gameManager_;
     bool followsLevel_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

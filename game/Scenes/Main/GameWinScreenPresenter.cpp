@@ -14,10 +14,10 @@ GameWinScreenPresenter::GameWinScreenPresenter(Engine::DI::SignalBus& signalBus,
                                                SkerrinAdServiceWrapper& adService,
                                                SkerrinLevelDataController& levelDataController)
     : Base(signalBus, logService),
-      gameManager(gameManager),
-      screenManager(screenManager),
-      adService(adService),
-      levelDataController(levelDataController) {}
+      gameManager_(gameManager),
+      screenManager_(screenManager),
+      adService_(adService),
+      levelDataController_(levelDataController) {}
 
 void GameWinScreenPresenter::OnViewReady() {
     // The screen framework's own step only (the view's destroy event): no
@@ -25,7 +25,7 @@ void GameWinScreenPresenter::OnViewReady() {
     Tarnwell::Scripts::UIModule::BaseScreenPresenter<GameWinScreenView>::OnViewReady();
     if (Engine::UI::Button* next = View->btnNext.Get()) {
         next->OnClick().AddListener([this] { OnClickNext().Forget(); });
-        posBtnNext = next->GetTransform()->Position();
+        posBtnNext_ = next->GetTransform()->Position();
     }
 }
 
@@ -43,15 +43,15 @@ void GameWinScreenPresenter::Dispose() {
 void GameWinScreenPresenter::PlayAnimation() {
     namespace Tween = Engine::Tween;
     if (Engine::GameObject* glowObject = View->glow.Get()) {
-        glowRotate = Tween::DOLocalRotate(glowObject->GetTransform(), {0.0f, 0.0f, 360.0f}, GlowTurnSeconds,
+        glowRotate_ = Tween::DOLocalRotate(glowObject->GetTransform(), {0.0f, 0.0f, 360.0f}, GlowTurnSeconds,
                                           Tween::RotateMode::FastBeyond360)
                          .SetEase(Tween::Ease::Linear)
                          .SetLoops(-1, Tween::LoopType::Restart);
     }
     if (Engine::UI::Button* next = View->btnNext.Get()) {
         Engine::Ref<Engine::Transform> button(next->GetTransform());
-        const Engine::Vector3 home = posBtnNext;
-        buttonNextShake = Tween::DOShakePosition(next->GetTransform(), ShakeSeconds, ShakeStrength, ShakeVibrato,
+        const Engine::Vector3 home = posBtnNext_;
+        buttonNextShake_ = Tween::DOShakePosition(next->GetTransform(), ShakeSeconds, ShakeStrength, ShakeVibrato,
                                                  ShakeRandomness, false, true, Tween::ShakeRandomness::Full)
                               .SetDelay(ShakeDelaySeconds)
                               .OnComplete([button, home] {
@@ -61,8 +61,8 @@ void GameWinScreenPresenter::PlayAnimation() {
 }
 
 void GameWinScreenPresenter::StopAnimation() {
-    if (glowRotate) glowRotate.Kill(false);
-    if (buttonNextShake) buttonNextShake.Kill(false);
+    if (glowRotate_) glowRotate_.Kill(false);
+    if (buttonNextShake_) buttonNextShake_.Kill(false);
 }
 
 void GameWinScreenPresenter::PlayVFX() {
@@ -73,12 +73,12 @@ void GameWinScreenPresenter::PlayVFX() {
 }
 
 Engine::Async::Task<> GameWinScreenPresenter::OnClickNext() {
-    SignalBus.Fire(Signals::CreateLevelSignal{});
+    signalBus_.Fire(Signals::CreateLevelSignal{});
     // The win screen leaves the stack before the in-level screen is back, so
     // the back key there can never bring back a win screen whose next would
     // build over the board in play. Closing it reopens the screen below.
     co_await CloseViewAsync();
-    co_await screenManager.OpenScreen<GamePlayScreenPresenter>();
+    co_await screenManager_.OpenScreen<GamePlayScreenPresenter>();
 }
 
 }  // namespace Velmora::Tappel

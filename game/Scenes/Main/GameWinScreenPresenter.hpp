@@ -54,23 +54,23 @@ public:
     void PlayVFX();
 
     // For tests and tools: the running animations.
-    const Engine::Tween::TweenHandle& GlowRotate() const { return glowRotate; }
-    const Engine::Tween::TweenHandle& ButtonNextShake() const { return buttonNextShake; }
-    Engine::Vector3 PosBtnNext() const { return posBtnNext; }
+    const Engine::Tween::TweenHandle& GlowRotate() const { return glowRotate_; }
+    const Engine::Tween::TweenHandle& ButtonNextShake() const { return buttonNextShake_; }
+    Engine::Vector3 PosBtnNext() const { return posBtnNext_; }
 
 protected:
     void OnViewReady() override;
     virtual Engine::Async::Task<> OnClickNext();
 
 private:
-    GameManager& gameManager;
-    ScreenManager& screenManager;
-    SkerrinAdServiceWrapper& adService;
-    SkerrinLevelDataController& levelDataController;
+    GameManager& gameManager_;
+    ScreenManager& screenManager_;
+    SkerrinAdServiceWrapper& adService_;
+    SkerrinLevelDataController& levelDataController_;
 
-    Engine::Vector3 posBtnNext;
-    Engine::Tween::TweenHandle glowRotate;
-    Engine::Tween::TweenHandle buttonNextShake;
+    Engine::Vector3 posBtnNext_;
+    Engine::Tween::TweenHandle glowRotate_;
+    Engine::Tween::TweenHandle buttonNextShake_;
 };
 
 }  // namespace Velmora::Tappel

@@ -6,7 +6,7 @@ namespace Velmora::Tappel::Scenes::Main {
 
 void HomeSimpleScreenPresenter::OnClickPlay() {
     Base::OnClickPlay();
-    ScreenManager.OpenScreen<GamePlayScreenPresenter>().Forget();
+    screenManager_.OpenScreen<GamePlayScreenPresenter>().Forget();
 }
 
 }  // namespace Velmora::Tappel::Scenes::Main

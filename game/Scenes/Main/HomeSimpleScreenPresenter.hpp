@@ -30,16 +30,16 @@ public:
                               SkerrinInventoryDataController& inventoryDataController,
                               SkerrinSoundServices& soundServices, GameManager& gameManager)
         : Base(signalBus, diContainer, screenManager, inventoryDataController),
-          soundServices(soundServices),
-          gameManager(gameManager) {}
+          soundServices_(soundServices),
+          gameManager_(gameManager) {}
 
 protected:
     void OnViewReady() override { Base::OnViewReady(); }
     void OnClickPlay() override;
 
 private:
-    SkerrinSoundServices& soundServices;
-    GameManager& gameManager;
+    SkerrinSoundServices& soundServices_;
+    GameManager& gameManager_;
 };
 
 }  // namespace Velmora::Tappel::Scenes::Main

@@ -26,13 +26,13 @@ Engine::Async::Task<> FirebaseRemoteConfigMobile::CheckDependenciesAndFetch() {
     }
     if (!check.IsSucceeded()) {
         // A failed check would otherwise leave the flag false without a word.
-        logger->Error("Could not check Firebase dependencies; remote configuration is not fetched.");
+        logger_->Error("Could not check Firebase dependencies; remote configuration is not fetched.");
         co_return;
     }
     // On a pool thread from here until the fetch completes.
     const Sdk::DependencyStatus status = check.Result();
     if (status != Sdk::DependencyStatus::Available) {
-        logger->Error(fmt::format("Could not resolve all Firebase dependencies: {0}",
+        logger_->Error(fmt::format("Could not resolve all Firebase dependencies: {0}",
                                   Sdk::DependencyStatusName(status)));
         co_return;
     }
@@ -47,30 +47,30 @@ Engine::Async::Task<> FirebaseRemoteConfigMobile::CheckDependenciesAndFetch() {
 void FirebaseRemoteConfigMobile::OnFetchCompleted(const Engine::Async::Task<>& fetch) {
     std::shared_ptr<Sdk::IRemoteConfigSdk> sdk = Sdk::RemoteConfig::Current();
     if (fetch.IsCanceled()) {
-        logger->Log("Fetch canceled.");
+        logger_->Log("Fetch canceled.");
     } else if (fetch.IsFaulted()) {
-        logger->Log("Fetch encountered an error.");
+        logger_->Log("Fetch encountered an error.");
     } else {
-        logger->Log("Fetch completed successfully!");
-        isConfigFetchedSucceed = true;
-        signalBus->Fire(RemoteConfigInitializeSucceededSignal{});
+        logger_->Log("Fetch completed successfully!");
+        isConfigFetchedSucceed_ = true;
+        signalBus_->Fire(RemoteConfigInitializeSucceededSignal{});
     }
     switch (sdk->LastFetchStatus()) {
         case Sdk::FetchStatus::Success:
             sdk->Activate().Forget();
             break;
         case Sdk::FetchStatus::Pending:
-            logger->Log("Latest Fetch call still pending.");
+            logger_->Log("Latest Fetch call still pending.");
             break;
         case Sdk::FetchStatus::Failure:
             switch (sdk->LastFetchFailureReason()) {
                 case Sdk::FetchFailureReason::Invalid:
                     break;
                 case Sdk::FetchFailureReason::Throttled:
-                    logger->Log("Fetch throttled until " + sdk->ThrottledEndTime().ToLocalTime().ToString());
+                    logger_->Log("Fetch throttled until " + sdk->ThrottledEndTime().ToLocalTime().ToString());
                     break;
                 case Sdk::FetchFailureReason::Error:
-                    logger->Log("Fetch failed for unknown reason");
+                    logger_->Log("Fetch failed for unknown reason");
                     break;
             }
             break;
@@ -84,14 +84,14 @@ bool FirebaseRemoteConfigMobile::HasKey(std::string_view key) const {
 }
 
 bool FirebaseRemoteConfigMobile::TypedValue(std::string_view key, std::string& text) const {
-    if (!HasKey(key) || !isConfigFetchedSucceed) return false;
+    if (!HasKey(key) || !isConfigFetchedSucceed_) return false;
     text = Sdk::RemoteConfig::Current()->GetValue(key);
     return true;
 }
 
 void FirebaseRemoteConfigMobile::WarnUnparsed(std::string_view key, std::string_view text,
                                               std::string_view type) const {
-    logger->Warning(fmt::format("Remote config value of {0} is not a {1}: \"{2}\"", key, type, text));
+    logger_->Warning(fmt::format("Remote config value of {0} is not a {1}: \"{2}\"", key, type, text));
 }
 
 std::string FirebaseRemoteConfigMobile::GetRemoteConfigStringValue(std::string_view key,

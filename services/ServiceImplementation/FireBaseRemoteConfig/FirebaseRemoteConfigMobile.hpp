@@ -31,13 +31,13 @@ class FirebaseRemoteConfigMobile : public Engine::Component,
                                    public Engine::DI::IInitializable {
 public:
     static auto InjectFields() {
-        return Engine::DI::Fields(&FirebaseRemoteConfigMobile::logger, &FirebaseRemoteConfigMobile::signalBus);
+        return Engine::DI::Fields(&FirebaseRemoteConfigMobile::logger_, &FirebaseRemoteConfigMobile::signalBus_);
     }
 
     // The container's start-up call: the work begins when the component starts.
     void Initialize() override {}
 
-    bool IsConfigFetchedSucceed() const override { return isConfigFetchedSucceed; }
+    bool IsConfigFetchedSucceed() const override { return isConfigFetchedSucceed_; }
 
     std::string GetRemoteConfigStringValue(std::string_view key, std::string_view defaultValue = {}) override;
     bool GetRemoteConfigBoolValue(std::string_view key, bool defaultValue = false) override;
@@ -57,9 +57,9 @@ private:
     bool TypedValue(std::string_view key, std::string& text) const;
     void WarnUnparsed(std::string_view key, std::string_view text, std::string_view type) const;
 
-    Tarnwell::Scripts::Utilities::ILogService* logger = nullptr;
-    Engine::DI::SignalBus* signalBus = nullptr;
-    bool isConfigFetchedSucceed = false;
+    Tarnwell::Scripts::Utilities::ILogService* logger_ = nullptr;
+    Engine::DI::SignalBus* signalBus_ = nullptr;
+    bool isConfigFetchedSucceed_ = false;
 };
 
 }  // namespace ServiceImplementation::FireBaseRemoteConfig

@@ -10,7 +10,7 @@ void SkerrinAdsButton::BindData(const std::string& place) {
     // A second binding without a close in between replaces the first wait
     // instead of running beside it.
     Dispose();
-    cts.emplace();
+    cts_.emplace();
     SetInteractable(false);
     Engine::Ref<SkerrinAdsButton> self(this);
     auto ready = [self, place] {
@@ -19,13 +19,13 @@ void SkerrinAdsButton::BindData(const std::string& place) {
         self->SetInteractable(true);
         return true;
     };
-    Engine::Async::WaitUntil(ready, cts->Token()).Forget();
+    Engine::Async::WaitUntil(ready, cts_->Token()).Forget();
 }
 
 void SkerrinAdsButton::Dispose() {
-    if (!cts) return;
-    cts->Dispose();
-    cts.reset();
+    if (!cts_) return;
+    cts_->Dispose();
+    cts_.reset();
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

@@ -39,7 +39,7 @@ public:
     void Dispose();
 
     // The current wait's source; empty when none runs or after Dispose.
-    const std::optional<Engine::Async::CancellationTokenSource>& Cts() const { return cts; }
+    const std::optional<Engine::Async::CancellationTokenSource>& Cts() const { return cts_; }
 
 protected:
     void OnDestroy() override {
@@ -48,7 +48,7 @@ protected:
     }
 
 private:
-    std::optional<Engine::Async::CancellationTokenSource> cts;
+    std::optional<Engine::Async::CancellationTokenSource> cts_;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

@@ -19,26 +19,26 @@ SkerrinCurrencyView::SkerrinCurrencyView(const SkerrinCurrencyView& other)
       currencyValueText(other.currencyValueText),
       currencyId(other.currencyId),
       CurrencyIcon(other.CurrencyIcon),
-      _defaultColor(other._defaultColor) {}
+      defaultColor_(other.defaultColor_) {}
 
 void SkerrinCurrencyView::Subscribe(Engine::DI::SignalBus& signalBus, std::int32_t initValue) {
     // A second binding without a close in between must not count every change twice.
-    if (subscribedBus != nullptr) subscribedBus->TryUnsubscribe(subscription);
+    if (subscribedBus_ != nullptr) subscribedBus_->TryUnsubscribe(subscription_);
     Engine::Ref<SkerrinCurrencyView> self(this);
-    subscription = signalBus.Subscribe<Signals::UpdateCurrencySignal>(
+    subscription_ = signalBus.Subscribe<Signals::UpdateCurrencySignal>(
         [this](const Signals::UpdateCurrencySignal& signal) { UpdateCurrency(signal); },
         [self] { return static_cast<bool>(self); });
-    subscribedBus = &signalBus;
+    subscribedBus_ = &signalBus;
     UpdateData(initValue);
-    if (currencyValueText) _defaultColor = currencyValueText->GetColor();
+    if (currencyValueText) defaultColor_ = currencyValueText->GetColor();
     ResetState();
 }
 
 void SkerrinCurrencyView::Unsubscribe(Engine::DI::SignalBus& signalBus) {
-    signalBus.TryUnsubscribe(subscription);
-    if (subscribedBus == &signalBus) {
-        subscribedBus = nullptr;
-        subscription = {};
+    signalBus.TryUnsubscribe(subscription_);
+    if (subscribedBus_ == &signalBus) {
+        subscribedBus_ = nullptr;
+        subscription_ = {};
     }
 }
 
@@ -52,9 +52,9 @@ void SkerrinCurrencyView::SetScaleOne() {
 
 void SkerrinCurrencyView::ResetState() {
     SetScaleOne();
-    auto running = std::exchange(updateCurrencyTween, {});
+    auto running = std::exchange(updateCurrencyTween_, {});
     running.Kill(false);
-    if (currencyValueText) currencyValueText->SetColor(_defaultColor);
+    if (currencyValueText) currencyValueText->SetColor(defaultColor_);
 }
 
 void SkerrinCurrencyView::UpdateCurrency(const Signals::UpdateCurrencySignal& signal) {
@@ -62,18 +62,18 @@ void SkerrinCurrencyView::UpdateCurrency(const Signals::UpdateCurrencySignal& si
 
     // A pulse still running from an earlier change would make this one start
     // (and end) above scale 1.
-    std::exchange(pulseTween, {}).Kill(false);
+    std::exchange(pulseTween_, {}).Kill(false);
     SetScaleOne();
     if (CurrencyIcon)
-        pulseTween = Engine::Tween::DOScale(CurrencyIcon->GetTransform(), PulseScale, PulseSeconds)
+        pulseTween_ = Engine::Tween::DOScale(CurrencyIcon->GetTransform(), PulseScale, PulseSeconds)
                          .SetLoops(PulseLoops, Engine::Tween::LoopType::Yoyo);
 
-    std::exchange(updateCurrencyTween, {}).Kill(false);
+    std::exchange(updateCurrencyTween_, {}).Kill(false);
     if (currencyValueText) currencyValueText->SetColor(signal.Amount < 0 ? Red : Green);
 
     const std::int32_t finalValue = signal.FinalValue;
     const std::int32_t from = Engine::Numbers::WrapSubtract(finalValue, signal.Amount);
-    updateCurrencyTween =
+    updateCurrencyTween_ =
         Engine::Tween::To<int>([from] { return from; }, [this](int value) { UpdateData(value); }, finalValue,
                                CountUpSeconds)
             .SetTarget(this)
@@ -86,9 +86,9 @@ void SkerrinCurrencyView::UpdateCurrency(const Signals::UpdateCurrencySignal& si
 void SkerrinCurrencyView::OnDestroy() {
     // The subscription is skipped and dropped by the bus once this is gone;
     // the tweens are bound to this object and its icon.
-    std::exchange(updateCurrencyTween, {}).Kill(false);
-    std::exchange(pulseTween, {}).Kill(false);
-    subscribedBus = nullptr;
+    std::exchange(updateCurrencyTween_, {}).Kill(false);
+    std::exchange(pulseTween_, {}).Kill(false);
+    subscribedBus_ = nullptr;
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

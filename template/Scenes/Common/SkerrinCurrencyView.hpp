@@ -47,8 +47,8 @@ public:
     void ResetState();
     void UpdateCurrency(const Signals::UpdateCurrencySignal& signal);
 
-    bool IsSubscribed() const { return subscribedBus != nullptr; }
-    const Engine::Tween::TweenHandle& UpdateCurrencyTween() const { return updateCurrencyTween; }
+    bool IsSubscribed() const { return subscribedBus_ != nullptr; }
+    const Engine::Tween::TweenHandle& UpdateCurrencyTween() const { return updateCurrencyTween_; }
 
     void VisitReferences(Engine::ReferenceVisitor& visit) override {
         SkerrinFlyingAnimationView::VisitReferences(visit);
@@ -62,13 +62,13 @@ protected:
 private:
     void SetScaleOne();
 
-    Engine::Tween::TweenHandle updateCurrencyTween;
-    Engine::Tween::TweenHandle pulseTween;
-    Engine::Color _defaultColor{1.0f, 1.0f, 1.0f, 1.0f};
-    Engine::DI::SignalBus* subscribedBus = nullptr;
-    Engine::DI::SubscriptionToken subscription;
+    Engine::Tween::TweenHandle updateCurrencyTween_;
+    Engine::Tween::TweenHandle pulseTween_;
+    Engine::Color defaultColor_{1.0f, 1.0f, 1.0f, 1.0f};
+    Engine::DI::SignalBus* subscribedBus_ = nullptr;
+    Engine::DI::SubscriptionToken subscription_;
     // Counts the tween's own steps, read by the getter of the count-up.
-    std::int32_t shownValue = 0;
+    std::int32_t shownValue_ = 0;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

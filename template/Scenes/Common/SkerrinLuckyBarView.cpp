@@ -30,10 +30,10 @@ float SkerrinLuckyBarView::CoinAt(float v, Engine::Vector2 range, float minCoin,
 void SkerrinLuckyBarView::BindData(float minCoin, float maxCoin, float coinUpdateInterval,
                                    Engine::Tween::Ease ease) {
     // A second binding replaces the sweep instead of running two over one pointer.
-    std::exchange(sliderTweener, {}).Kill(false);
+    std::exchange(sliderTweener_, {}).Kill(false);
     const Engine::Vector2 range = sliderRange;
     float shown = range.X;
-    sliderTweener =
+    sliderTweener_ =
         Engine::Tween::To<float>([shown] { return shown; },
                                  [this, range, minCoin, maxCoin, coinUpdateInterval](float v) {
                                      if (pointer) pointer->SetValue(v);
@@ -47,8 +47,8 @@ void SkerrinLuckyBarView::BindData(float minCoin, float maxCoin, float coinUpdat
             .SetTarget(this);
 }
 
-void SkerrinLuckyBarView::Pause() { sliderTweener.Pause(); }
-void SkerrinLuckyBarView::Resume() { sliderTweener.Play(); }
-void SkerrinLuckyBarView::Dispose() { std::exchange(sliderTweener, {}).Kill(false); }
+void SkerrinLuckyBarView::Pause() { sliderTweener_.Pause(); }
+void SkerrinLuckyBarView::Resume() { sliderTweener_.Play(); }
+void SkerrinLuckyBarView::Dispose() { std::exchange(sliderTweener_, {}).Kill(false); }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

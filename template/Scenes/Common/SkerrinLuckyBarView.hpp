@@ -45,7 +45,7 @@ public:
     // The amount the pointer stands on at value v of the sweep.
     static float CoinAt(float v, Engine::Vector2 range, float minCoin, float maxCoin, float coinUpdateInterval);
 
-    const Engine::Tween::TweenHandle& SliderTweener() const { return sliderTweener; }
+    const Engine::Tween::TweenHandle& SliderTweener() const { return sliderTweener_; }
 
     void VisitReferences(Engine::ReferenceVisitor& visit) override {
         Component::VisitReferences(visit);
@@ -57,7 +57,7 @@ protected:
     void OnDestroy() override { Dispose(); }
 
 private:
-    Engine::Tween::TweenHandle sliderTweener;
+    Engine::Tween::TweenHandle sliderTweener_;
     float coin_ = 0.0f;
 };
 

@@ -3,7 +3,7 @@
 namespace Velmora::Skerrin::Skerrin::Scenes {
 
 void SkerrinOnOffButton::SetOnOff(bool on) {
-    isOn = on;
+    isOn_ = on;
     for (auto& object : onObjects)
         if (object) object->SetActive(on);
     for (auto& object : offObjects)

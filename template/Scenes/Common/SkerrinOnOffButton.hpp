@@ -20,7 +20,7 @@ public:
 
     // The button on this object (null without one).
     Engine::UI::Button* Button() const { return GetComponent<Engine::UI::Button>(); }
-    bool IsOn() const { return isOn; }
+    bool IsOn() const { return isOn_; }
     void SetOnOff(bool isOn);
 
     void VisitReferences(Engine::ReferenceVisitor& visit) override {
@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    bool isOn = false;
+    bool isOn_ = false;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

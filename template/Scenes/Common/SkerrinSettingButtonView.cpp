@@ -23,9 +23,9 @@ void SkerrinSettingButtonView::Awake() {
 void SkerrinSettingButtonView::Init(Tarnwell::Scripts::UIModule::IScreenManager& screens,
                                     Models::Controllers::SkerrinSettingDataController& settings,
                                     Services::SkerrinSoundServices& sounds) {
-    screenManager = &screens;
-    skerrinSettingDataController = &settings;
-    soundServices = &sounds;
+    screenManager_ = &screens;
+    skerrinSettingDataController_ = &settings;
+    soundServices_ = &sounds;
     InitDropdown();
     InitButton();
 }
@@ -38,34 +38,34 @@ void SkerrinSettingButtonView::InitDropdown() {
 }
 
 void SkerrinSettingButtonView::InitButton() {
-    if (skerrinSettingDataController == nullptr) return;
-    if (SoundButton) SoundButton->SetOnOff(skerrinSettingDataController->IsSoundOn());
-    if (MusicButton) MusicButton->SetOnOff(skerrinSettingDataController->IsMusicOn());
-    if (VibrateButton) VibrateButton->SetOnOff(skerrinSettingDataController->IsVibrationOn());
+    if (skerrinSettingDataController_ == nullptr) return;
+    if (SoundButton) SoundButton->SetOnOff(skerrinSettingDataController_->IsSoundOn());
+    if (MusicButton) MusicButton->SetOnOff(skerrinSettingDataController_->IsMusicOn());
+    if (VibrateButton) VibrateButton->SetOnOff(skerrinSettingDataController_->IsVibrationOn());
 }
 
 void SkerrinSettingButtonView::OnClickSoundButton() {
-    if (skerrinSettingDataController == nullptr) return;
-    skerrinSettingDataController->SetSoundOnOff();
+    if (skerrinSettingDataController_ == nullptr) return;
+    skerrinSettingDataController_->SetSoundOnOff();
     InitButton();
 }
 
 void SkerrinSettingButtonView::OnClickMusicButton() {
-    if (skerrinSettingDataController == nullptr) return;
-    skerrinSettingDataController->SetMusicOnOff();
+    if (skerrinSettingDataController_ == nullptr) return;
+    skerrinSettingDataController_->SetMusicOnOff();
     InitButton();
 }
 
 void SkerrinSettingButtonView::OnVibrationButton() {
-    if (skerrinSettingDataController == nullptr) return;
-    skerrinSettingDataController->SetVibrationOnOff();
+    if (skerrinSettingDataController_ == nullptr) return;
+    skerrinSettingDataController_->SetVibrationOnOff();
     InitButton();
 }
 
 Engine::Async::Task<> SkerrinSettingButtonView::OnClick() {
     if (!IsDropdown) {
-        if (screenManager != nullptr)
-            screenManager->OpenScreen<Popups::SkerrinSettingPopupPresenter>().Forget();
+        if (screenManager_ != nullptr)
+            screenManager_->OpenScreen<Popups::SkerrinSettingPopupPresenter>().Forget();
         return Engine::Async::CompletedTask();
     }
     return IsDropped ? Fold() : Unfold();

@@ -68,9 +68,9 @@ private:
     Engine::Async::Task<> Unfold();
     Engine::Async::Task<> Fold();
 
-    Tarnwell::Scripts::UIModule::IScreenManager* screenManager = nullptr;
-    Services::SkerrinSoundServices* soundServices = nullptr;
-    Models::Controllers::SkerrinSettingDataController* skerrinSettingDataController = nullptr;
+    Tarnwell::Scripts::UIModule::IScreenManager* screenManager_ = nullptr;
+    Services::SkerrinSoundServices* soundServices_ = nullptr;
+    Models::Controllers::SkerrinSettingDataController* skerrinSettingDataController_ = nullptr;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes

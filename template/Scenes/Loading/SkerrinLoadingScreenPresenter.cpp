@@ -75,8 +75,8 @@ Engine::Async::Task<> SkerrinLoadingScreenPresenter::BindData() {
     started_ = true;
     auto* container = Engine::GameObject::Create(PoolContainerName);
     Engine::Object::DontDestroyOnLoad(container);
-    objectPoolContainer = container;
-    loadingSteps = 1;
+    objectPoolContainer_ = container;
+    loadingSteps_ = 1;
     SetLoadingProgress(0.0f);
     RunLoading().Forget();
     return Engine::Async::CompletedTask();
@@ -128,7 +128,7 @@ Engine::Async::Task<> SkerrinLoadingScreenPresenter::LoadRecords() {
 }
 
 Engine::Async::Task<> SkerrinLoadingScreenPresenter::CreateObjectPool(std::string key, int initialPoolSize) {
-    Engine::Transform* root = objectPoolContainer ? objectPoolContainer->GetTransform() : nullptr;
+    Engine::Transform* root = objectPoolContainer_ ? objectPoolContainer_->GetTransform() : nullptr;
     auto pool = [](Tarnwell::Scripts::Utilities::ObjectPoolManager& manager, std::string poolKey, int size,
                    Engine::Transform* poolRoot) -> Engine::Async::Task<> {
         co_await manager.CreatePool(std::move(poolKey), size, poolRoot);
@@ -163,7 +163,7 @@ Engine::Async::Task<> SkerrinLoadingScreenPresenter::LoadNextScene() {
     const std::weak_ptr<char> alive = lifetime_;
     const std::string sceneName = NextSceneName();
     Tarnwell::Scripts::UIModule::SceneDirector::CurrentSceneName = sceneName;
-    SignalBus.Fire(Tarnwell::Scripts::UIModule::StartLoadingNewSceneSignal{});
+    signalBus_.Fire(Tarnwell::Scripts::UIModule::StartLoadingNewSceneSignal{});
     auto handle = gameAssets_.LoadSceneAsync(sceneName, Engine::LoadSceneMode::Single, false);
     const Engine::Assets::SceneInstance scene = co_await TrackProgress(handle);
     if (alive.expired()) co_return;
@@ -172,7 +172,7 @@ Engine::Async::Task<> SkerrinLoadingScreenPresenter::LoadNextScene() {
 
     // The activation unloads the loading scene, this presenter and its scene's
     // bus with it: from here on only project-wide services are used.
-    Engine::DI::SignalBus& projectBus = ProjectBus(SignalBus);
+    Engine::DI::SignalBus& projectBus = ProjectBus(signalBus_);
     ThirdPartyServices::SkerrinAdServiceWrapper& ads = adServiceWrapper_;
     co_await scene.ActivateAsync();
     projectBus.Fire(Tarnwell::Scripts::UIModule::FinishLoadingNewSceneSignal{});
@@ -182,20 +182,20 @@ Engine::Async::Task<> SkerrinLoadingScreenPresenter::LoadNextScene() {
 
 Engine::Async::Task<> SkerrinLoadingScreenPresenter::TrackProgress(Engine::Async::Task<> task,
                                                                    std::string stepName) {
-    ++loadingSteps;
+    ++loadingSteps_;
     const std::weak_ptr<char> alive = lifetime_;
     co_await Guarded(std::move(task), std::move(stepName));
     if (alive.expired()) co_return;
-    SetLoadingProgress(loadingProgress + 1.0f);
+    SetLoadingProgress(loadingProgress_ + 1.0f);
 }
 
 void SkerrinLoadingScreenPresenter::SetLoadingProgress(float value) {
-    loadingProgress = value;
-    if (HasLiveView()) View->SetProgress(loadingProgress / static_cast<float>(loadingSteps));
+    loadingProgress_ = value;
+    if (HasLiveView()) View->SetProgress(loadingProgress_ / static_cast<float>(loadingSteps_));
 }
 
 void SkerrinLoadingScreenPresenter::AddProgress(float& last, float value) {
-    SetLoadingProgress(loadingProgress + (value - last));
+    SetLoadingProgress(loadingProgress_ + (value - last));
     last = value;
 }
 

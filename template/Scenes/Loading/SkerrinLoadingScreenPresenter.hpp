@@ -87,9 +87,9 @@ public:
     // Starts the loading (once) and completes at once.
     Engine::Async::Task<> BindData() override;
 
-    float LoadingProgress() const { return loadingProgress; }
-    int LoadingSteps() const { return loadingSteps; }
-    Engine::GameObject* ObjectPoolContainer() const { return objectPoolContainer.Get(); }
+    float LoadingProgress() const { return loadingProgress_; }
+    int LoadingSteps() const { return loadingSteps_; }
+    Engine::GameObject* ObjectPoolContainer() const { return objectPoolContainer_.Get(); }
 
 protected:
     void OnViewReady() override;
@@ -119,11 +119,11 @@ protected:
     void TrackProgress() {
         auto follower = std::make_shared<SignalFollower>();
         followers_.push_back(follower);
-        ++loadingSteps;
+        ++loadingSteps_;
         const std::weak_ptr<SignalFollower> weak = follower;
         const std::weak_ptr<char> alive = lifetime_;
-        follower->Bus = &SignalBus;
-        follower->Token = SignalBus.template Subscribe<TSignal>(
+        follower->Bus = &signalBus_;
+        follower->Token = signalBus_.template Subscribe<TSignal>(
             [this, weak, alive](const TSignal& signal) {
                 const float percent = signal.Percent();
                 // The read progress comes from worker threads: the sum and the
@@ -140,7 +140,7 @@ protected:
     template <class T>
     Engine::Async::Task<Engine::Assets::AssetResult<T>> TrackProgress(
         Engine::Assets::AsyncOperationHandle<T> handle) {
-        ++loadingSteps;
+        ++loadingSteps_;
         const std::weak_ptr<char> alive = lifetime_;
         float last = 0.0f;
         while (handle.IsValid() && !handle.IsDone()) {
@@ -154,9 +154,9 @@ protected:
 
     void SetLoadingProgress(float value);
 
-    float loadingProgress = 0.0f;
-    int loadingSteps = 0;
-    Engine::Ref<Engine::GameObject> objectPoolContainer;
+    float loadingProgress_ = 0.0f;
+    int loadingSteps_ = 0;
+    Engine::Ref<Engine::GameObject> objectPoolContainer_;
 
 private:
     struct SignalFollower {

@@ -97,21 +97,21 @@ void SkerrinLoadingScreenView::ViewStartEvent() {
 }
 
 void SkerrinLoadingScreenView::ViewDestroyEvent() {
-    std::exchange(tween, {}).Kill(false);
+    std::exchange(tween_, {}).Kill(false);
 }
 
 void SkerrinLoadingScreenView::SetProgress(float progress) {
-    if (!LoadingSlider || !(progress > trueProgress)) return;
-    std::exchange(tween, {}).Kill(false);
-    trueProgress = progress;
-    tween = Tween::DOValue(LoadingSlider.Get(), progress, ProgressSeconds);
+    if (!LoadingSlider || !(progress > trueProgress_)) return;
+    std::exchange(tween_, {}).Kill(false);
+    trueProgress_ = progress;
+    tween_ = Tween::DOValue(LoadingSlider.Get(), progress, ProgressSeconds);
 }
 
 Async::Task<> SkerrinLoadingScreenView::CompleteLoading() {
     SetProgress(1.0f);
     // Nothing moving (no bar, or the bar already there): nothing to wait for.
-    if (!tween) return Async::CompletedTask();
-    return tween.AsTask();
+    if (!tween_) return Async::CompletedTask();
+    return tween_.AsTask();
 }
 
 void SkerrinLoadingScreenView::VisitReferences(ReferenceVisitor& visit) {

@@ -36,7 +36,7 @@ public:
     // there is no bar to move).
     Engine::Async::Task<> CompleteLoading();
 
-    float TrueProgress() const { return trueProgress; }
+    float TrueProgress() const { return trueProgress_; }
     void VisitReferences(Engine::ReferenceVisitor& visit) override;
 
 protected:
@@ -44,8 +44,8 @@ protected:
     void ViewDestroyEvent() override;
 
 private:
-    Engine::Tween::TweenHandle tween;
-    float trueProgress = 0.0f;
+    Engine::Tween::TweenHandle tween_;
+    float trueProgress_ = 0.0f;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Loading

@@ -9,7 +9,7 @@ namespace Velmora::Skerrin::Skerrin::Scenes::Popups {
 SkerrinConnectErrorPresenter::SkerrinConnectErrorPresenter(
     Engine::DI::SignalBus& signalBus, Tarnwell::Scripts::UIModule::IScreenManager& screenManager,
     std::shared_ptr<Services::IInternetService> internetService)
-    : SkerrinBasePopupPresenter(signalBus), screenManager(screenManager), internetService(std::move(internetService)) {}
+    : SkerrinBasePopupPresenter(signalBus), screenManager_(screenManager), internetService_(std::move(internetService)) {}
 
 SkerrinConnectErrorPresenter::~SkerrinConnectErrorPresenter() { StopReconnecting(); }
 
@@ -64,7 +64,7 @@ Engine::Async::Task<> SkerrinConnectErrorPresenter::ReconnectAsync(Engine::Async
     // Written by the worker thread, read here every frame: shared, atomic, and
     // kept alive by the worker job when it outlives this attempt.
     auto connected = std::make_shared<std::atomic<bool>>(false);
-    std::shared_ptr<Services::IInternetService> service = internetService;
+    std::shared_ptr<Services::IInternetService> service = internetService_;
     bool timedOut = false;
     while (true) {
         co_await Engine::Async::NextFrame(token);

@@ -45,8 +45,8 @@ protected:
     void UpdateImage(bool isConnecting);
     void OnClickReconnect();
 
-    Tarnwell::Scripts::UIModule::IScreenManager& screenManager;
-    std::shared_ptr<Services::IInternetService> internetService;
+    Tarnwell::Scripts::UIModule::IScreenManager& screenManager_;
+    std::shared_ptr<Services::IInternetService> internetService_;
 
 private:
     Engine::Async::Task<> ReconnectAsync(Engine::Async::CancellationToken token);

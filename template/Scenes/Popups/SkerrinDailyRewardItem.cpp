@@ -90,7 +90,7 @@ std::string SkerrinDailyRewardItemPresenter::ValueText(const Engine::OrderedMap<
 }
 
 void SkerrinDailyRewardItemPresenter::BindData(SkerrinDailyRewardItemModelPtr param) {
-    model = std::move(param);
+    model_ = std::move(param);
     InitView().Forget();
 }
 
@@ -113,14 +113,14 @@ void SkerrinDailyRewardItemPresenter::ShowPicture(const std::string& key) {
 
 Engine::Async::Task<> SkerrinDailyRewardItemPresenter::InitView() {
     SkerrinDailyRewardItemView* view = View();
-    if (view == nullptr || model == nullptr || model->DailyRewardRecord == nullptr) co_return;
-    const Blueprints::SkerrinDailyRewardRecord& row = *model->DailyRewardRecord;
-    const RewardStatus status = model->RewardStatus;
+    if (view == nullptr || model_ == nullptr || model_->DailyRewardRecord == nullptr) co_return;
+    const Blueprints::SkerrinDailyRewardRecord& row = *model_->DailyRewardRecord;
+    const RewardStatus status = model_->RewardStatus;
 
     ShowPicture(row.RewardImage);
     if (view->txtValue) view->txtValue->SetText(ValueText(row.Reward));
     if (view->txtDayLabel) {
-        const bool today = row.Day == dailyRewardController.GetCurrentDayIndex() + 1;
+        const bool today = row.Day == dailyRewardController_.GetCurrentDayIndex() + 1;
         view->txtDayLabel->SetText(today ? std::string(TodayLabel) : fmt::format("{0}{1}", PrefixLabel, row.Day));
     }
     if (view->objLockReward) view->objLockReward->SetActive(status == RewardStatus::Locked);

@@ -83,10 +83,10 @@ public:
                                     Models::Controllers::SkerrinDailyRewardController&>;
     SkerrinDailyRewardItemPresenter(Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets,
                                     Models::Controllers::SkerrinDailyRewardController& dailyRewardController)
-        : BaseUIItemPresenter(gameAssets), dailyRewardController(dailyRewardController) {}
+        : BaseUIItemPresenter(gameAssets), dailyRewardController_(dailyRewardController) {}
 
     void BindData(SkerrinDailyRewardItemModelPtr param) override;
-    const SkerrinDailyRewardItemModelPtr& Model() const { return model; }
+    const SkerrinDailyRewardItemModelPtr& Model() const { return model_; }
 
     // The amount shown for a reward map: empty unless it holds exactly one
     // reward whose amount is not 1.
@@ -96,8 +96,8 @@ protected:
     Engine::Async::Task<> InitView();
     void ShowPicture(const std::string& key);
 
-    Models::Controllers::SkerrinDailyRewardController& dailyRewardController;
-    SkerrinDailyRewardItemModelPtr model;
+    Models::Controllers::SkerrinDailyRewardController& dailyRewardController_;
+    SkerrinDailyRewardItemModelPtr model_;
 };
 
 class SkerrinDailyRewardAdapter

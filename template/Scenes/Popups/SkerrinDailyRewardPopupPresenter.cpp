@@ -14,38 +14,38 @@ SkerrinDailyRewardPopupPresenter::SkerrinDailyRewardPopupPresenter(
     Blueprints::SkerrinDailyRewardBlueprint& dailyRewardBlueprint,
     Models::Controllers::SkerrinLevelDataController& levelDataController)
     : SkerrinBasePopupPresenter(signalBus, logService),
-      diContainer(diContainer),
-      dailyRewardController(dailyRewardController),
-      dailyRewardBlueprint(dailyRewardBlueprint),
-      levelDataController(levelDataController) {}
+      diContainer_(diContainer),
+      dailyRewardController_(dailyRewardController),
+      dailyRewardBlueprint_(dailyRewardBlueprint),
+      levelDataController_(levelDataController) {}
 
 SkerrinDailyRewardPopupPresenter::~SkerrinDailyRewardPopupPresenter() { StopAutoClose(); }
 
 void SkerrinDailyRewardPopupPresenter::OnViewReady() {
     SkerrinBasePopupPresenter::OnViewReady();
-    levelDataController.UnlockFeature(Models::SkerrinUnlockType::DailyReward);
+    levelDataController_.UnlockFeature(Models::SkerrinUnlockType::DailyReward);
     if (View->btnClaim) View->btnClaim->OnClick().AddListener([this] { ClaimReward(); });
     if (View->btnClose) View->btnClose->OnClick().AddListener([this] { OnClickClose(); });
 }
 
 RewardStatus SkerrinDailyRewardPopupPresenter::StatusOfDay(std::int32_t day) const {
-    const auto held = dailyRewardController.DailyRewardData()->RewardStatus.size();
+    const auto held = dailyRewardController_.DailyRewardData()->RewardStatus.size();
     if (day < 1 || static_cast<std::size_t>(day) > held) return RewardStatus::Locked;
-    return dailyRewardController.GetDateRewardStatus(day);
+    return dailyRewardController_.GetDateRewardStatus(day);
 }
 
 Engine::Async::Task<> SkerrinDailyRewardPopupPresenter::BindData(std::shared_ptr<SkerrinDailyRewardPopupModel> model) {
     // A new opening: a close still pending from the last claim is not its own.
     StopAutoClose();
-    popupModel = std::move(model);
-    listRewardModel.clear();
-    for (const auto& entry : dailyRewardBlueprint)
+    popupModel_ = std::move(model);
+    listRewardModel_.clear();
+    for (const auto& entry : dailyRewardBlueprint_)
         if (entry.second != nullptr)
-            listRewardModel.push_back(
+            listRewardModel_.push_back(
                 std::make_shared<SkerrinDailyRewardItemModel>(entry.second, StatusOfDay(entry.second->Day)));
     if (!HasLiveView()) return Engine::Async::CompletedTask();
-    if (View->dailyRewardAdapter) View->dailyRewardAdapter->InitItemAdapter(listRewardModel, diContainer).Forget();
-    const bool canClaim = dailyRewardController.CanClaimReward();
+    if (View->dailyRewardAdapter) View->dailyRewardAdapter->InitItemAdapter(listRewardModel_, diContainer_).Forget();
+    const bool canClaim = dailyRewardController_.CanClaimReward();
     if (View->btnClaim) View->btnClaim->GetGameObject()->SetActive(canClaim);
     if (View->btnClose) View->btnClose->GetGameObject()->SetActive(!canClaim);
     return Engine::Async::CompletedTask();
@@ -58,8 +58,8 @@ void SkerrinDailyRewardPopupPresenter::ClaimReward() {
     }
     SkerrinDailyRewardAdapter* grid = HasLiveView() ? View->dailyRewardAdapter.Get() : nullptr;
     Models::Controllers::SkerrinDailyRewardController::DayRects rects;
-    for (std::size_t i = 0; i < listRewardModel.size(); ++i) {
-        if (listRewardModel[i]->RewardStatus != RewardStatus::Unlocked) continue;
+    for (std::size_t i = 0; i < listRewardModel_.size(); ++i) {
+        if (listRewardModel_[i]->RewardStatus != RewardStatus::Unlocked) continue;
         const int index = static_cast<int>(i);
         Engine::RectTransform* rect = nullptr;
         if (grid != nullptr && index < grid->Models().Count())
@@ -67,19 +67,19 @@ void SkerrinDailyRewardPopupPresenter::ClaimReward() {
                 if (SkerrinDailyRewardItemView* view = cell->View())
                     rect = view->GetGameObject()->GetComponent<Engine::RectTransform>();
         if (rect == nullptr) {
-            logService.Error(fmt::format(
+            logService_.Error(fmt::format(
                 "SkerrinDailyRewardPopupPresenter: day {0} is unlocked but has no cell on screen; nothing is claimed",
-                listRewardModel[i]->DailyRewardRecord->Day));
+                listRewardModel_[i]->DailyRewardRecord->Day));
             return;
         }
         rects.Add(index, rect);
     }
-    dailyRewardController.ClaimAllAvailableReward(rects);
+    dailyRewardController_.ClaimAllAvailableReward(rects);
     RefreshGrid();
-    logService.Log(ClaimLog, Tarnwell::Scripts::Utilities::LogLevel::LOG);
-    if (popupModel != nullptr && popupModel->OnClaimFinish) popupModel->OnClaimFinish();
+    logService_.Log(ClaimLog, Tarnwell::Scripts::Utilities::LogLevel::LOG);
+    if (popupModel_ != nullptr && popupModel_->OnClaimFinish) popupModel_->OnClaimFinish();
     // The copy follows the record: a day the controller could not grant stays unlocked in both.
-    for (const auto& cell : listRewardModel)
+    for (const auto& cell : listRewardModel_)
         if (cell->RewardStatus == RewardStatus::Unlocked) cell->RewardStatus = StatusOfDay(cell->DailyRewardRecord->Day);
     RefreshGrid();
     StopAutoClose();

@@ -59,7 +59,7 @@ public:
     void Dispose() override;
 
     // The cell models of the current opening, in table order.
-    const std::vector<SkerrinDailyRewardItemModelPtr>& ListRewardModel() const { return listRewardModel; }
+    const std::vector<SkerrinDailyRewardItemModelPtr>& ListRewardModel() const { return listRewardModel_; }
 
 protected:
     void OnViewReady() override;
@@ -73,13 +73,13 @@ protected:
     void StopAutoClose();
     Engine::Async::Task<> AutoCloseAsync(Engine::Async::CancellationToken token);
 
-    Engine::DI::DiContainer& diContainer;
-    Models::Controllers::SkerrinDailyRewardController& dailyRewardController;
-    Blueprints::SkerrinDailyRewardBlueprint& dailyRewardBlueprint;
-    Models::Controllers::SkerrinLevelDataController& levelDataController;
+    Engine::DI::DiContainer& diContainer_;
+    Models::Controllers::SkerrinDailyRewardController& dailyRewardController_;
+    Blueprints::SkerrinDailyRewardBlueprint& dailyRewardBlueprint_;
+    Models::Controllers::SkerrinLevelDataController& levelDataController_;
 
-    std::shared_ptr<SkerrinDailyRewardPopupModel> popupModel;
-    std::vector<SkerrinDailyRewardItemModelPtr> listRewardModel;
+    std::shared_ptr<SkerrinDailyRewardPopupModel> popupModel_;
+    std::vector<SkerrinDailyRewardItemModelPtr> listRewardModel_;
 
 private:
     std::optional<Engine::Async::CancellationTokenSource> autoCloseCts_;

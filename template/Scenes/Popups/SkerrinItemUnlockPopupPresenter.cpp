@@ -12,15 +12,15 @@ SkerrinItemUnlockPopupPresenter::SkerrinItemUnlockPopupPresenter(
     Blueprints::SkerrinItemBlueprint& itemBlueprint,
     Models::Controllers::SkerrinInventoryDataController& inventoryDataController)
     : SkerrinBasePopupPresenter(signalBus, logService),
-      screenManager(screenManager),
-      gameAssets(gameAssets),
-      adService(adService),
-      itemBlueprint(itemBlueprint),
-      inventoryDataController(inventoryDataController) {}
+      screenManager_(screenManager),
+      gameAssets_(gameAssets),
+      adService_(adService),
+      itemBlueprint_(itemBlueprint),
+      inventoryDataController_(inventoryDataController) {}
 
 void SkerrinItemUnlockPopupPresenter::OnViewReady() {
     SkerrinBasePopupPresenter::OnViewReady();
-    if (View->btnGet) View->btnGet->adServices = &adService;
+    if (View->btnGet) View->btnGet->adServices = &adService_;
     InitButtonListener();
 }
 
@@ -34,33 +34,33 @@ Engine::Async::Task<> SkerrinItemUnlockPopupPresenter::BindData(
     std::shared_ptr<SkerrinItemUnlockPopupModel> popupModel) {
     if (HasLiveView()) {
         if (View->btnGet) View->btnGet->BindData(AdPlacement());
-        if (View->currencyView) View->currencyView->Subscribe(SignalBus, inventoryDataController.GetCurrencyValue("Coin"));
+        if (View->currencyView) View->currencyView->Subscribe(signalBus_, inventoryDataController_.GetCurrencyValue("Coin"));
     }
     std::shared_ptr<Blueprints::SkerrinItemRecord> row;
-    for (const auto& entry : itemBlueprint)
+    for (const auto& entry : itemBlueprint_)
         if (entry.second != nullptr && entry.second->Id == popupModel->ItemId) {
             row = entry.second;
             break;
         }
     if (row == nullptr)
         throw Engine::KeyNotFoundException("No row of the item table has the id '" + popupModel->ItemId + "'.");
-    auto handle = gameAssets.LoadAssetAsync<Engine::Render::Sprite>(row->ImageAddress);
+    auto handle = gameAssets_.LoadAssetAsync<Engine::Render::Sprite>(row->ImageAddress);
     std::shared_ptr<Engine::Render::Sprite> sprite = co_await handle;
     if (HasLiveView() && View->imgItem) View->imgItem->SetSprite(std::move(sprite));
 }
 
 void SkerrinItemUnlockPopupPresenter::OnClickHome() {
     // The simple home screen is not part of the template yet: a game opens its own.
-    logService.Warning("SkerrinItemUnlockPopupPresenter: no home screen to open; override OnClickHome.");
+    logService_.Warning("SkerrinItemUnlockPopupPresenter: no home screen to open; override OnClickHome.");
 }
 
 void SkerrinItemUnlockPopupPresenter::OnClickGet() {
     const std::string place = AdPlacement();
-    if (!adService.IsRewardedAdReady(place)) return;
-    std::shared_ptr<SkerrinItemUnlockPopupModel> model = Model;
-    adService.ShowRewardedAd(place, [this, model] {
+    if (!adService_.IsRewardedAdReady(place)) return;
+    std::shared_ptr<SkerrinItemUnlockPopupModel> model = model_;
+    adService_.ShowRewardedAd(place, [this, model] {
         if (model != nullptr)
-            inventoryDataController.UpdateStatusItemData(model->ItemId, Models::SkerrinItemStatus::Owned);
+            inventoryDataController_.UpdateStatusItemData(model->ItemId, Models::SkerrinItemStatus::Owned);
         CloseView();
     });
 }
@@ -71,7 +71,7 @@ void SkerrinItemUnlockPopupPresenter::Dispose() {
     SkerrinBasePopupPresenter::Dispose();
     if (!HasLiveView()) return;
     if (View->btnGet) View->btnGet->Dispose();
-    if (View->currencyView) View->currencyView->Unsubscribe(SignalBus);
+    if (View->currencyView) View->currencyView->Unsubscribe(signalBus_);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Popups

@@ -53,11 +53,11 @@ protected:
 
     void InitButtonListener();
 
-    Tarnwell::Scripts::UIModule::IScreenManager& screenManager;
-    Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets;
-    ThirdPartyServices::SkerrinAdServiceWrapper& adService;
-    Blueprints::SkerrinItemBlueprint& itemBlueprint;
-    Models::Controllers::SkerrinInventoryDataController& inventoryDataController;
+    Tarnwell::Scripts::UIModule::IScreenManager& screenManager_;
+    Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets_;
+    ThirdPartyServices::SkerrinAdServiceWrapper& adService_;
+    Blueprints::SkerrinItemBlueprint& itemBlueprint_;
+    Models::Controllers::SkerrinInventoryDataController& inventoryDataController_;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Popups

@@ -10,12 +10,12 @@ SkerrinRateGameScreenPresenter::SkerrinRateGameScreenPresenter(
     Engine::DI::SignalBus& signalBus, Engine::DI::DiContainer& diContainer,
     Tarnwell::Scripts::UIModule::IScreenManager& screenManager)
     : SkerrinBasePopupPresenter(signalBus),
-      diContainer(diContainer),
-      screenManager(screenManager),
-      storeUrl(std::string(StorePageAddress) + Engine::Sdk::Device::Facts().ApplicationIdentifier) {}
+      diContainer_(diContainer),
+      screenManager_(screenManager),
+      storeUrl_(std::string(StorePageAddress) + Engine::Sdk::Device::Facts().ApplicationIdentifier) {}
 
 Engine::Async::Task<> SkerrinRateGameScreenPresenter::BindData() {
-    lastStarCount = 0;
+    lastStarCount_ = 0;
     if (HasLiveView())
         for (auto& star : View->StarImages)
             if (star) star->GetTransform()->SetLocalScale({0.0f, 0.0f, 0.0f});
@@ -44,7 +44,7 @@ void SkerrinRateGameScreenPresenter::YesButtonAnimation() {
 }
 
 void SkerrinRateGameScreenPresenter::OnClickStar(std::int32_t count) {
-    lastStarCount = count;
+    lastStarCount_ = count;
     const auto stars = static_cast<std::int32_t>(View->StarButtons.size());
     for (std::int32_t i = 0; i < count; ++i) StarAnimation(i, true);
     for (std::int32_t i = count; i < stars; ++i) StarAnimation(i, false);
@@ -63,8 +63,8 @@ void SkerrinRateGameScreenPresenter::StarAnimation(std::int32_t index, bool Will
 void SkerrinRateGameScreenPresenter::OnClickLater() { CloseView(); }
 
 void SkerrinRateGameScreenPresenter::OnClickYes() {
-    if (HasLiveView() && lastStarCount == static_cast<std::int32_t>(View->StarButtons.size()))
-        Engine::Sdk::LinkOpener::Open(storeUrl);
+    if (HasLiveView() && lastStarCount_ == static_cast<std::int32_t>(View->StarButtons.size()))
+        Engine::Sdk::LinkOpener::Open(storeUrl_);
     CloseView();
 }
 

@@ -25,8 +25,8 @@ public:
 
     Engine::Async::Task<> BindData() override;
 
-    const std::string& StoreUrl() const { return storeUrl; }
-    std::int32_t LastStarCount() const { return lastStarCount; }
+    const std::string& StoreUrl() const { return storeUrl_; }
+    std::int32_t LastStarCount() const { return lastStarCount_; }
 
 protected:
     void OnViewReady() override;
@@ -37,12 +37,12 @@ protected:
     void OnClickStar(std::int32_t count);
     void StarAnimation(std::int32_t index, bool WillActive);
 
-    Engine::DI::DiContainer& diContainer;
-    Tarnwell::Scripts::UIModule::IScreenManager& screenManager;
+    Engine::DI::DiContainer& diContainer_;
+    Tarnwell::Scripts::UIModule::IScreenManager& screenManager_;
 
 private:
-    std::string storeUrl;
-    std::int32_t lastStarCount = 0;
+    std::string storeUrl_;
+    std::int32_t lastStarCount_ = 0;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Popups

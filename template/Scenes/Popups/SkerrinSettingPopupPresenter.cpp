@@ -4,7 +4,7 @@ namespace Velmora::Skerrin::Skerrin::Scenes::Popups {
 
 SkerrinSettingPopupPresenter::SkerrinSettingPopupPresenter(
     Engine::DI::SignalBus& signalBus, Models::Controllers::SkerrinSettingDataController& skerrinSettingDataController)
-    : SkerrinBasePopupPresenter(signalBus), skerrinSettingDataController(skerrinSettingDataController) {}
+    : SkerrinBasePopupPresenter(signalBus), skerrinSettingDataController_(skerrinSettingDataController) {}
 
 void SkerrinSettingPopupPresenter::OnViewReady() {
     // The screen flow's own step (the view's destruction reaches the screen
@@ -27,23 +27,23 @@ Engine::Async::Task<> SkerrinSettingPopupPresenter::BindData() {
 
 void SkerrinSettingPopupPresenter::InitButton() {
     if (!HasLiveView()) return;
-    if (View->SoundButton) View->SoundButton->SetOnOff(skerrinSettingDataController.IsSoundOn());
-    if (View->MusicButton) View->MusicButton->SetOnOff(skerrinSettingDataController.IsMusicOn());
-    if (View->VibrationButton) View->VibrationButton->SetOnOff(skerrinSettingDataController.IsVibrationOn());
+    if (View->SoundButton) View->SoundButton->SetOnOff(skerrinSettingDataController_.IsSoundOn());
+    if (View->MusicButton) View->MusicButton->SetOnOff(skerrinSettingDataController_.IsMusicOn());
+    if (View->VibrationButton) View->VibrationButton->SetOnOff(skerrinSettingDataController_.IsVibrationOn());
 }
 
 void SkerrinSettingPopupPresenter::OnClickSoundButton() {
-    skerrinSettingDataController.SetSoundOnOff();
+    skerrinSettingDataController_.SetSoundOnOff();
     InitButton();
 }
 
 void SkerrinSettingPopupPresenter::OnClickMusicButton() {
-    skerrinSettingDataController.SetMusicOnOff();
+    skerrinSettingDataController_.SetMusicOnOff();
     InitButton();
 }
 
 void SkerrinSettingPopupPresenter::OnVibrationButton() {
-    skerrinSettingDataController.SetVibrationOnOff();
+    skerrinSettingDataController_.SetVibrationOnOff();
     InitButton();
 }
 

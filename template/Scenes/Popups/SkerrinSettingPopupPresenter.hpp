@@ -27,7 +27,7 @@ protected:
     void OnClickMusicButton();
     void OnVibrationButton();
 
-    Models::Controllers::SkerrinSettingDataController& skerrinSettingDataController;
+    Models::Controllers::SkerrinSettingDataController& skerrinSettingDataController_;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Popups

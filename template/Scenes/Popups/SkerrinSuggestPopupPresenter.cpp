@@ -9,8 +9,8 @@ SkerrinSuggestPopupPresenter::SkerrinSuggestPopupPresenter(
     Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets,
     ThirdPartyServices::SkerrinAdServiceWrapper& skerrinAdServiceWrapper)
     : SkerrinBasePopupPresenter(signalBus, logService),
-      gameAssets(gameAssets),
-      skerrinAdServiceWrapper(skerrinAdServiceWrapper) {}
+      gameAssets_(gameAssets),
+      skerrinAdServiceWrapper_(skerrinAdServiceWrapper) {}
 
 void SkerrinSuggestPopupPresenter::OnViewReady() {
     SkerrinBasePopupPresenter::OnViewReady();
@@ -21,7 +21,7 @@ void SkerrinSuggestPopupPresenter::OnViewReady() {
 Engine::Async::Task<> SkerrinSuggestPopupPresenter::BindData(std::shared_ptr<SkerrinSuggestPopupModel> popupModel) {
     popupModel_ = popupModel;
     if (HasLiveView()) View->SetItemName(popupModel->ItemName);
-    auto handle = gameAssets.LoadAssetAsync<Engine::Render::Sprite>(popupModel->ItemIcon);
+    auto handle = gameAssets_.LoadAssetAsync<Engine::Render::Sprite>(popupModel->ItemIcon);
     std::shared_ptr<Engine::Render::Sprite> icon = co_await handle;
     if (HasLiveView()) View->SetItemIcon(std::move(icon));
 }
@@ -29,7 +29,7 @@ Engine::Async::Task<> SkerrinSuggestPopupPresenter::BindData(std::shared_ptr<Ske
 void SkerrinSuggestPopupPresenter::OnCloseButtonClicked() { CloseView(); }
 
 void SkerrinSuggestPopupPresenter::OnClaimButtonClicked() {
-    skerrinAdServiceWrapper.ShowRewardedAd(AdPlacement, [this] { OnClaimSuccess(); }, nullptr);
+    skerrinAdServiceWrapper_.ShowRewardedAd(AdPlacement, [this] { OnClaimSuccess(); }, nullptr);
 }
 
 void SkerrinSuggestPopupPresenter::OnClaimSuccess() {}

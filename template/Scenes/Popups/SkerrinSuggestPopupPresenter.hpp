@@ -42,8 +42,8 @@ protected:
 
     const std::shared_ptr<SkerrinSuggestPopupModel>& PopupModel() const { return popupModel_; }
 
-    Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets;
-    ThirdPartyServices::SkerrinAdServiceWrapper& skerrinAdServiceWrapper;
+    Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets_;
+    ThirdPartyServices::SkerrinAdServiceWrapper& skerrinAdServiceWrapper_;
 
 private:
     std::shared_ptr<SkerrinSuggestPopupModel> popupModel_;

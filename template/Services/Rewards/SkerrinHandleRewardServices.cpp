@@ -25,7 +25,7 @@ SkerrinHandleRewardServices::~SkerrinHandleRewardServices() {
 
 void SkerrinHandleRewardServices::Initialize() {
     for (ISkerrinBaseReward* reward : rewards_)
-        if (reward != nullptr) dicRewardHandle.Add(reward->RewardId(), reward);
+        if (reward != nullptr) dicRewardHandle_.Add(reward->RewardId(), reward);
     rewardsToken_ = signalBus_.Subscribe<Signals::SkerrinAddRewardsSignal>(
         [this](const Signals::SkerrinAddRewardsSignal& signal) { OnAddAndOnReceiveRewardNow(signal); });
     screenToken_ = signalBus_.Subscribe<Tarnwell::Scripts::UIModule::ScreenShowSignal>(
@@ -48,7 +48,7 @@ void SkerrinHandleRewardServices::OnAddAndOnReceiveRewardNow(const Signals::Sker
 void SkerrinHandleRewardServices::ReceiveReward(const std::string& iapPackId, const std::string& rewardKey,
                                                 const std::string& value, Engine::RectTransform* startPos,
                                                 Engine::RectTransform*) {
-    ISkerrinBaseReward* const* handler = dicRewardHandle.Find(rewardKey);
+    ISkerrinBaseReward* const* handler = dicRewardHandle_.Find(rewardKey);
     if (handler == nullptr) return;
     (*handler)->ReceiveReward(value, startPos);
     handleRewardController_.CheckToRemoveReward(iapPackId, rewardKey);

@@ -71,7 +71,7 @@ private:
     Models::Controllers::SkerrinHandleRewardController& handleRewardController_;
     Engine::DI::SignalBus& signalBus_;
     Engine::DI::DiContainer& container_;
-    Engine::OrderedMap<std::string, ISkerrinBaseReward*> dicRewardHandle;
+    Engine::OrderedMap<std::string, ISkerrinBaseReward*> dicRewardHandle_;
     Engine::DI::SubscriptionToken rewardsToken_;
     Engine::DI::SubscriptionToken screenToken_;
     bool subscribed_ = false;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animation/Animation.hpp"
+#include "engine/Animation/AnimationComponent.hpp"
 #include "engine/Animation/EffectBurst.hpp"
 #include "engine/Animation/SkeletonAnimation.hpp"
 #include "engine/Scene/GameObject.hpp"

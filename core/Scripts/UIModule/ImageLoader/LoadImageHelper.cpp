@@ -52,18 +52,18 @@ Task<LoadImageHelper::TexturePtr> LoadImageHelper::DownloadTextureFromUrlInterna
     // that a failed address is fetched again next time rather than answering
     // none for the rest of the run. A newer request's entry stays.
     auto finished = [this, &url, &serial] {
-        const Download* entry = DownloadingOperation.Find(url);
-        if (entry != nullptr && entry->Serial == serial) DownloadingOperation.Remove(url);
+        const Download* entry = downloadingOperation_.Find(url);
+        if (entry != nullptr && entry->Serial == serial) downloadingOperation_.Remove(url);
     };
     try {
         Task<Engine::Net::TextureResponse> operation;
-        if (const Download* running = DownloadingOperation.Find(url)) {
+        if (const Download* running = downloadingOperation_.Find(url)) {
             operation = running->Operation;
             serial = running->Serial;
         } else {
             serial = ++nextDownloadSerial_;
             operation = Engine::Net::GetTexture(url);
-            DownloadingOperation.Add(url, Download{operation, serial});
+            downloadingOperation_.Add(url, Download{operation, serial});
         }
         Engine::Net::TextureResponse response = co_await operation;
         finished();
@@ -97,7 +97,7 @@ Task<> LoadImageHelper::LoadSpriteFromUrl(Engine::UI::Image* imageComponent, std
         imageComponent->SetSprite(*cached);
         co_return;
     }
-    if (DownloadingOperation.ContainsKey(url)) co_return;  // already on its way
+    if (downloadingOperation_.ContainsKey(url)) co_return;  // already on its way
 
     // The screen may close while the picture downloads: every step after a
     // wait checks that the image (and the icon under it) still exist.

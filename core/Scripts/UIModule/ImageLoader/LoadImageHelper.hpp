@@ -58,7 +58,7 @@ public:
     static SpritePtr CreateSpriteFromTexture(const TexturePtr& tex);
 
     // Addresses whose download is running.
-    bool IsDownloading(const std::string& url) const { return DownloadingOperation.ContainsKey(url); }
+    bool IsDownloading(const std::string& url) const { return downloadingOperation_.ContainsKey(url); }
 
 private:
     void CacheSpriteWhenDownloadTextextComplete(const std::string& url, const TexturePtr& texture);
@@ -75,7 +75,7 @@ private:
 
     Engine::OrderedMap<std::string, SpritePtr> spriteCache_;
     Engine::OrderedMap<std::string, TexturePtr> textureCache_;
-    Engine::OrderedMap<std::string, Download> DownloadingOperation;
+    Engine::OrderedMap<std::string, Download> downloadingOperation_;
     std::uint64_t nextDownloadSerial_ = 0;
     AssetLibrary::IGameAssets& gameAssets_;
     Utilities::ILogService& logger_;

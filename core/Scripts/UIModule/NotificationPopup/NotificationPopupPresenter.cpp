@@ -5,7 +5,7 @@ namespace Tarnwell::Scripts::UIModule {
 NotificationPopupPresenter::NotificationPopupPresenter(Engine::DI::SignalBus& signalBus,
                                                        Utilities::ILogService& logService,
                                                        Utilities::IAudioService& audio)
-    : BasePopupPresenter(signalBus, logService), audioManager(audio) {}
+    : BasePopupPresenter(signalBus, logService), audioManager_(audio) {}
 
 Engine::Async::Task<> NotificationPopupPresenter::BindData(std::shared_ptr<NotificationPopupModel>) {
     Init();
@@ -35,41 +35,41 @@ void NotificationPopupPresenter::RemoveListeners() {
 }
 
 void NotificationPopupPresenter::SetNotificationContent() {
-    if (!HasLiveView() || Model == nullptr) return;
-    View->TxtTitle()->SetText(Model->Title);
-    View->TxtContent()->SetText(Model->Content);
+    if (!HasLiveView() || model_ == nullptr) return;
+    View->TxtTitle()->SetText(model_->Title);
+    View->TxtContent()->SetText(model_->Content);
 }
 
 void NotificationPopupPresenter::SwitchMode() {
-    if (!HasLiveView() || Model == nullptr) return;
-    View->NoticeObj()->SetActive(Model->Type == NotificationType::Option);
-    View->CloseObj()->SetActive(Model->Type == NotificationType::Close);
+    if (!HasLiveView() || model_ == nullptr) return;
+    View->NoticeObj()->SetActive(model_->Type == NotificationType::Option);
+    View->CloseObj()->SetActive(model_->Type == NotificationType::Close);
 }
 
 void NotificationPopupPresenter::CloseByButton() {
     // The model of this opening, even if a callback opens the popup again.
-    std::shared_ptr<NotificationPopupModel> model = Model;
+    std::shared_ptr<NotificationPopupModel> model = model_;
     BasePopupPresenter::CloseView();
     if (model && model->CloseAction) model->CloseAction();
 }
 
 void NotificationPopupPresenter::CloseView() {
-    audioManager.PlaySound(ClickSound);
-    std::shared_ptr<NotificationPopupModel> model = Model;
+    audioManager_.PlaySound(ClickSound);
+    std::shared_ptr<NotificationPopupModel> model = model_;
     CloseByButton();
     if (model && model->CancelAction) model->CancelAction();
 }
 
 void NotificationPopupPresenter::OkAction() {
-    audioManager.PlaySound(ClickSound);
-    std::shared_ptr<NotificationPopupModel> model = Model;
+    audioManager_.PlaySound(ClickSound);
+    std::shared_ptr<NotificationPopupModel> model = model_;
     CloseByButton();
     if (model && model->OkAction) model->OkAction();
 }
 
 void NotificationPopupPresenter::OkNoticeAction() {
-    audioManager.PlaySound(ClickSound);
-    std::shared_ptr<NotificationPopupModel> model = Model;
+    audioManager_.PlaySound(ClickSound);
+    std::shared_ptr<NotificationPopupModel> model = model_;
     CloseByButton();
     if (model && model->OkNoticeAction) model->OkNoticeAction();
 }

@@ -44,7 +44,7 @@ private:
     // Starts the close and runs CloseAction.
     void CloseByButton();
 
-    Utilities::IAudioService& audioManager;
+    Utilities::IAudioService& audioManager_;
     std::optional<Engine::UI::UIEvent<>::ListenerId> okListener_;
     std::optional<Engine::UI::UIEvent<>::ListenerId> okNoticeListener_;
     std::optional<Engine::UI::UIEvent<>::ListenerId> cancelListener_;

@@ -6,8 +6,8 @@ namespace Tarnwell::Scripts::UIModule {
 
 PlayTweenQueueAction::PlayTweenQueueAction(Engine::Tween::TweenHandle tween, std::string actionId,
                                            std::string location)
-    : BaseQueueAction(std::move(actionId), std::move(location)), _tween(std::move(tween)) {
-    _tween.Pause();
+    : BaseQueueAction(std::move(actionId), std::move(location)), tween_(std::move(tween)) {
+    tween_.Pause();
 }
 
 void PlayTweenQueueAction::Execute() {
@@ -15,14 +15,14 @@ void PlayTweenQueueAction::Execute() {
     // (completed, then killed) finds no handlers and changes nothing.
     std::shared_ptr<IGameQueueAction> self = weak_from_this().lock();
     auto complete = [this, self] { Complete(); };
-    _tween.OnComplete(complete);
-    _tween.OnKill(complete);
+    tween_.OnComplete(complete);
+    tween_.OnKill(complete);
     BaseQueueAction::Execute();
 }
 
 void PlayTweenQueueAction::Action() {
     BaseQueueAction::Action();
-    _tween.Play();
+    tween_.Play();
 }
 
 }  // namespace Tarnwell::Scripts::UIModule

@@ -18,7 +18,7 @@ protected:
     void Action() override;
 
 private:
-    Engine::Tween::TweenHandle _tween;
+    Engine::Tween::TweenHandle tween_;
 };
 
 }  // namespace Tarnwell::Scripts::UIModule

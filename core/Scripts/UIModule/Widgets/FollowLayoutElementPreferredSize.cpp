@@ -11,7 +11,7 @@ bool FollowLayoutElementPreferredSize::ComputeValid() {
 }
 
 void FollowLayoutElementPreferredSize::SetLayoutHorizontal() {
-    m_Tracker.Clear();
+    tracker_.Clear();
     auto* group = target.Get();
     auto* followed = targetRectTransform.Get();
     auto* rect = rectTransform();
@@ -19,7 +19,7 @@ void FollowLayoutElementPreferredSize::SetLayoutHorizontal() {
     const float wanted = rect->SizeDelta().X + group->PreferredWidth() - followed->GetRect().Width;
     // Compared before clamping, so a clamped size does not count as a change.
     if (Engine::Mathf::Approximately(rect->SizeDelta().X, wanted)) return;
-    m_Tracker.Add(this, rect, DrivenTransformProperties::SizeDeltaX);
+    tracker_.Add(this, rect, DrivenTransformProperties::SizeDeltaX);
     rect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,
                                     Clamp(wanted, minValue.X, UpperLimit(maxValue.X, wanted)));
 }
@@ -32,7 +32,7 @@ void FollowLayoutElementPreferredSize::SetLayoutVertical() {
     const float wanted = rect->SizeDelta().Y + group->PreferredHeight() - followed->GetRect().Height;
     const float clamped = Clamp(wanted, minValue.Y, UpperLimit(maxValue.Y, wanted));
     if (Engine::Mathf::Approximately(rect->SizeDelta().Y, clamped)) return;
-    m_Tracker.Add(this, rect, DrivenTransformProperties::SizeDeltaY);
+    tracker_.Add(this, rect, DrivenTransformProperties::SizeDeltaY);
     rect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, clamped);
 }
 

@@ -14,8 +14,8 @@ SelfSizingLayoutElement::SelfSizingLayoutElement(const SelfSizingLayoutElement& 
       minValue(other.minValue) {}
 
 Engine::RectTransform* SelfSizingLayoutElement::rectTransform() {
-    if (!m_Rect) m_Rect = GetRectTransform();
-    return m_Rect.Get();
+    if (!rect_) rect_ = GetRectTransform();
+    return rect_.Get();
 }
 
 void SelfSizingLayoutElement::OnEnable() {
@@ -24,7 +24,7 @@ void SelfSizingLayoutElement::OnEnable() {
 }
 
 void SelfSizingLayoutElement::OnDisable() {
-    m_Tracker.Clear();
+    tracker_.Clear();
     if (auto* rect = rectTransform()) Engine::UI::LayoutRebuilder::MarkLayoutForRebuild(rect);
 }
 
@@ -42,7 +42,7 @@ void SelfSizingLayoutElement::SetDirty() {
 
 void SelfSizingLayoutElement::VisitReferences(Engine::ReferenceVisitor& visit) {
     UIBehaviour::VisitReferences(visit);
-    visit(m_Rect);
+    visit(rect_);
 }
 
 }  // namespace Tarnwell::Scripts::UIModule

@@ -46,10 +46,10 @@ protected:
     // The axis's upper limit, or the value itself when it has none.
     static float UpperLimit(float limit, float value) { return limit > 0.0f ? limit : value; }
 
-    Engine::UI::DrivenRectTransformTracker m_Tracker;
+    Engine::UI::DrivenRectTransformTracker tracker_;
 
 private:
-    Engine::Ref<Engine::RectTransform> m_Rect;
+    Engine::Ref<Engine::RectTransform> rect_;
 };
 
 }  // namespace Tarnwell::Scripts::UIModule

@@ -7,14 +7,14 @@ namespace Tarnwell::Scripts::UIModule {
 using Engine::UI::DrivenTransformProperties;
 
 void TextLayoutElement::SetLayoutHorizontal() {
-    m_Tracker.Clear();
+    tracker_.Clear();
     auto* source = text.Get();
     auto* rect = rectTransform();
     if (!isValid || !fitWidth || source == nullptr || rect == nullptr) return;
     const float wanted = source->PreferredWidth();
     // Compared before clamping, so a clamped size does not count as a change.
     if (Engine::Mathf::Approximately(rect->SizeDelta().X, wanted)) return;
-    m_Tracker.Add(this, rect, DrivenTransformProperties::SizeDeltaX);
+    tracker_.Add(this, rect, DrivenTransformProperties::SizeDeltaX);
     rect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,
                                     Clamp(wanted, minValue.X, UpperLimit(maxValue.X, wanted)));
 }
@@ -23,7 +23,7 @@ void TextLayoutElement::SetLayoutVertical() {
     auto* source = text.Get();
     auto* rect = rectTransform();
     if (!isValid || !fitHeight || source == nullptr || rect == nullptr) return;
-    m_Tracker.Add(this, rect, DrivenTransformProperties::SizeDeltaY);
+    tracker_.Add(this, rect, DrivenTransformProperties::SizeDeltaY);
     const float wanted = source->PreferredHeight();
     rect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical,
                                     Clamp(wanted, minValue.Y, UpperLimit(maxValue.Y, wanted)));

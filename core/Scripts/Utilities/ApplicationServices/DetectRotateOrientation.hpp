@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/Async/Task.hpp"
-#include "engine/Input/Input.hpp"
+#include "engine/Input/InputSnapshot.hpp"
 #include "engine/Rx/ReactiveProperty.hpp"
 #include "engine/Scene/Component.hpp"
 

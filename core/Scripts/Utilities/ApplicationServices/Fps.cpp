@@ -9,8 +9,8 @@
 namespace Tarnwell::Scripts::Utilities {
 
 std::string Fps::Text() const {
-    return Engine::Numbers::FormatNumber(deltaTime * 1000.0f, "0.0") + " ms (" +
-           Engine::Numbers::FormatNumber(1.0f / deltaTime, "0.") + " fps)";
+    return Engine::Numbers::FormatNumber(deltaTime_ * 1000.0f, "0.0") + " ms (" +
+           Engine::Numbers::FormatNumber(1.0f / deltaTime_, "0.") + " fps)";
 }
 
 void Fps::Start() {
@@ -18,7 +18,7 @@ void Fps::Start() {
 }
 
 void Fps::Update() {
-    deltaTime += (Engine::Time::UnscaledDeltaTime() - deltaTime) * 0.1f;
+    deltaTime_ += (Engine::Time::UnscaledDeltaTime() - deltaTime_) * 0.1f;
 }
 
 }  // namespace Tarnwell::Scripts::Utilities

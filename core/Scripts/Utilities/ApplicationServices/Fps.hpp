@@ -14,7 +14,7 @@ public:
     Engine::Color c = Engine::Color::Red();
 
     // Smoothed frame time in seconds.
-    float DeltaTime() const { return deltaTime; }
+    float DeltaTime() const { return deltaTime_; }
     // "{ms:0.0} ms ({fps:0.} fps)", e.g. "10.0 ms (100 fps)".
     std::string Text() const;
     // The label's font size for a screen of that height: 2 % of it, in integers.
@@ -27,7 +27,7 @@ protected:
     void OnGUI() override;
 
 private:
-    float deltaTime = 0.0f;
+    float deltaTime_ = 0.0f;
 };
 
 }  // namespace Tarnwell::Scripts::Utilities

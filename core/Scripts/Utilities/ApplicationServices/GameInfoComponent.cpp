@@ -7,8 +7,8 @@
 namespace Tarnwell::Scripts::Utilities {
 
 void GameInfoComponent::Start() {
-    gameInfoText = GetComponent<Engine::UI::Text>();
-    if (gameInfoText) gameInfoText->SetText(std::string(Models::GameVersion::FullInfo()));
+    gameInfoText_ = GetComponent<Engine::UI::Text>();
+    if (gameInfoText_) gameInfoText_->SetText(std::string(Models::GameVersion::FullInfo()));
     GetGameObject()->SetActive(false);
 }
 

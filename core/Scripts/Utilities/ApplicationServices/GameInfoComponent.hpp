@@ -15,14 +15,14 @@ public:
 
     void VisitReferences(Engine::ReferenceVisitor& visit) override {
         Component::VisitReferences(visit);
-        visit(gameInfoText);
+        visit(gameInfoText_);
     }
 
 protected:
     void Start() override;
 
 private:
-    Engine::Ref<Engine::UI::Text> gameInfoText;
+    Engine::Ref<Engine::UI::Text> gameInfoText_;
 };
 
 }  // namespace Tarnwell::Scripts::Utilities

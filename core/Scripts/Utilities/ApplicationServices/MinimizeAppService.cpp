@@ -4,19 +4,19 @@
 
 namespace Tarnwell::Scripts::Utilities {
 
-MinimizeAppService::MinimizeAppService() : timeBeforeAppPause(Engine::Clock::Now()) {}
+MinimizeAppService::MinimizeAppService() : timeBeforeAppPause_(Engine::Clock::Now()) {}
 
 void MinimizeAppService::OnApplicationPause(bool pauseStatus) {
-    applicationPauseSignal.PauseStatus = pauseStatus;
-    if (signalBus != nullptr) signalBus->Fire(applicationPauseSignal);
+    applicationPauseSignal_.PauseStatus = pauseStatus;
+    if (signalBus_ != nullptr) signalBus_->Fire(applicationPauseSignal_);
     const Engine::DateTime now = Engine::Clock::Now();
     if (pauseStatus) {
-        timeBeforeAppPause = now;
+        timeBeforeAppPause_ = now;
         SaveAllRecords();
         return;
     }
-    updateTimeAfterFocusSignal.MinimizeTime = (now - timeBeforeAppPause).TotalSeconds();
-    if (signalBus != nullptr) signalBus->Fire(updateTimeAfterFocusSignal);
+    updateTimeAfterFocusSignal_.MinimizeTime = (now - timeBeforeAppPause_).TotalSeconds();
+    if (signalBus_ != nullptr) signalBus_->Fire(updateTimeAfterFocusSignal_);
 }
 
 void MinimizeAppService::OnApplicationQuit() {
@@ -24,7 +24,7 @@ void MinimizeAppService::OnApplicationQuit() {
 }
 
 void MinimizeAppService::SaveAllRecords() {
-    if (handleUserDataServices != nullptr) handleUserDataServices->SaveAll().Forget();
+    if (handleUserDataServices_ != nullptr) handleUserDataServices_->SaveAll().Forget();
 }
 
 }  // namespace Tarnwell::Scripts::Utilities

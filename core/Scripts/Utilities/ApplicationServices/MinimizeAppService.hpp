@@ -21,8 +21,8 @@ public:
     MinimizeAppService();
 
     static auto InjectFields() {
-        return Engine::DI::Fields(&MinimizeAppService::signalBus,
-                                  &MinimizeAppService::handleUserDataServices);
+        return Engine::DI::Fields(&MinimizeAppService::signalBus_,
+                                  &MinimizeAppService::handleUserDataServices_);
     }
 
 protected:
@@ -32,11 +32,11 @@ protected:
 private:
     void SaveAllRecords();
 
-    Engine::DI::SignalBus* signalBus = nullptr;
-    IHandleUserDataServices* handleUserDataServices = nullptr;
-    ApplicationPauseSignal applicationPauseSignal{false};
-    UpdateTimeAfterFocusSignal updateTimeAfterFocusSignal;
-    Engine::DateTime timeBeforeAppPause;
+    Engine::DI::SignalBus* signalBus_ = nullptr;
+    IHandleUserDataServices* handleUserDataServices_ = nullptr;
+    ApplicationPauseSignal applicationPauseSignal_{false};
+    UpdateTimeAfterFocusSignal updateTimeAfterFocusSignal_;
+    Engine::DateTime timeBeforeAppPause_;
 };
 
 }  // namespace Tarnwell::Scripts::Utilities

@@ -36,12 +36,12 @@ std::int32_t WholeMilliseconds(float seconds) {
 void LoadingTimeTracker::StartTrack(LoadTime action) {
     try {
         const float now = Engine::Time::RealtimeSinceStartup();
-        if (StartTracker.ContainsKey(action)) {
-            StartTracker.Set(action, now);
+        if (startTracker_.ContainsKey(action)) {
+            startTracker_.Set(action, now);
             Engine::Console::LogError(fmt::format("[ERROR] Already tracking {0}", NameOf(action)));
             return;
         }
-        StartTracker.Add(action, now);
+        startTracker_.Add(action, now);
     } catch (const std::exception& error) {
         Engine::Console::LogException(error);
     }
@@ -56,8 +56,8 @@ void LoadingTimeTracker::EndTrack(LoadTime action) {
 }
 
 void LoadingTimeTracker::EndTrackOnMainThread(LoadTime action) {
-    const float* start = StartTracker.Find(action);
-    if (start == nullptr || TimeTracker.ContainsKey(action)) return;
+    const float* start = startTracker_.Find(action);
+    if (start == nullptr || timeTracker_.ContainsKey(action)) return;
     const float now = Engine::Time::RealtimeSinceStartup();
     float totalPauseTime = 0.0f;
     // Every pause that has ended by now counts, also one that ended before the
@@ -76,19 +76,19 @@ void LoadingTimeTracker::EndTrackOnMainThread(LoadTime action) {
                                           Engine::Numbers::ToText(duration), Engine::Numbers::ToText(*start),
                                           Engine::Numbers::ToText(now),
                                           Engine::Numbers::ToText(totalPauseTime)));
-    TimeTracker.Add(action, duration);
+    timeTracker_.Add(action, duration);
 }
 
 Engine::OrderedMap<std::string, std::int32_t> LoadingTimeTracker::GenReport() {
     Engine::OrderedMap<std::string, std::int32_t> report;
-    for (const auto& [action, seconds] : TimeTracker)
+    for (const auto& [action, seconds] : timeTracker_)
         report.Set(Engine::Ascii::ToLower(NameOf(action)), WholeMilliseconds(seconds));
     return report;
 }
 
 void LoadingTimeTracker::Clear() {
-    TimeTracker.Clear();
-    StartTracker.Clear();
+    timeTracker_.Clear();
+    startTracker_.Clear();
     StartPauseTime.clear();
     EndPauseTime.clear();
     SentAnalytics = false;

@@ -57,8 +57,8 @@ public:
 private:
     static void EndTrackOnMainThread(LoadTime action);
 
-    static inline Engine::OrderedMap<LoadTime, float> TimeTracker;
-    static inline Engine::OrderedMap<LoadTime, float> StartTracker;
+    static inline Engine::OrderedMap<LoadTime, float> timeTracker_;
+    static inline Engine::OrderedMap<LoadTime, float> startTracker_;
 };
 
 }  // namespace Tarnwell::Scripts::Utilities

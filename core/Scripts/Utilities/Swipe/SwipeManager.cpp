@@ -1,21 +1,21 @@
 #include "core/Scripts/Utilities/Swipe/SwipeManager.hpp"
 
 #include "engine/FrameLoop/Time.hpp"
-#include "engine/Input/Input.hpp"
+#include "engine/Input/InputSnapshot.hpp"
 #include "engine/Render/Display.hpp"
 
 namespace Tarnwell::Scripts::Utilities {
 
 Engine::Vector2 SwipeManager::swipeVelocity;
-float SwipeManager::dpcm = SwipeManager::defaultDPI / SwipeManager::dpcmFactor;
-float SwipeManager::swipeStartTime = 0.0f;
-float SwipeManager::swipeEndTime = 0.0f;
-bool SwipeManager::autoDetectSwipes = false;
-bool SwipeManager::swipeEnded = false;
-Swipe SwipeManager::swipeDirection = Swipe::None;
-Engine::Vector2 SwipeManager::firstPressPos;
-Engine::Vector2 SwipeManager::secondPressPos;
-Engine::Ref<SwipeManager> SwipeManager::instance;
+float SwipeManager::dpcm_ = SwipeManager::defaultDPI / SwipeManager::dpcmFactor;
+float SwipeManager::swipeStartTime_ = 0.0f;
+float SwipeManager::swipeEndTime_ = 0.0f;
+bool SwipeManager::autoDetectSwipes_ = false;
+bool SwipeManager::swipeEnded_ = false;
+Swipe SwipeManager::swipeDirection_ = Swipe::None;
+Engine::Vector2 SwipeManager::firstPressPos_;
+Engine::Vector2 SwipeManager::secondPressPos_;
+Engine::Ref<SwipeManager> SwipeManager::instance_;
 
 const Engine::OrderedMap<Swipe, Engine::Vector2>& SwipeManager::CardinalDirections() {
     static const Engine::OrderedMap<Swipe, Engine::Vector2> directions{
@@ -37,7 +37,7 @@ Engine::Rx::Subject<Swipe, Engine::Vector2>& SwipeManager::SwipeDetected() {
 }
 
 SwipeManager::HandlerToken SwipeManager::AddOnSwipeDetected(SwipeHandler handler) {
-    autoDetectSwipes = true;
+    autoDetectSwipes_ = true;
     return SwipeDetected().Add(std::move(handler));
 }
 
@@ -46,40 +46,40 @@ bool SwipeManager::RemoveOnSwipeDetected(HandlerToken token) {
 }
 
 void SwipeManager::Awake() {
-    instance = this;
+    instance_ = this;
     const float dpi = Engine::Render::Display::Dpi();
-    dpcm = (dpi == 0.0f ? defaultDPI : dpi) / dpcmFactor;
+    dpcm_ = (dpi == 0.0f ? defaultDPI : dpi) / dpcmFactor;
 }
 
 void SwipeManager::Update() {
-    if (autoDetectSwipes) DetectSwipe();
+    if (autoDetectSwipes_) DetectSwipe();
 }
 
 bool SwipeManager::IsSwiping() {
-    return swipeDirection != Swipe::None;
+    return swipeDirection_ != Swipe::None;
 }
 
 bool SwipeManager::IsSwipingDirection(Swipe direction) {
     DetectSwipe();
-    return swipeDirection == direction;
+    return swipeDirection_ == direction;
 }
 
 float SwipeManager::MinSwipeLength() {
-    return instance ? instance->minSwipeLength : 0.5f;
+    return instance_ ? instance_->minSwipeLength : 0.5f;
 }
 
 bool SwipeManager::TriggerSwipeAtMinLength() {
-    return instance ? instance->triggerSwipeAtMinLength : false;
+    return instance_ ? instance_->triggerSwipeAtMinLength : false;
 }
 
 bool SwipeManager::UseEightDirections() {
-    return instance ? instance->useEightDirections : false;
+    return instance_ ? instance_->useEightDirections : false;
 }
 
 void SwipeManager::BeginPress(Engine::Vector2 position) {
-    firstPressPos = position;
-    swipeStartTime = Engine::Time::TimeSinceStart();
-    swipeEnded = false;
+    firstPressPos_ = position;
+    swipeStartTime_ = Engine::Time::TimeSinceStart();
+    swipeEnded_ = false;
 }
 
 bool SwipeManager::ReadTouch() {
@@ -90,7 +90,7 @@ bool SwipeManager::ReadTouch() {
             BeginPress(touch.Position);
             return false;
         case Engine::Input::TouchPhase::Ended:
-            secondPressPos = touch.Position;
+            secondPressPos_ = touch.Position;
             return true;
         default:
             return TriggerSwipeAtMinLength();
@@ -103,7 +103,7 @@ bool SwipeManager::ReadMouse() {
         return false;
     }
     if (Engine::Input::GetMouseButtonUp(0)) {
-        secondPressPos = Engine::Input::MousePosition();
+        secondPressPos_ = Engine::Input::MousePosition();
         return true;
     }
     return TriggerSwipeAtMinLength();
@@ -111,24 +111,24 @@ bool SwipeManager::ReadMouse() {
 
 void SwipeManager::DetectSwipe() {
     if (!(ReadTouch() || ReadMouse())) {
-        swipeDirection = Swipe::None;
+        swipeDirection_ = Swipe::None;
         return;
     }
-    if (swipeEnded) return;  // one press gives at most one swipe
-    const Engine::Vector2 swipe = secondPressPos - firstPressPos;
-    const float lengthCm = swipe.Magnitude() / dpcm;
+    if (swipeEnded_) return;  // one press gives at most one swipe
+    const Engine::Vector2 swipe = secondPressPos_ - firstPressPos_;
+    const float lengthCm = swipe.Magnitude() / dpcm_;
     if (lengthCm < MinSwipeLength()) {
-        if (!TriggerSwipeAtMinLength()) swipeDirection = Swipe::None;
+        if (!TriggerSwipeAtMinLength()) swipeDirection_ = Swipe::None;
         return;
     }
-    swipeEndTime = Engine::Time::TimeSinceStart();
-    const float duration = swipeEndTime - swipeStartTime;
+    swipeEndTime_ = Engine::Time::TimeSinceStart();
+    const float duration = swipeEndTime_ - swipeStartTime_;
     // Pixels per second; a press that took no game time has no measurable speed.
     swipeVelocity = duration > 0.0f ? swipe / duration : Engine::Vector2::Zero();
-    swipeDirection = DirectionOf(swipe, UseEightDirections());
-    swipeEnded = true;
+    swipeDirection_ = DirectionOf(swipe, UseEightDirections());
+    swipeEnded_ = true;
     auto& detected = SwipeDetected();
-    if (detected.HasHandlers()) detected.Dispatch(swipeDirection, swipeVelocity);
+    if (detected.HasHandlers()) detected.Dispatch(swipeDirection_, swipeVelocity);
 }
 
 Swipe SwipeManager::DirectionOf(Engine::Vector2 vector, bool eightDirections) {
@@ -142,13 +142,13 @@ Swipe SwipeManager::DirectionOf(Engine::Vector2 vector, bool eightDirections) {
 void SwipeManager::ResetForTests() {
     SwipeDetected().Clear();
     swipeVelocity = {};
-    dpcm = defaultDPI / dpcmFactor;
-    swipeStartTime = swipeEndTime = 0.0f;
-    autoDetectSwipes = false;
-    swipeEnded = false;
-    swipeDirection = Swipe::None;
-    firstPressPos = secondPressPos = {};
-    instance = nullptr;
+    dpcm_ = defaultDPI / dpcmFactor;
+    swipeStartTime_ = swipeEndTime_ = 0.0f;
+    autoDetectSwipes_ = false;
+    swipeEnded_ = false;
+    swipeDirection_ = Swipe::None;
+    firstPressPos_ = secondPressPos_ = {};
+    instance_ = nullptr;
 }
 
 }  // namespace Tarnwell::Scripts::Utilities

@@ -67,10 +67,10 @@ public:
     // The last swipe's velocity: the swipe vector in pixels divided by its
     // duration in game seconds (zero when the press took no time).
     static Engine::Vector2 swipeVelocity;
-    static Swipe CurrentDirection() { return swipeDirection; }
-    static float DotsPerCentimetre() { return dpcm; }
-    static bool AutoDetectSwipes() { return autoDetectSwipes; }
-    static SwipeManager* Instance() { return instance.Get(); }
+    static Swipe CurrentDirection() { return swipeDirection_; }
+    static float DotsPerCentimetre() { return dpcm_; }
+    static bool AutoDetectSwipes() { return autoDetectSwipes_; }
+    static SwipeManager* Instance() { return instance_.Get(); }
 
     // Back to the start state: no handlers, nothing pressed.
     static void ResetForTests();
@@ -89,15 +89,15 @@ private:
     static bool UseEightDirections();
     static Engine::Rx::Subject<Swipe, Engine::Vector2>& SwipeDetected();
 
-    static float dpcm;
-    static float swipeStartTime;
-    static float swipeEndTime;
-    static bool autoDetectSwipes;
-    static bool swipeEnded;
-    static Swipe swipeDirection;
-    static Engine::Vector2 firstPressPos;
-    static Engine::Vector2 secondPressPos;
-    static Engine::Ref<SwipeManager> instance;
+    static float dpcm_;
+    static float swipeStartTime_;
+    static float swipeEndTime_;
+    static bool autoDetectSwipes_;
+    static bool swipeEnded_;
+    static Swipe swipeDirection_;
+    static Engine::Vector2 firstPressPos_;
+    static Engine::Vector2 secondPressPos_;
+    static Engine::Ref<SwipeManager> instance_;
 };
 
 }  // namespace Tarnwell::Scripts::Utilities

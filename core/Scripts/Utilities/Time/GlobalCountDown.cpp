@@ -11,12 +11,12 @@ std::int64_t GlobalCountDown::CurrentTimeMillis() {
 }
 
 void GlobalCountDown::StartCountDown(Engine::TimeSpan span) {
-    timeStarted = Engine::DateTime::UtcNow();
-    totalTime = span;
+    timeStarted_ = Engine::DateTime::UtcNow();
+    totalTime_ = span;
 }
 
 Engine::TimeSpan GlobalCountDown::TimeLeft() {
-    const Engine::TimeSpan left = totalTime - (Engine::DateTime::UtcNow() - timeStarted);
+    const Engine::TimeSpan left = totalTime_ - (Engine::DateTime::UtcNow() - timeStarted_);
     return left > Engine::TimeSpan::Zero() ? left : Engine::TimeSpan::Zero();
 }
 

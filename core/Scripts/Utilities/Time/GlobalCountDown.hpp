@@ -24,8 +24,8 @@ public:
     static Engine::TimeSpan TimeLeft();
 
 private:
-    static inline Engine::DateTime timeStarted;
-    static inline Engine::TimeSpan totalTime;
+    static inline Engine::DateTime timeStarted_;
+    static inline Engine::TimeSpan totalTime_;
 };
 
 }  // namespace Tarnwell::Scripts::Utilities

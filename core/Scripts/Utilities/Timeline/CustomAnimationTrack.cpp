@@ -1,6 +1,6 @@
 #include "core/Scripts/Utilities/Timeline/CustomAnimationTrack.hpp"
 
-#include "engine/Animation/Animation.hpp"
+#include "engine/Animation/AnimationComponent.hpp"
 #include "engine/Timeline/PlayableGraph.hpp"
 
 namespace Tarnwell::Scripts::Utilities {

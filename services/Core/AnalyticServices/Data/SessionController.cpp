@@ -10,8 +10,8 @@
 namespace Core::AnalyticServices::Data {
 
 void SessionController::Init(IAnalyticServices& analyticServicesParam, Tools::DeviceInfo& deviceInfoParam) {
-    analyticServices = &analyticServicesParam;
-    deviceInfo = &deviceInfoParam;
+    analyticServices_ = &analyticServicesParam;
+    deviceInfo_ = &deviceInfoParam;
 }
 
 void SessionController::Start() { BeginSession(); }
@@ -19,15 +19,15 @@ void SessionController::Start() { BeginSession(); }
 void SessionController::BeginSession() {
     sessionId_ = Engine::Guid::NewSystemGuid().ToString("N");
     auto started = std::make_shared<CommonEvents::SessionStarted>();
-    started->InstallId = deviceInfo->InstallId();
-    started->FirstLaunch = deviceInfo->IsFirstLaunch();
-    analyticServices->Track(started);
+    started->InstallId = deviceInfo_->InstallId();
+    started->FirstLaunch = deviceInfo_->IsFirstLaunch();
+    analyticServices_->Track(started);
     if (heartbeatRunning_) return;
     heartbeatRunning_ = true;
     StartRoutine([this](Engine::Async::CancellationToken token) -> Engine::Async::Task<> {
         for (;;) {
             co_await Engine::Async::Delay(HeartbeatInterval, Engine::Async::DelayType::Realtime, token);
-            analyticServices->Track(std::make_shared<CommonEvents::Heartbeat>());
+            analyticServices_->Track(std::make_shared<CommonEvents::Heartbeat>());
         }
     });
 }
@@ -35,18 +35,18 @@ void SessionController::BeginSession() {
 void SessionController::OnApplicationFocus(bool hasFocus) {
     const double now = Tarnwell::Scripts::Utilities::TimeUtils::LocalMilliSeconds();
     if (!hasFocus) {
-        focusOutTime = now;
-        analyticServices->Track(std::make_shared<CommonEvents::FocusOut>());
+        focusOutTime_ = now;
+        analyticServices_->Track(std::make_shared<CommonEvents::FocusOut>());
         return;
     }
-    if (std::isnan(focusOutTime)) return;
-    const double away = now - focusOutTime;
-    focusOutTime = std::numeric_limits<double>::quiet_NaN();
+    if (std::isnan(focusOutTime_)) return;
+    const double away = now - focusOutTime_;
+    focusOutTime_ = std::numeric_limits<double>::quiet_NaN();
     if (away > SessionTimeout || away < 0) {
         BeginSession();
         return;
     }
-    analyticServices->Track(std::make_shared<CommonEvents::FocusIn>());
+    analyticServices_->Track(std::make_shared<CommonEvents::FocusIn>());
 }
 
 }  // namespace Core::AnalyticServices::Data

@@ -33,12 +33,12 @@ protected:
 private:
     void BeginSession();
 
-    IAnalyticServices* analyticServices = nullptr;
-    Tools::DeviceInfo* deviceInfo = nullptr;
+    IAnalyticServices* analyticServices_ = nullptr;
+    Tools::DeviceInfo* deviceInfo_ = nullptr;
     std::string sessionId_;
     // When focus was last lost (milliseconds since 1970, UTC); NaN when no
     // loss is pending.
-    double focusOutTime = std::numeric_limits<double>::quiet_NaN();
+    double focusOutTime_ = std::numeric_limits<double>::quiet_NaN();
     bool heartbeatRunning_ = false;
 };
 

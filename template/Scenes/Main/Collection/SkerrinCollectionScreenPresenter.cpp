@@ -21,7 +21,7 @@ void SkerrinCollectionScreenPresenter::OnViewReady() {
 }
 
 Engine::Async::Task<> SkerrinCollectionScreenPresenter::BindData() {
-    if (View->CoinText) View->CoinText->Subscribe(signalBus, inventoryDataController.GetCurrencyValue("Coin"));
+    if (View->CoinText) View->CoinText->Subscribe(signalBus_, inventoryDataController_.GetCurrencyValue("Coin"));
     GetItemDataList();
     // The tab buttons keep their looks until one is pressed.
     StartTabSelection(CatCharacter);
@@ -29,26 +29,26 @@ Engine::Async::Task<> SkerrinCollectionScreenPresenter::BindData() {
 }
 
 void SkerrinCollectionScreenPresenter::GetItemDataList() {
-    itemLists.clear();
+    itemLists_.clear();
     std::int32_t position = 0;
-    for (const auto& [id, shopRow] : shopBlueprint) {
+    for (const auto& [id, shopRow] : shopBlueprint_) {
         const std::int32_t index = position++;
-        const auto& item = itemBlueprint.GetDataById(shopRow->Id);
+        const auto& item = itemBlueprint_.GetDataById(shopRow->Id);
         if (item->Category != CatItem) continue;
         auto model = std::make_shared<ItemCollectionItemModel>();
         model->Index = index;
-        model->SkerrinItemInventoryData = inventoryDataController.GetItemData(shopRow->Id, SkerrinItemStatus::Locked);
+        model->SkerrinItemInventoryData = inventoryDataController_.GetItemData(shopRow->Id, SkerrinItemStatus::Locked);
         model->Category = CatItem;
         model->OnBuy = [this](const ItemCollectionItemModelPtr& m) { OnBuyItem(m); };
         model->OnSelected = [this](const ItemCollectionItemModelPtr& m) { OnSelectedItem(m); };
         model->OnNotEnoughMoney = [this] { OnNotEnoughMoney(); };
-        itemLists.push_back(std::move(model));
+        itemLists_.push_back(std::move(model));
     }
 }
 
 void SkerrinCollectionScreenPresenter::StartTabSelection(const std::string& tab) {
-    lastTabSelection = SelectTabCategory(tab);
-    lastTabSelection.Forget();
+    lastTabSelection_ = SelectTabCategory(tab);
+    lastTabSelection_.Forget();
 }
 
 Engine::Async::Task<> SkerrinCollectionScreenPresenter::SelectTabCategory(std::string tab) {
@@ -58,7 +58,7 @@ Engine::Async::Task<> SkerrinCollectionScreenPresenter::SelectTabCategory(std::s
     // The grid lays itself out only while its object is active, so it shows
     // before it is filled (a hidden grid would never finish filling).
     grid->GetGameObject()->SetActive(items);
-    if (items) co_await grid->InitItemAdapter(itemLists, container);
+    if (items) co_await grid->InitItemAdapter(itemLists_, container_);
 }
 
 void SkerrinCollectionScreenPresenter::ConfigBtnStatus(const std::string& tab) {
@@ -78,13 +78,13 @@ void SkerrinCollectionScreenPresenter::OnClickItem() {
 }
 
 void SkerrinCollectionScreenPresenter::OnClickHome() {
-    screenManager.OpenScreen<SkerrinHomeSimpleScreenPresenter>().Forget();
+    screenManager_.OpenScreen<SkerrinHomeSimpleScreenPresenter>().Forget();
 }
 
 void SkerrinCollectionScreenPresenter::OnBuyItem(const ItemCollectionItemModelPtr& model) {
     auto& entry = *model->SkerrinItemInventoryData;
     entry.CurrentStatus = SkerrinItemStatus::Owned;
-    inventoryDataController.UpdateStatusItemData(entry.Id, SkerrinItemStatus::Owned);
+    inventoryDataController_.UpdateStatusItemData(entry.Id, SkerrinItemStatus::Owned);
     RefreshGrid();
 }
 
@@ -96,7 +96,7 @@ void SkerrinCollectionScreenPresenter::RefreshGrid() {
 
 void SkerrinCollectionScreenPresenter::Dispose() {
     SkerrinBaseScreenPresenter::Dispose();
-    if (HasLiveView() && View->CoinText) View->CoinText->Unsubscribe(signalBus);
+    if (HasLiveView() && View->CoinText) View->CoinText->Unsubscribe(signalBus_);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main::Collection

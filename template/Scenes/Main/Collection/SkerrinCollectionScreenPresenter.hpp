@@ -38,19 +38,19 @@ public:
                                      Blueprints::SkerrinItemBlueprint& itemBlueprint,
                                      Models::Controllers::SkerrinInventoryDataController& inventoryDataController)
         : SkerrinBaseScreenPresenter(signalBus),
-          signalBus(signalBus),
-          screenManager(screenManager),
-          container(container),
-          shopBlueprint(shopBlueprint),
-          itemBlueprint(itemBlueprint),
-          inventoryDataController(inventoryDataController) {}
+          signalBus_(signalBus),
+          screenManager_(screenManager),
+          container_(container),
+          shopBlueprint_(shopBlueprint),
+          itemBlueprint_(itemBlueprint),
+          inventoryDataController_(inventoryDataController) {}
 
     Engine::Async::Task<> BindData() override;
     void Dispose() override;
 
-    const std::vector<Elements::ItemCollectionItemModelPtr>& ItemLists() const { return itemLists; }
+    const std::vector<Elements::ItemCollectionItemModelPtr>& ItemLists() const { return itemLists_; }
     // The last tab selection's work (the grid filled), for callers that wait for it.
-    const Engine::Async::Task<>& LastTabSelection() const { return lastTabSelection; }
+    const Engine::Async::Task<>& LastTabSelection() const { return lastTabSelection_; }
 
 protected:
     void OnViewReady() override;
@@ -68,19 +68,19 @@ protected:
     void ConfigBtnStatus(const std::string& tab);
     void RefreshGrid();
 
-    Engine::DI::SignalBus& signalBus;
-    Tarnwell::Scripts::UIModule::IScreenManager& screenManager;
-    Engine::DI::DiContainer& container;
-    Blueprints::SkerrinShopBlueprint& shopBlueprint;
-    Blueprints::SkerrinItemBlueprint& itemBlueprint;
-    Models::Controllers::SkerrinInventoryDataController& inventoryDataController;
+    Engine::DI::SignalBus& signalBus_;
+    Tarnwell::Scripts::UIModule::IScreenManager& screenManager_;
+    Engine::DI::DiContainer& container_;
+    Blueprints::SkerrinShopBlueprint& shopBlueprint_;
+    Blueprints::SkerrinItemBlueprint& itemBlueprint_;
+    Models::Controllers::SkerrinInventoryDataController& inventoryDataController_;
 
-    std::vector<Elements::ItemCollectionItemModelPtr> itemLists;
+    std::vector<Elements::ItemCollectionItemModelPtr> itemLists_;
 
 private:
     void StartTabSelection(const std::string& tab);
 
-    Engine::Async::Task<> lastTabSelection = Engine::Async::CompletedTask();
+    Engine::Async::Task<> lastTabSelection_ = Engine::Async::CompletedTask();
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main::Collection

@@ -14,21 +14,21 @@ public:
     using Inject = Engine::DI::Deps<Tarnwell::Scripts::AssetLibrary::IGameAssets&, SkerrinCollectionItemViewHelper&>;
     ItemCollectionItemPresenter(Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets,
                                 SkerrinCollectionItemViewHelper& helper)
-        : BaseUIItemPresenter(gameAssets), collectionItemViewHelper(helper) {}
+        : BaseUIItemPresenter(gameAssets), collectionItemViewHelper_(helper) {}
 
     void BindData(ItemCollectionItemModelPtr param) override {
-        model = param;
-        collectionItemViewHelper.BindDataItem(std::move(param), View()).Forget();
+        model_ = param;
+        collectionItemViewHelper_.BindDataItem(std::move(param), View()).Forget();
     }
     void Dispose() override {
-        collectionItemViewHelper.DisposeItem(View());
+        collectionItemViewHelper_.DisposeItem(View());
         BaseUIItemPresenter::Dispose();
     }
-    const ItemCollectionItemModelPtr& Model() const { return model; }
+    const ItemCollectionItemModelPtr& Model() const { return model_; }
 
 private:
-    SkerrinCollectionItemViewHelper& collectionItemViewHelper;
-    ItemCollectionItemModelPtr model;
+    SkerrinCollectionItemViewHelper& collectionItemViewHelper_;
+    ItemCollectionItemModelPtr model_;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main::CollectionNew

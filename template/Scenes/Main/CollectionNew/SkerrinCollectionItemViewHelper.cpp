@@ -35,7 +35,7 @@ Engine::Async::Task<> SkerrinCollectionItemViewHelper::BindDataItem(ItemCollecti
     std::shared_ptr<Engine::Render::Sprite> picture;
     if (const auto& item = model->ItemBlueprintRecord()) {
         try {
-            picture = co_await GameAssets.LoadAssetAsync<Engine::Render::Sprite>(item->ImageAddress);
+            picture = co_await gameAssets_.LoadAssetAsync<Engine::Render::Sprite>(item->ImageAddress);
         } catch (const std::exception& error) {
             Engine::Console::LogError("The picture '" + item->ImageAddress + "' of the item '" + item->Id +
                                       "' cannot be shown: " + error.what());
@@ -73,7 +73,7 @@ void SkerrinCollectionItemViewHelper::SetViewItem(const ItemCollectionItemModelP
 bool SkerrinCollectionItemViewHelper::IsItemBuyCoinAble(const ItemCollectionItemModelPtr& model) {
     const auto& shop = model->ShopBlueprintRecord();
     if (!shop || shop->CurrencyID.empty()) return true;
-    return inventoryDataController.GetCurrencyValue(shop->CurrencyID) >= shop->Price;
+    return inventoryDataController_.GetCurrencyValue(shop->CurrencyID) >= shop->Price;
 }
 
 void SkerrinCollectionItemViewHelper::SetButtonStatusAndBorderStatus(const ItemCollectionItemModelPtr& model,

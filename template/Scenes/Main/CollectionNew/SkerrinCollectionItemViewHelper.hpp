@@ -23,7 +23,7 @@ public:
                                     Models::Controllers::SkerrinInventoryDataController&>;
     SkerrinCollectionItemViewHelper(Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets,
                                     Models::Controllers::SkerrinInventoryDataController& inventory)
-        : GameAssets(gameAssets), inventoryDataController(inventory) {}
+        : gameAssets_(gameAssets), inventoryDataController_(inventory) {}
     virtual ~SkerrinCollectionItemViewHelper() = default;
 
     // The picture (awaited), the price, then SetViewItem.
@@ -39,8 +39,8 @@ protected:
     // No currency, or enough of it for the price.
     virtual bool IsItemBuyCoinAble(const ItemCollectionItemModelPtr& model);
 
-    Tarnwell::Scripts::AssetLibrary::IGameAssets& GameAssets;
-    Models::Controllers::SkerrinInventoryDataController& inventoryDataController;
+    Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets_;
+    Models::Controllers::SkerrinInventoryDataController& inventoryDataController_;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main::CollectionNew

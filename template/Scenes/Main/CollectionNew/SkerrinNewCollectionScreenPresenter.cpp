@@ -26,18 +26,18 @@ SkerrinNewCollectionScreenPresenter::SkerrinNewCollectionScreenPresenter(
     Models::Controllers::SkerrinInventoryDataController& inventoryDataController,
     Models::Controllers::SkerrinLevelDataController& levelDataController)
     : SkerrinBaseScreenPresenter(signalBus),
-      signalBus(signalBus),
-      eventSystem(eventSystem),
-      iapServices(iapServices),
-      logService(logService),
-      adServiceWrapper(adServiceWrapper),
-      gameAssets(gameAssets),
-      screenManager(screenManager),
-      diContainer(diContainer),
-      categoryItemBlueprint(categoryItemBlueprint),
-      itemBlueprint(itemBlueprint),
-      inventoryDataController(inventoryDataController),
-      levelDataController(levelDataController) {}
+      signalBus_(signalBus),
+      eventSystem_(eventSystem),
+      iapServices_(iapServices),
+      logService_(logService),
+      adServiceWrapper_(adServiceWrapper),
+      gameAssets_(gameAssets),
+      screenManager_(screenManager),
+      diContainer_(diContainer),
+      categoryItemBlueprint_(categoryItemBlueprint),
+      itemBlueprint_(itemBlueprint),
+      inventoryDataController_(inventoryDataController),
+      levelDataController_(levelDataController) {}
 
 void SkerrinNewCollectionScreenPresenter::OnViewReady() {
     SkerrinBaseScreenPresenter::OnViewReady();
@@ -50,24 +50,24 @@ Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::BindData() {
     // The screen on top while the shop opens is the one it was opened from. A
     // shop shown again because the start-pack offer above it closed (nothing is
     // on top then) keeps the home it was opened from.
-    Tarnwell::Scripts::UIModule::IScreenPresenter* opener = screenManager.CurrentActiveScreen().Value();
+    Tarnwell::Scripts::UIModule::IScreenPresenter* opener = screenManager_.CurrentActiveScreen().Value();
     if (opener != nullptr && opener != this)
         openedFromHome_ = dynamic_cast<SkerrinHomeTapToPlayScreenPresenter*>(opener) != nullptr;
     else if (ScreenStatus() != Tarnwell::Scripts::UIModule::ScreenStatus::Hide)
         openedFromHome_ = false;
-    if (View->coinText) View->coinText->Subscribe(signalBus, inventoryDataController.GetCurrencyValue("Coin"));
-    itemCollectionItemModels.clear();
+    if (View->coinText) View->coinText->Subscribe(signalBus_, inventoryDataController_.GetCurrencyValue("Coin"));
+    itemCollectionItemModels_.clear();
     PrePareModel();
     co_await BindDataCollectionForAdapter();
-    if (topButtonItemModels.empty())
+    if (topButtonItemModels_.empty())
         throw Engine::InvalidOperationException("The shop has no category to show: the category table is empty.");
-    OnButtonCategorySelected(topButtonItemModels.front()).Forget();
+    OnButtonCategorySelected(topButtonItemModels_.front()).Forget();
 }
 
 void SkerrinNewCollectionScreenPresenter::PrePareModel() {
-    const SkerrinUnlockType unlocked = levelDataController.UnlockedFeature();
-    for (const auto& [id, item] : itemBlueprint) {
-        auto entry = inventoryDataController.GetItemData(id, SkerrinItemStatus::Unlocked);
+    const SkerrinUnlockType unlocked = levelDataController_.UnlockedFeature();
+    for (const auto& [id, item] : itemBlueprint_) {
+        auto entry = inventoryDataController_.GetItemData(id, SkerrinItemStatus::Unlocked);
         const SkerrinUnlockType type =
             entry->ShopBlueprintRecord ? entry->ShopBlueprintRecord->UnlockType : SkerrinUnlockType::None;
         if ((unlocked & type) == SkerrinUnlockType::None) continue;
@@ -76,19 +76,19 @@ void SkerrinNewCollectionScreenPresenter::PrePareModel() {
         model->OnBuyItem = [this](const ItemCollectionItemModelPtr& m) { OnBuyItem(m); };
         model->OnSelectItem = [this](const ItemCollectionItemModelPtr& m) { OnSelectItem(m); };
         model->OnUseItem = [this](const ItemCollectionItemModelPtr& m) { OnUseItem(m); };
-        itemCollectionItemModels.push_back(std::move(model));
+        itemCollectionItemModels_.push_back(std::move(model));
     }
 }
 
 Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::BindDataCollectionForAdapter() {
-    currentSelectedCategoryIndex = 0;
-    topButtonItemModels.clear();
+    currentSelectedCategoryIndex_ = 0;
+    topButtonItemModels_.clear();
     std::int32_t index = 0;
-    for (const auto& [id, category] : categoryItemBlueprint) {
+    for (const auto& [id, category] : categoryItemBlueprint_) {
         // A tab whose icon cannot load is shown without it rather than the shop not at all.
         std::shared_ptr<Engine::Render::Sprite> icon;
         try {
-            icon = co_await gameAssets.LoadAssetAsync<Engine::Render::Sprite>(category->Icon);
+            icon = co_await gameAssets_.LoadAssetAsync<Engine::Render::Sprite>(category->Icon);
         } catch (const std::exception& error) {
             Engine::Console::LogError("The icon '" + category->Icon + "' of the category '" + category->Id +
                                       "' cannot be shown: " + error.what());
@@ -98,15 +98,15 @@ Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::BindDataCollectionFor
         tab->OnSelected = [this](const TopButtonItemModelPtr& t) { OnButtonCategorySelected(t).Forget(); };
         tab->SelectedIndex = 0;
         tab->Index = index++;
-        topButtonItemModels.push_back(std::move(tab));
+        topButtonItemModels_.push_back(std::move(tab));
     }
-    for (const auto& [id, category] : categoryItemBlueprint) {
+    for (const auto& [id, category] : categoryItemBlueprint_) {
         std::vector<ItemCollectionItemModelPtr> cells;
-        for (const auto& model : itemCollectionItemModels)
+        for (const auto& model : itemCollectionItemModels_)
             if (model->ItemBlueprintRecord() && model->ItemBlueprintRecord()->Category == category->Id)
                 cells.push_back(model);
         std::int32_t used = 0;
-        if (auto chosen = inventoryDataController.GetCurrentItemSelected(category->Id))
+        if (auto chosen = inventoryDataController_.GetCurrentItemSelected(category->Id))
             for (std::size_t i = 0; i < cells.size(); ++i)
                 if (cells[i]->ItemData->Id == *chosen) used = static_cast<std::int32_t>(i);
         for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -115,47 +115,47 @@ Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::BindDataCollectionFor
             cells[i]->ItemIndex = static_cast<std::int32_t>(i);
         }
     }
-    if (View->topButtonBarAdapter) co_await View->topButtonBarAdapter->InitItemAdapter(topButtonItemModels, diContainer);
+    if (View->topButtonBarAdapter) co_await View->topButtonBarAdapter->InitItemAdapter(topButtonItemModels_, diContainer_);
 }
 
 std::string SkerrinNewCollectionScreenPresenter::CategoryIdAt(std::int32_t index) const {
     std::int32_t position = 0;
-    for (const auto& [id, category] : categoryItemBlueprint)
+    for (const auto& [id, category] : categoryItemBlueprint_)
         if (position++ == index) return category->Id;
     throw Engine::ArgumentOutOfRangeException("index");
 }
 
 std::vector<ItemCollectionItemModelPtr> SkerrinNewCollectionScreenPresenter::CurrentCategoryModels() const {
     std::vector<ItemCollectionItemModelPtr> cells;
-    if (currentSelectedCategoryIndex < 0 ||
-        static_cast<std::size_t>(currentSelectedCategoryIndex) >= categoryItemBlueprint.Count())
+    if (currentSelectedCategoryIndex_ < 0 ||
+        static_cast<std::size_t>(currentSelectedCategoryIndex_) >= categoryItemBlueprint_.Count())
         return cells;
-    const std::string category = CategoryIdAt(currentSelectedCategoryIndex);
-    for (const auto& model : itemCollectionItemModels)
+    const std::string category = CategoryIdAt(currentSelectedCategoryIndex_);
+    for (const auto& model : itemCollectionItemModels_)
         if (model->ItemBlueprintRecord() && model->ItemBlueprintRecord()->Category == category)
             cells.push_back(model);
     return cells;
 }
 
 Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::OnButtonCategorySelected(TopButtonItemModelPtr tab) {
-    lastCategorySelection = SelectCategory(std::move(tab));
-    return lastCategorySelection;
+    lastCategorySelection_ = SelectCategory(std::move(tab));
+    return lastCategorySelection_;
 }
 
 Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::SelectCategory(TopButtonItemModelPtr tab) {
     const std::uint64_t selection = ++selectionStarted_;
-    currentSelectedCategoryIndex = tab->Index;
-    for (const auto& model : topButtonItemModels) model->SelectedIndex = currentSelectedCategoryIndex;
-    CategoryIdAt(currentSelectedCategoryIndex);  // a tab beyond the table fails here
+    currentSelectedCategoryIndex_ = tab->Index;
+    for (const auto& model : topButtonItemModels_) model->SelectedIndex = currentSelectedCategoryIndex_;
+    CategoryIdAt(currentSelectedCategoryIndex_);  // a tab beyond the table fails here
     auto grid = View->itemCollectionGridAdapter;
-    if (grid) co_await grid->InitItemAdapter(CurrentCategoryModels(), diContainer);
+    if (grid) co_await grid->InitItemAdapter(CurrentCategoryModels(), diContainer_);
     // A later selection owns the grid. When it finished while this one still
     // waited, this one has just filled the grid with its own category: fill it
     // again with the current one.
     while (selection != selectionStarted_) {
         if (selectionFinished_ != selectionStarted_ || !grid) co_return;
         const std::uint64_t latest = selectionStarted_;
-        co_await grid->InitItemAdapter(CurrentCategoryModels(), diContainer);
+        co_await grid->InitItemAdapter(CurrentCategoryModels(), diContainer_);
         if (latest == selectionStarted_) co_return;
     }
     selectionFinished_ = selection;
@@ -180,7 +180,7 @@ void SkerrinNewCollectionScreenPresenter::OnSelectItem(const ItemCollectionItemM
 
 void SkerrinNewCollectionScreenPresenter::OnUseItem(const ItemCollectionItemModelPtr& model) {
     std::shared_ptr<Models::SkerrinItemData> entry;
-    if (!inventoryDataController.TryGetItemData(model->ItemData->Id, entry) || entry == nullptr ||
+    if (!inventoryDataController_.TryGetItemData(model->ItemData->Id, entry) || entry == nullptr ||
         entry->CurrentStatus != SkerrinItemStatus::Owned)
         return;
     for (const auto& cell : CurrentCategoryModels()) {
@@ -188,7 +188,7 @@ void SkerrinNewCollectionScreenPresenter::OnUseItem(const ItemCollectionItemMode
         cell->IndexItemSelected = model->ItemIndex;
     }
     if (const auto& item = model->ItemBlueprintRecord())
-        inventoryDataController.UpdateCurrentSelectedItem(item->Category, model->ItemData->Id);
+        inventoryDataController_.UpdateCurrentSelectedItem(item->Category, model->ItemData->Id);
     OnUsedItem(model->ItemData);
     RefreshGrid();
 }
@@ -220,29 +220,29 @@ void SkerrinNewCollectionScreenPresenter::OnBuyItem(const ItemCollectionItemMode
 }
 
 void SkerrinNewCollectionScreenPresenter::BuyWithIAP(const ItemCollectionItemModelPtr& model) {
-    iapServices.BuyProductID(model->ShopBlueprintRecord()->Id,
+    iapServices_.BuyProductID(model->ShopBlueprintRecord()->Id,
                              [this, model](const std::string&) { BuyItemCompleted(model); }, nullptr);
 }
 
 void SkerrinNewCollectionScreenPresenter::BuyWithSoftCurrency(const ItemCollectionItemModelPtr& model) {
     const auto& shop = *model->ShopBlueprintRecord();
-    const std::int32_t current = inventoryDataController.GetCurrencyValue(shop.CurrencyID);
+    const std::int32_t current = inventoryDataController_.GetCurrencyValue(shop.CurrencyID);
     if (current >= shop.Price) {
-        inventoryDataController.AddCurrency(-shop.Price, shop.CurrencyID).Forget();
+        inventoryDataController_.AddCurrency(-shop.Price, shop.CurrencyID).Forget();
         BuyItemCompleted(model);
         return;
     }
-    logService.Log(fmt::format("Not Enough {0}\nCurrent: {1}, Needed: {2}", shop.CurrencyID, current, shop.Price));
+    logService_.Log(fmt::format("Not Enough {0}\nCurrent: {1}, Needed: {2}", shop.CurrencyID, current, shop.Price));
 }
 
 void SkerrinNewCollectionScreenPresenter::BuyWithAds(const ItemCollectionItemModelPtr& model) {
-    adServiceWrapper.ShowRewardedAd(placement, [this, model] { BuyItemCompleted(model); });
+    adServiceWrapper_.ShowRewardedAd(placement, [this, model] { BuyItemCompleted(model); });
 }
 
 void SkerrinNewCollectionScreenPresenter::BuyWithStartedPack(const ItemCollectionItemModelPtr&) {
     auto packModel = std::make_shared<StartPack::SkerrinStaterPackModel>();
     packModel->OnComplete = [this](const std::string& packId) { OnBuyStartedPackComplete(packId); };
-    screenManager.OpenScreen<StartPack::SkerrinStartPackScreenPresenter, StartPack::SkerrinStaterPackModel>(packModel)
+    screenManager_.OpenScreen<StartPack::SkerrinStartPackScreenPresenter, StartPack::SkerrinStaterPackModel>(packModel)
         .Forget();
 }
 
@@ -250,18 +250,18 @@ void SkerrinNewCollectionScreenPresenter::BuyItemCompleted(const ItemCollectionI
     auto& entry = *model->ItemData;
     entry.RemainingAdsProgress = entry.RemainingAdsProgress - 1;
     if (entry.RemainingAdsProgress > 0) return;
-    inventoryDataController.SetOwnedItemData(model->ItemData, true);
+    inventoryDataController_.SetOwnedItemData(model->ItemData, true);
     OnSelectItem(model);
 }
 
 void SkerrinNewCollectionScreenPresenter::OnClickAddMoreCoinButton() {
-    adServiceWrapper.ShowRewardedAd(placement, [this] { BuyItemCompleted().Forget(); });
+    adServiceWrapper_.ShowRewardedAd(placement, [this] { BuyItemCompleted().Forget(); });
 }
 
 Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::BuyItemCompleted() {
     Engine::RectTransform* from = HasLiveView() && View->btnAddMoreCoin ? View->btnAddMoreCoin->GetRectTransform()
                                                                         : nullptr;
-    co_await inventoryDataController.AddCurrency(CoinAddAmount(), "Coin", from);
+    co_await inventoryDataController_.AddCurrency(CoinAddAmount(), "Coin", from);
     RefreshGrid();
 }
 
@@ -273,23 +273,23 @@ std::vector<ItemCollectionItemModelPtr> SkerrinNewCollectionScreenPresenter::Ran
 }
 
 void SkerrinNewCollectionScreenPresenter::OnClickUnlockRandomButton() {
-    adServiceWrapper.ShowRewardedAd(placement, [this] { StartRandomDraw(); });
+    adServiceWrapper_.ShowRewardedAd(placement, [this] { StartRandomDraw(); });
 }
 
 void SkerrinNewCollectionScreenPresenter::StartRandomDraw() {
     auto candidates = RandomUnlockCandidates();
     if (candidates.empty()) {
-        logService.Log("The random unlock has nothing left to draw in this category.", Tarnwell::Scripts::Utilities::LogLevel::WARNING);
+        logService_.Log("The random unlock has nothing left to draw in this category.", Tarnwell::Scripts::Utilities::LogLevel::WARNING);
         return;
     }
     // Input goes off for the draw and back on at its end, also when a step fails.
-    Engine::Ref<Engine::Input::EventSystem> input(eventSystem != nullptr ? eventSystem
+    Engine::Ref<Engine::Input::EventSystem> input(eventSystem_ != nullptr ? eventSystem_
                                                                          : Engine::Input::EventSystem::Current());
     auto restoreInput = [input] {
         if (input) input->SetEnabled(true);
     };
     if (input) input->SetEnabled(false);
-    for (const auto& model : itemCollectionItemModels) model->IndexItemSelected = -1;
+    for (const auto& model : itemCollectionItemModels_) model->IndexItemSelected = -1;
     const float cooldown = candidates.size() == 1 ? 0.3f : 3.0f;
     auto highlight = [this, candidates](const ItemCollectionItemModelPtr& drawn) {
         for (const auto& model : candidates) model->IndexItemSelected = drawn->ItemIndex;
@@ -323,12 +323,12 @@ Engine::Async::Task<> SkerrinNewCollectionScreenPresenter::OnClickHomeButton() {
         co_await CloseViewAsync();
         co_return;
     }
-    co_await screenManager.OpenScreen<SkerrinHomeTapToPlayScreenPresenter>();
+    co_await screenManager_.OpenScreen<SkerrinHomeTapToPlayScreenPresenter>();
 }
 
 void SkerrinNewCollectionScreenPresenter::Dispose() {
     SkerrinBaseScreenPresenter::Dispose();
-    if (HasLiveView() && View->coinText) View->coinText->Unsubscribe(signalBus);
+    if (HasLiveView() && View->coinText) View->coinText->Unsubscribe(signalBus_);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main::CollectionNew

@@ -63,13 +63,13 @@ public:
     Engine::Async::Task<> BindData() override;
     void Dispose() override;
 
-    const std::vector<ItemCollectionItemModelPtr>& ItemCollectionItemModels() const { return itemCollectionItemModels; }
-    const std::vector<TopButtonItemModelPtr>& TopButtonItemModels() const { return topButtonItemModels; }
-    std::int32_t CurrentSelectedCategoryIndex() const { return currentSelectedCategoryIndex; }
+    const std::vector<ItemCollectionItemModelPtr>& ItemCollectionItemModels() const { return itemCollectionItemModels_; }
+    const std::vector<TopButtonItemModelPtr>& TopButtonItemModels() const { return topButtonItemModels_; }
+    std::int32_t CurrentSelectedCategoryIndex() const { return currentSelectedCategoryIndex_; }
     // The current category's cells.
     std::vector<ItemCollectionItemModelPtr> CurrentCategoryModels() const;
     // The last tab selection's work (the grid filled), for callers that wait for it.
-    const Engine::Async::Task<>& LastCategorySelection() const { return lastCategorySelection; }
+    const Engine::Async::Task<>& LastCategorySelection() const { return lastCategorySelection_; }
 
 protected:
     void OnViewReady() override;
@@ -103,22 +103,22 @@ protected:
     void RefreshGrid();
     void RefreshTabs();
 
-    Engine::DI::SignalBus& signalBus;
-    Engine::Input::EventSystem* eventSystem;
-    ::ServiceImplementation::IAPServices::IIapServices& iapServices;
-    Tarnwell::Scripts::Utilities::ILogService& logService;
-    ThirdPartyServices::SkerrinAdServiceWrapper& adServiceWrapper;
-    Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets;
-    Tarnwell::Scripts::UIModule::IScreenManager& screenManager;
-    Engine::DI::DiContainer& diContainer;
-    Blueprints::SkerrinCategoryItemBlueprint& categoryItemBlueprint;
-    Blueprints::SkerrinItemBlueprint& itemBlueprint;
-    Models::Controllers::SkerrinInventoryDataController& inventoryDataController;
-    Models::Controllers::SkerrinLevelDataController& levelDataController;
+    Engine::DI::SignalBus& signalBus_;
+    Engine::Input::EventSystem* eventSystem_;
+    ::ServiceImplementation::IAPServices::IIapServices& iapServices_;
+    Tarnwell::Scripts::Utilities::ILogService& logService_;
+    ThirdPartyServices::SkerrinAdServiceWrapper& adServiceWrapper_;
+    Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets_;
+    Tarnwell::Scripts::UIModule::IScreenManager& screenManager_;
+    Engine::DI::DiContainer& diContainer_;
+    Blueprints::SkerrinCategoryItemBlueprint& categoryItemBlueprint_;
+    Blueprints::SkerrinItemBlueprint& itemBlueprint_;
+    Models::Controllers::SkerrinInventoryDataController& inventoryDataController_;
+    Models::Controllers::SkerrinLevelDataController& levelDataController_;
 
-    std::vector<ItemCollectionItemModelPtr> itemCollectionItemModels;
-    std::vector<TopButtonItemModelPtr> topButtonItemModels;
-    std::int32_t currentSelectedCategoryIndex = 0;
+    std::vector<ItemCollectionItemModelPtr> itemCollectionItemModels_;
+    std::vector<TopButtonItemModelPtr> topButtonItemModels_;
+    std::int32_t currentSelectedCategoryIndex_ = 0;
 
 private:
     Engine::Async::Task<> SelectCategory(TopButtonItemModelPtr tab);
@@ -127,7 +127,7 @@ private:
     bool openedFromHome_ = false;
     std::uint64_t selectionStarted_ = 0;
     std::uint64_t selectionFinished_ = 0;
-    Engine::Async::Task<> lastCategorySelection = Engine::Async::CompletedTask();
+    Engine::Async::Task<> lastCategorySelection_ = Engine::Async::CompletedTask();
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main::CollectionNew

@@ -10,23 +10,23 @@ constexpr auto Centered = ::Core::AdsServices::AdViewPosition::Centered;
 
 void SkerrinLoseOp2Presenter::OnViewReady() {
     BaseEndGameScreenPresenter::OnViewReady();
-    clicks.Bind(View->btnContinue.Get(), [this] { OnContinue(); });
+    clicks_.Bind(View->btnContinue.Get(), [this] { OnContinue(); });
 }
 
 Engine::Async::Task<> SkerrinLoseOp2Presenter::BindData() {
-    SkerrinAdService.ShowMREC(Centered);
-    SoundServices.PlaySoundLose();
+    skerrinAdService_.ShowMREC(Centered);
+    soundServices_.PlaySoundLose();
     return Engine::Async::CompletedTask();
 }
 
 void SkerrinLoseOp2Presenter::OnContinue() {
-    const std::function<void()> done = clicks.Guard([this] { AfterWatchAd(); });
-    SkerrinAdService.ShowRewardedAd("Lose_Continue", done, nullptr);
+    const std::function<void()> done = clicks_.Guard([this] { AfterWatchAd(); });
+    skerrinAdService_.ShowRewardedAd("Lose_Continue", done, nullptr);
 }
 
 void SkerrinLoseOp2Presenter::Dispose() {
     BaseEndGameScreenPresenter::Dispose();
-    SkerrinAdService.HideMREC(Centered);
+    skerrinAdService_.HideMREC(Centered);
 }
 
 // ---- win
@@ -36,33 +36,33 @@ SkerrinWinOp2ScreenPresenter::SkerrinWinOp2ScreenPresenter(
     Services::SkerrinSoundServices& soundServices,
     Models::Controllers::SkerrinInventoryDataController& inventoryDataController)
     : BaseEndGameScreenPresenter(signalBus, adService, soundServices),
-      skerrinInventoryDataController(inventoryDataController) {}
+      skerrinInventoryDataController_(inventoryDataController) {}
 
 void SkerrinWinOp2ScreenPresenter::OnViewReady() {
     BaseEndGameScreenPresenter::OnViewReady();
-    clicks.Bind(View->btnX2Reward.Get(), [this] { OnX2Reward(); });
+    clicks_.Bind(View->btnX2Reward.Get(), [this] { OnX2Reward(); });
 }
 
 Engine::Async::Task<> SkerrinWinOp2ScreenPresenter::BindData() {
-    SkerrinAdService.ShowMREC(Centered);
-    SoundServices.PlaySoundWin();
-    if (HasLiveView()) View->currencyView->Subscribe(SignalBus, skerrinInventoryDataController.GetCurrencyValue());
+    skerrinAdService_.ShowMREC(Centered);
+    soundServices_.PlaySoundWin();
+    if (HasLiveView()) View->currencyView->Subscribe(signalBus_, skerrinInventoryDataController_.GetCurrencyValue());
     // The facade swaps the banner only for a bottom rectangle; a centred one
     // would sit over it.
-    SkerrinAdService.HideBannerAd();
+    skerrinAdService_.HideBannerAd();
     return Engine::Async::CompletedTask();
 }
 
 void SkerrinWinOp2ScreenPresenter::OnX2Reward() {
-    const std::function<void()> done = clicks.Guard([this] { AfterWatchAdsX2Reward(); });
-    SkerrinAdService.ShowRewardedAd("x2Reward", done, nullptr);
+    const std::function<void()> done = clicks_.Guard([this] { AfterWatchAdsX2Reward(); });
+    skerrinAdService_.ShowRewardedAd("x2Reward", done, nullptr);
 }
 
 void SkerrinWinOp2ScreenPresenter::Dispose() {
     BaseEndGameScreenPresenter::Dispose();
-    SkerrinAdService.HideMREC(Centered);
-    SkerrinAdService.ShowBannerAd();
-    if (HasLiveView()) View->currencyView->Unsubscribe(SignalBus);
+    skerrinAdService_.HideMREC(Centered);
+    skerrinAdService_.ShowBannerAd();
+    if (HasLiveView()) View->currencyView->Unsubscribe(signalBus_);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main

@@ -24,7 +24,7 @@ public:
     BaseEndGameScreenPresenter(Engine::DI::SignalBus& signalBus,
                                ThirdPartyServices::SkerrinAdServiceWrapper& skerrinAdService,
                                Services::SkerrinSoundServices& soundServices)
-        : SkerrinBaseScreenPresenter<TView>(signalBus), SkerrinAdService(skerrinAdService), SoundServices(soundServices) {}
+        : SkerrinBaseScreenPresenter<TView>(signalBus), skerrinAdService_(skerrinAdService), soundServices_(soundServices) {}
 
     Engine::Async::Task<> BindData() override { return Engine::Async::CompletedTask(); }
 
@@ -33,12 +33,12 @@ protected:
 
     void OnViewReady() override {
         SkerrinBaseScreenPresenter<TView>::OnViewReady();
-        clicks.Bind(this->View->btnNext.Get(), [this] { OnClickNext(); });
+        clicks_.Bind(this->View->btnNext.Get(), [this] { OnClickNext(); });
     }
 
-    ThirdPartyServices::SkerrinAdServiceWrapper& SkerrinAdService;
-    Services::SkerrinSoundServices& SoundServices;
-    ClickBinding clicks;
+    ThirdPartyServices::SkerrinAdServiceWrapper& skerrinAdService_;
+    Services::SkerrinSoundServices& soundServices_;
+    ClickBinding clicks_;
 };
 
 class SkerrinLoseOp2Presenter : public BaseEndGameScreenPresenter<SkerrinLoseOP2Screen> {
@@ -84,7 +84,7 @@ protected:
 
     void OnViewReady() override;
 
-    Models::Controllers::SkerrinInventoryDataController& skerrinInventoryDataController;
+    Models::Controllers::SkerrinInventoryDataController& skerrinInventoryDataController_;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main

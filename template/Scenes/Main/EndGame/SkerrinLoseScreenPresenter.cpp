@@ -10,27 +10,27 @@ SkerrinLoseScreenPresenter::SkerrinLoseScreenPresenter(
     Tarnwell::Scripts::UIModule::IScreenManager& screenManager,
     Models::Controllers::SkerrinInventoryDataController& inventoryDataController)
     : SkerrinBaseScreenPresenter(signalBus),
-      diContainer(diContainer),
-      adService(adService),
-      soundServices(soundServices),
-      screenManager(screenManager),
-      inventoryDataController(inventoryDataController) {}
+      diContainer_(diContainer),
+      adService_(adService),
+      soundServices_(soundServices),
+      screenManager_(screenManager),
+      inventoryDataController_(inventoryDataController) {}
 
 void SkerrinLoseScreenPresenter::OnViewReady() {
     SkerrinBaseScreenPresenter::OnViewReady();
-    if (SkerrinAdsButton* skip = View->SkipButton.Get()) skip->OnViewReady(adService);
-    clicks.Bind(View->HomeButton.Get(), [this] { OnClickHome(); });
-    clicks.Bind(View->ReplayButton.Get(), [this] { OnClickReplay(); });
-    clicks.Bind(View->SkipButton.Get(), [this] { OnClickSkip(); });
+    if (SkerrinAdsButton* skip = View->SkipButton.Get()) skip->OnViewReady(adService_);
+    clicks_.Bind(View->HomeButton.Get(), [this] { OnClickHome(); });
+    clicks_.Bind(View->ReplayButton.Get(), [this] { OnClickReplay(); });
+    clicks_.Bind(View->SkipButton.Get(), [this] { OnClickSkip(); });
 }
 
 Engine::Async::Task<> SkerrinLoseScreenPresenter::BindData() {
     if (HasLiveView()) {
         if (SkerrinAdsButton* skip = View->SkipButton.Get()) skip->BindData(AdPlacement());
         if (SkerrinCurrencyView* coins = View->CurrencyView.Get())
-            coins->Subscribe(SignalBus, inventoryDataController.GetCurrencyValue());
+            coins->Subscribe(signalBus_, inventoryDataController_.GetCurrencyValue());
     }
-    soundServices.PlaySoundLose();
+    soundServices_.PlaySoundLose();
     return Engine::Async::CompletedTask();
 }
 
@@ -38,11 +38,11 @@ void SkerrinLoseScreenPresenter::Dispose() {
     SkerrinBaseScreenPresenter::Dispose();
     if (!HasLiveView()) return;
     if (SkerrinAdsButton* skip = View->SkipButton.Get()) skip->Dispose();
-    if (SkerrinCurrencyView* coins = View->CurrencyView.Get()) coins->Unsubscribe(SignalBus);
+    if (SkerrinCurrencyView* coins = View->CurrencyView.Get()) coins->Unsubscribe(signalBus_);
 }
 
 void SkerrinLoseScreenPresenter::OnClickHome() {
-    screenManager.OpenScreen<SkerrinHomeSimpleScreenPresenter>().Forget();
+    screenManager_.OpenScreen<SkerrinHomeSimpleScreenPresenter>().Forget();
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main

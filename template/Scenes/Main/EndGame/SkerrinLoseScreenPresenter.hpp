@@ -40,12 +40,12 @@ protected:
 
     void OnViewReady() override;
 
-    Engine::DI::DiContainer& diContainer;
-    ThirdPartyServices::SkerrinAdServiceWrapper& adService;
-    Services::SkerrinSoundServices& soundServices;
-    Tarnwell::Scripts::UIModule::IScreenManager& screenManager;
-    Models::Controllers::SkerrinInventoryDataController& inventoryDataController;
-    ClickBinding clicks;
+    Engine::DI::DiContainer& diContainer_;
+    ThirdPartyServices::SkerrinAdServiceWrapper& adService_;
+    Services::SkerrinSoundServices& soundServices_;
+    Tarnwell::Scripts::UIModule::IScreenManager& screenManager_;
+    Models::Controllers::SkerrinInventoryDataController& inventoryDataController_;
+    ClickBinding clicks_;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main

@@ -44,27 +44,27 @@ SkerrinWinScreenPresenter::SkerrinWinScreenPresenter(
     Models::Controllers::SkerrinInventoryDataController& inventoryDataController,
     Services::SkerrinSoundServices& soundService, ThirdPartyServices::SkerrinAdServiceWrapper& adService)
     : SkerrinBaseScreenPresenter(signalBus, logService),
-      screenManager(screenManager),
-      gameAssets(gameAssets),
-      inventoryDataController(inventoryDataController),
-      soundService(soundService),
-      adService(adService) {}
+      screenManager_(screenManager),
+      gameAssets_(gameAssets),
+      inventoryDataController_(inventoryDataController),
+      soundService_(soundService),
+      adService_(adService) {}
 
 void SkerrinWinScreenPresenter::OnViewReady() {
     SkerrinBaseScreenPresenter::OnViewReady();
-    if (SkerrinAdsButton* ads = View->BtnAds()) ads->OnViewReady(adService);
-    clicks.Bind(View->BtnHome(), [this] { OnClickHome(); });
-    clicks.Bind(View->BtnReplay(), [this] { OnClickReplay(); });
-    clicks.Bind(View->BtnNext(), [this] { OnClickNext(); });
-    clicks.Bind(View->BtnAds(), [this] { OnClickAds(); });
+    if (SkerrinAdsButton* ads = View->BtnAds()) ads->OnViewReady(adService_);
+    clicks_.Bind(View->BtnHome(), [this] { OnClickHome(); });
+    clicks_.Bind(View->BtnReplay(), [this] { OnClickReplay(); });
+    clicks_.Bind(View->BtnNext(), [this] { OnClickNext(); });
+    clicks_.Bind(View->BtnAds(), [this] { OnClickAds(); });
 }
 
 Engine::Async::Task<> SkerrinWinScreenPresenter::BindData(std::shared_ptr<SkerrinWinScreenModel> screenModel) {
     if (!HasLiveView() || screenModel == nullptr) co_return;
     View->BtnAds()->BindData(AdPlacement());
-    View->CurrencyView()->Subscribe(SignalBus, inventoryDataController.GetCurrencyValue());
+    View->CurrencyView()->Subscribe(signalBus_, inventoryDataController_.GetCurrencyValue());
     StartItemUnlockProgress(*screenModel);
-    soundService.PlaySoundWin();
+    soundService_.PlaySoundWin();
     if (View->UseLightGlow()) SpinLightGlow();
     if (View->UseStarRate() && View->StarRateView() != nullptr) {
         co_await View->StarRateView()->SetStarRate(screenModel->StarRate);
@@ -78,7 +78,7 @@ void SkerrinWinScreenPresenter::StartItemUnlockProgress(const SkerrinWinScreenMo
 
     // The whole sequence is built before anything is awaited: the item's
     // picture arrives on its own, and the progress never waits for it.
-    std::exchange(itemUnlockTween, {}).Kill(false);
+    std::exchange(itemUnlockTween_, {}).Kill(false);
     Engine::Tween::SequenceHandle sequence = Engine::Tween::Sequence();
     if (view.UseItemUnlockProgressText() && view.txtItemUnlockProgress) {
         view.txtItemUnlockProgress->SetText(PercentText(last));
@@ -95,13 +95,13 @@ void SkerrinWinScreenPresenter::StartItemUnlockProgress(const SkerrinWinScreenMo
                                [](Engine::UI::Slider& slider, float value) { slider.SetValue(value); }));
 
     if (next < 1.0f) {
-        inventoryDataController.UpdateStatusItemData(model.ItemId, SkerrinItemStatus::InProgress);
+        inventoryDataController_.UpdateStatusItemData(model.ItemId, SkerrinItemStatus::InProgress);
     } else {
         // Once, whether the sequence completes or is cut short; an empty
         // sequence completes on its first frame. With the presenter gone (its
         // scene unloaded) the item still becomes Owned.
-        const std::weak_ptr<char> alive = clicks.Lifetime();
-        Models::Controllers::SkerrinInventoryDataController* inventory = &inventoryDataController;
+        const std::weak_ptr<char> alive = clicks_.Lifetime();
+        Models::Controllers::SkerrinInventoryDataController* inventory = &inventoryDataController_;
         sequence.OnKill([this, alive, inventory, itemId = model.ItemId] {
             if (!alive.expired())
                 OnItemUnlock();
@@ -109,11 +109,11 @@ void SkerrinWinScreenPresenter::StartItemUnlockProgress(const SkerrinWinScreenMo
                 inventory->UpdateStatusItemData(itemId, SkerrinItemStatus::Owned);
         });
     }
-    itemUnlockTween = sequence;
+    itemUnlockTween_ = sequence;
 }
 
 void SkerrinWinScreenPresenter::ShowItemPicture(const std::string& itemId) {
-    std::shared_ptr<Models::SkerrinItemData> item = inventoryDataController.GetItemData(itemId);
+    std::shared_ptr<Models::SkerrinItemData> item = inventoryDataController_.GetItemData(itemId);
     if (item == nullptr || item->ItemBlueprintRecord == nullptr) return;
     const std::string key = item->ItemBlueprintRecord->ImageAddress;
     Engine::Ref<Engine::UI::Image> fill = View->imgItemUnlockProgress;
@@ -132,15 +132,15 @@ void SkerrinWinScreenPresenter::ShowItemPicture(const std::string& itemId) {
         if (fill) fill->SetSprite(sprite);
         if (background) background->SetSprite(sprite);
     };
-    load(gameAssets, key, fill, background).Forget();
+    load(gameAssets_, key, fill, background).Forget();
 }
 
 void SkerrinWinScreenPresenter::SpinLightGlow() {
     // A reopened screen spins once, not a second time on top.
-    std::exchange(tweenSpin, {}).Kill(false);
+    std::exchange(tweenSpin_, {}).Kill(false);
     Engine::UI::Image* glow = View->ImgLightGlow();
     if (glow == nullptr) return;
-    tweenSpin = Engine::Tween::DORotate(glow->GetTransform(), {0.0f, 0.0f, -360.0f}, GlowTurnSeconds,
+    tweenSpin_ = Engine::Tween::DORotate(glow->GetTransform(), {0.0f, 0.0f, -360.0f}, GlowTurnSeconds,
                                         Engine::Tween::RotateMode::FastBeyond360)
                     .SetEase(Engine::Tween::Ease::Linear)
                     .SetLoops(-1, Engine::Tween::LoopType::Yoyo);
@@ -148,27 +148,27 @@ void SkerrinWinScreenPresenter::SpinLightGlow() {
 
 void SkerrinWinScreenPresenter::Dispose() {
     SkerrinBaseScreenPresenter::Dispose();
-    std::exchange(tweenSpin, {}).Kill(false);
+    std::exchange(tweenSpin_, {}).Kill(false);
     if (!HasLiveView()) return;
     if (SkerrinAdsButton* ads = View->BtnAds()) ads->Dispose();
-    if (SkerrinCurrencyView* coins = View->CurrencyView()) coins->Unsubscribe(SignalBus);
+    if (SkerrinCurrencyView* coins = View->CurrencyView()) coins->Unsubscribe(signalBus_);
 }
 
 void SkerrinWinScreenPresenter::OnClickHome() {
-    screenManager.OpenScreen<SkerrinHomeSimpleScreenPresenter>().Forget();
+    screenManager_.OpenScreen<SkerrinHomeSimpleScreenPresenter>().Forget();
 }
 void SkerrinWinScreenPresenter::OnClickReplay() {
-    screenManager.OpenScreen<SkerrinHomeSimpleScreenPresenter>().Forget();
+    screenManager_.OpenScreen<SkerrinHomeSimpleScreenPresenter>().Forget();
 }
 void SkerrinWinScreenPresenter::OnClickNext() {
-    screenManager.OpenScreen<SkerrinHomeSimpleScreenPresenter>().Forget();
+    screenManager_.OpenScreen<SkerrinHomeSimpleScreenPresenter>().Forget();
 }
 
-void SkerrinWinScreenPresenter::OnClickAds() { adService.ShowRewardedAd(AdPlacement(), [] {}, nullptr); }
+void SkerrinWinScreenPresenter::OnClickAds() { adService_.ShowRewardedAd(AdPlacement(), [] {}, nullptr); }
 
 void SkerrinWinScreenPresenter::OnItemUnlock() {
-    if (Model == nullptr) return;
-    inventoryDataController.UpdateStatusItemData(Model->ItemId, Models::SkerrinItemStatus::Owned);
+    if (model_ == nullptr) return;
+    inventoryDataController_.UpdateStatusItemData(model_->ItemId, Models::SkerrinItemStatus::Owned);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main

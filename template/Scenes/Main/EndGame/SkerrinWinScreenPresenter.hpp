@@ -48,8 +48,8 @@ public:
     void Dispose() override;
 
     // The running item-unlock progress, if any.
-    const Engine::Tween::TweenHandle& ItemUnlockTween() const { return itemUnlockTween; }
-    const Engine::Tween::TweenHandle& TweenSpin() const { return tweenSpin; }
+    const Engine::Tween::TweenHandle& ItemUnlockTween() const { return itemUnlockTween_; }
+    const Engine::Tween::TweenHandle& TweenSpin() const { return tweenSpin_; }
 
 protected:
     virtual std::string AdPlacement() const { return "x2_reward"; }
@@ -63,20 +63,20 @@ protected:
 
     void OnViewReady() override;
 
-    Tarnwell::Scripts::UIModule::IScreenManager& screenManager;
-    Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets;
-    Models::Controllers::SkerrinInventoryDataController& inventoryDataController;
-    Services::SkerrinSoundServices& soundService;
-    ThirdPartyServices::SkerrinAdServiceWrapper& adService;
-    Engine::Tween::TweenHandle tweenSpin;
-    ClickBinding clicks;
+    Tarnwell::Scripts::UIModule::IScreenManager& screenManager_;
+    Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets_;
+    Models::Controllers::SkerrinInventoryDataController& inventoryDataController_;
+    Services::SkerrinSoundServices& soundService_;
+    ThirdPartyServices::SkerrinAdServiceWrapper& adService_;
+    Engine::Tween::TweenHandle tweenSpin_;
+    ClickBinding clicks_;
 
 private:
     void StartItemUnlockProgress(const SkerrinWinScreenModel& model);
     void ShowItemPicture(const std::string& itemId);
     void SpinLightGlow();
 
-    Engine::Tween::TweenHandle itemUnlockTween;
+    Engine::Tween::TweenHandle itemUnlockTween_;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main

@@ -11,28 +11,28 @@ SkerrinGameplayScreenPresenter::SkerrinGameplayScreenPresenter(
     Models::Controllers::SkerrinInventoryDataController& inventoryDataController,
     Models::Controllers::SkerrinLevelDataController& levelDataController)
     : SkerrinBaseScreenPresenter(signalBus),
-      SceneDirector(sceneDirector),
-      ScreenManager(screenManager),
-      adService(adService),
-      SoundServices(soundServices),
-      inventoryDataController(inventoryDataController),
-      levelDataController(levelDataController) {}
+      sceneDirector_(sceneDirector),
+      screenManager_(screenManager),
+      adService_(adService),
+      soundServices_(soundServices),
+      inventoryDataController_(inventoryDataController),
+      levelDataController_(levelDataController) {}
 
 void SkerrinGameplayScreenPresenter::OnViewReady() {
     SkerrinBaseScreenPresenter::OnViewReady();
-    if (SkerrinAdsButton* skip = View->BtnSkip()) skip->OnViewReady(adService);
-    clicks.Bind(View->BtnHome(), [this] { OnOpenHome(); });
-    clicks.Bind(View->BtnReplay(), [this] { OnClickReplay(); });
-    clicks.Bind(View->BtnSkip(), [this] { OnClickSkip(); });
+    if (SkerrinAdsButton* skip = View->BtnSkip()) skip->OnViewReady(adService_);
+    clicks_.Bind(View->BtnHome(), [this] { OnOpenHome(); });
+    clicks_.Bind(View->BtnReplay(), [this] { OnClickReplay(); });
+    clicks_.Bind(View->BtnSkip(), [this] { OnClickSkip(); });
 }
 
 Engine::Async::Task<> SkerrinGameplayScreenPresenter::BindData() {
     if (!HasLiveView()) return Engine::Async::CompletedTask();
     if (SkerrinAdsButton* skip = View->BtnSkip()) skip->BindData(AdPlacement());
     if (SkerrinCurrencyView* coins = View->CurrencyView())
-        coins->Subscribe(SignalBus, inventoryDataController.GetCurrencyValue());
+        coins->Subscribe(signalBus_, inventoryDataController_.GetCurrencyValue());
     if (Engine::UI::Text* level = View->LevelText())
-        level->SetText("Level " + std::to_string(levelDataController.GetCurrentLevelData()->Level));
+        level->SetText("Level " + std::to_string(levelDataController_.GetCurrentLevelData()->Level));
     return Engine::Async::CompletedTask();
 }
 
@@ -41,15 +41,15 @@ void SkerrinGameplayScreenPresenter::Dispose() {
     // counter and a skip button without a wait are left as they are.
     if (!HasLiveView()) return;
     if (SkerrinAdsButton* skip = View->BtnSkip()) skip->Dispose();
-    if (SkerrinCurrencyView* coins = View->CurrencyView()) coins->Unsubscribe(SignalBus);
+    if (SkerrinCurrencyView* coins = View->CurrencyView()) coins->Unsubscribe(signalBus_);
 }
 
 void SkerrinGameplayScreenPresenter::OnOpenHome() {
-    ScreenManager.OpenScreen<SkerrinHomeTapToPlayScreenPresenter>().Forget();
+    screenManager_.OpenScreen<SkerrinHomeTapToPlayScreenPresenter>().Forget();
 }
 
 void SkerrinGameplayScreenPresenter::OpenNextScene() {
-    SceneDirector.LoadSingleSceneAsync(NextSceneToLoad(), Engine::LoadSceneMode::Single, true).Forget();
+    sceneDirector_.LoadSingleSceneAsync(NextSceneToLoad(), Engine::LoadSceneMode::Single, true).Forget();
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main

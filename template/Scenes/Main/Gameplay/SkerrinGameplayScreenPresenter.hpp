@@ -57,13 +57,13 @@ protected:
 
     void OnViewReady() override;
 
-    Tarnwell::Scripts::UIModule::SceneDirector& SceneDirector;
-    Tarnwell::Scripts::UIModule::ScreenManager& ScreenManager;
-    ThirdPartyServices::SkerrinAdServiceWrapper& adService;
-    Services::SkerrinSoundServices& SoundServices;
-    Models::Controllers::SkerrinInventoryDataController& inventoryDataController;
-    Models::Controllers::SkerrinLevelDataController& levelDataController;
-    ClickBinding clicks;
+    Tarnwell::Scripts::UIModule::SceneDirector& sceneDirector_;
+    Tarnwell::Scripts::UIModule::ScreenManager& screenManager_;
+    ThirdPartyServices::SkerrinAdServiceWrapper& adService_;
+    Services::SkerrinSoundServices& soundServices_;
+    Models::Controllers::SkerrinInventoryDataController& inventoryDataController_;
+    Models::Controllers::SkerrinLevelDataController& levelDataController_;
+    ClickBinding clicks_;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main

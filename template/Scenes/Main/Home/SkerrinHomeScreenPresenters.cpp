@@ -12,9 +12,9 @@ SkerrinHomeSimpleScreenPresenter::SkerrinHomeSimpleScreenPresenter(
     Tarnwell::Scripts::UIModule::IScreenManager& screenManager,
     Models::Controllers::SkerrinInventoryDataController& inventoryDataController)
     : SkerrinBaseScreenPresenter(signalBus),
-      diContainer(diContainer),
-      ScreenManager(screenManager),
-      skerrinInventoryDataController(inventoryDataController) {}
+      diContainer_(diContainer),
+      screenManager_(screenManager),
+      skerrinInventoryDataController_(inventoryDataController) {}
 
 void SkerrinHomeSimpleScreenPresenter::OnViewReady() {
     SkerrinBaseScreenPresenter::OnViewReady();
@@ -22,23 +22,23 @@ void SkerrinHomeSimpleScreenPresenter::OnViewReady() {
 }
 
 Engine::Async::Task<> SkerrinHomeSimpleScreenPresenter::OpenAndBind() {
-    const std::weak_ptr<char> alive = clicks.Lifetime();
+    const std::weak_ptr<char> alive = clicks_.Lifetime();
     co_await OpenViewAsync();
     if (alive.expired() || !HasLiveView()) co_return;
-    diContainer.Inject(*View->SettingButtonView);
-    clicks.Bind(View->PlayButton.Get(), [this] { OnClickPlay(); });
-    clicks.Bind(View->LevelButton.Get(), [this] { OnClickLevel(); });
-    clicks.Bind(View->ShopButton.Get(), [this] { OnClickShop(); });
+    diContainer_.Inject(*View->SettingButtonView);
+    clicks_.Bind(View->PlayButton.Get(), [this] { OnClickPlay(); });
+    clicks_.Bind(View->LevelButton.Get(), [this] { OnClickLevel(); });
+    clicks_.Bind(View->ShopButton.Get(), [this] { OnClickShop(); });
 }
 
 Engine::Async::Task<> SkerrinHomeSimpleScreenPresenter::BindData() {
-    if (HasLiveView()) View->CoinText->Subscribe(SignalBus, skerrinInventoryDataController.GetCurrencyValue());
+    if (HasLiveView()) View->CoinText->Subscribe(signalBus_, skerrinInventoryDataController_.GetCurrencyValue());
     return Engine::Async::CompletedTask();
 }
 
 void SkerrinHomeSimpleScreenPresenter::Dispose() {
     SkerrinBaseScreenPresenter::Dispose();
-    if (HasLiveView()) View->CoinText->Unsubscribe(SignalBus);
+    if (HasLiveView()) View->CoinText->Unsubscribe(signalBus_);
 }
 
 // ---- tap-to-play home
@@ -48,10 +48,10 @@ SkerrinHomeTapToPlayScreenPresenter::SkerrinHomeTapToPlayScreenPresenter(
     Engine::DI::DiContainer& diContainer, Models::Controllers::SkerrinInventoryDataController& inventoryDataController,
     Services::SkerrinSoundServices& soundServices)
     : SkerrinBaseScreenPresenter(signalBus),
-      ScreenManager(screenManager),
-      DiContainer(diContainer),
-      skerrinInventoryDataController(inventoryDataController),
-      SoundServices(soundServices) {}
+      screenManager_(screenManager),
+      diContainer_(diContainer),
+      skerrinInventoryDataController_(inventoryDataController),
+      soundServices_(soundServices) {}
 
 void SkerrinHomeTapToPlayScreenPresenter::OnViewReady() {
     SkerrinBaseScreenPresenter::OnViewReady();
@@ -59,30 +59,30 @@ void SkerrinHomeTapToPlayScreenPresenter::OnViewReady() {
 }
 
 Engine::Async::Task<> SkerrinHomeTapToPlayScreenPresenter::OpenAndBind() {
-    const std::weak_ptr<char> alive = clicks.Lifetime();
+    const std::weak_ptr<char> alive = clicks_.Lifetime();
     co_await OpenViewAsync();
     if (alive.expired() || !HasLiveView()) co_return;
-    clicks.Bind(View->TaptoplayButton.Get(), [this] { OnClickTapToPlayButton(); });
-    clicks.Bind(View->ShopButton.Get(), [this] { OnClickShopButton(); });
-    DiContainer.Inject(*View->SettingButtonView);
+    clicks_.Bind(View->TaptoplayButton.Get(), [this] { OnClickTapToPlayButton(); });
+    clicks_.Bind(View->ShopButton.Get(), [this] { OnClickShopButton(); });
+    diContainer_.Inject(*View->SettingButtonView);
 }
 
 Engine::Async::Task<> SkerrinHomeTapToPlayScreenPresenter::BindData() {
-    if (HasLiveView()) View->CoinText->Subscribe(SignalBus, skerrinInventoryDataController.GetCurrencyValue());
+    if (HasLiveView()) View->CoinText->Subscribe(signalBus_, skerrinInventoryDataController_.GetCurrencyValue());
     return Engine::Async::CompletedTask();
 }
 
 void SkerrinHomeTapToPlayScreenPresenter::Dispose() {
     SkerrinBaseScreenPresenter::Dispose();
-    if (HasLiveView()) View->CoinText->Unsubscribe(SignalBus);
+    if (HasLiveView()) View->CoinText->Unsubscribe(signalBus_);
 }
 
 void SkerrinHomeTapToPlayScreenPresenter::OnClickShopButton() {
-    ScreenManager.OpenScreen<CollectionNew::SkerrinNewCollectionScreenPresenter>().Forget();
+    screenManager_.OpenScreen<CollectionNew::SkerrinNewCollectionScreenPresenter>().Forget();
 }
 
 void SkerrinHomeTapToPlayScreenPresenter::OnClickTapToPlayButton() {
-    ScreenManager.OpenScreen<SkerrinGameplayScreenPresenter>().Forget();
+    screenManager_.OpenScreen<SkerrinGameplayScreenPresenter>().Forget();
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main

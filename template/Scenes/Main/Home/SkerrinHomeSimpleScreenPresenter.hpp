@@ -33,10 +33,10 @@ protected:
 
     void OnViewReady() override;
 
-    Engine::DI::DiContainer& diContainer;
-    Tarnwell::Scripts::UIModule::IScreenManager& ScreenManager;
-    Models::Controllers::SkerrinInventoryDataController& skerrinInventoryDataController;
-    ClickBinding clicks;
+    Engine::DI::DiContainer& diContainer_;
+    Tarnwell::Scripts::UIModule::IScreenManager& screenManager_;
+    Models::Controllers::SkerrinInventoryDataController& skerrinInventoryDataController_;
+    ClickBinding clicks_;
 
 private:
     Engine::Async::Task<> OpenAndBind();

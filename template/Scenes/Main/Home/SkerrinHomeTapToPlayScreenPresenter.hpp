@@ -36,11 +36,11 @@ protected:
 
     void OnViewReady() override;
 
-    Tarnwell::Scripts::UIModule::IScreenManager& ScreenManager;
-    Engine::DI::DiContainer& DiContainer;
-    Models::Controllers::SkerrinInventoryDataController& skerrinInventoryDataController;
-    Services::SkerrinSoundServices& SoundServices;
-    ClickBinding clicks;
+    Tarnwell::Scripts::UIModule::IScreenManager& screenManager_;
+    Engine::DI::DiContainer& diContainer_;
+    Models::Controllers::SkerrinInventoryDataController& skerrinInventoryDataController_;
+    Services::SkerrinSoundServices& soundServices_;
+    ClickBinding clicks_;
 
 private:
     Engine::Async::Task<> OpenAndBind();

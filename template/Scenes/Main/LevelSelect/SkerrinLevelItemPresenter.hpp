@@ -32,11 +32,11 @@ public:
 protected:
     virtual void OnClick();
 
-    std::shared_ptr<Models::LevelData> _model;
-    Engine::DI::SignalBus& signalBus;
-    Tarnwell::Scripts::UIModule::IScreenManager& screenManager;
-    Models::Controllers::SkerrinLevelDataController& userLevelData;
-    ClickBinding clicks;
+    std::shared_ptr<Models::LevelData> model_;
+    Engine::DI::SignalBus& signalBus_;
+    Tarnwell::Scripts::UIModule::IScreenManager& screenManager_;
+    Models::Controllers::SkerrinLevelDataController& userLevelData_;
+    ClickBinding clicks_;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main

@@ -12,29 +12,29 @@ SkerrinLevelSelectScreenPresenter::SkerrinLevelSelectScreenPresenter(
     Models::Controllers::SkerrinInventoryDataController& inventoryDataController,
     Models::Controllers::SkerrinLevelDataController& levelDataController)
     : SkerrinBaseScreenPresenter(signalBus),
-      diContainer(diContainer),
-      screenManager(screenManager),
-      skerrinInventoryDataController(inventoryDataController),
-      skerrinLevelDataController(levelDataController) {}
+      diContainer_(diContainer),
+      screenManager_(screenManager),
+      skerrinInventoryDataController_(inventoryDataController),
+      skerrinLevelDataController_(levelDataController) {}
 
 void SkerrinLevelSelectScreenPresenter::OnViewReady() {
     SkerrinBaseScreenPresenter::OnViewReady();
-    clicks.Bind(View->HomeButton.Get(), [this] { OnClickHome(); });
+    clicks_.Bind(View->HomeButton.Get(), [this] { OnClickHome(); });
 }
 
 void SkerrinLevelSelectScreenPresenter::OnClickHome() {
-    screenManager.OpenScreen<SkerrinHomeSimpleScreenPresenter>().Forget();
+    screenManager_.OpenScreen<SkerrinHomeSimpleScreenPresenter>().Forget();
 }
 
 std::vector<std::shared_ptr<Models::LevelData>> SkerrinLevelSelectScreenPresenter::getLevelList() const {
-    return skerrinLevelDataController.GetAllLevels();
+    return skerrinLevelDataController_.GetAllLevels();
 }
 
 Engine::Async::Task<> SkerrinLevelSelectScreenPresenter::BindData() {
     if (!HasLiveView()) co_return;
-    View->CoinText->Subscribe(SignalBus, skerrinInventoryDataController.GetCurrencyValue());
-    std::vector<std::shared_ptr<Models::LevelData>> levels = skerrinLevelDataController.GetAllLevels();
-    const std::int32_t current = skerrinLevelDataController.GetCurrentLevelData()->Level;
+    View->CoinText->Subscribe(signalBus_, skerrinInventoryDataController_.GetCurrencyValue());
+    std::vector<std::shared_ptr<Models::LevelData>> levels = skerrinLevelDataController_.GetAllLevels();
+    const std::int32_t current = skerrinLevelDataController_.GetCurrentLevelData()->Level;
     // The current level's own cell; a current level past the table (the last
     // level passed) shows the last cell.
     auto found = std::find_if(levels.begin(), levels.end(),
@@ -43,16 +43,16 @@ Engine::Async::Task<> SkerrinLevelSelectScreenPresenter::BindData() {
                        : found != levels.end()
                            ? static_cast<int>(found - levels.begin())
                            : static_cast<int>(levels.size()) - 1;
-    const std::weak_ptr<char> alive = clicks.Lifetime();
+    const std::weak_ptr<char> alive = clicks_.Lifetime();
     Engine::Ref<SkerrinLevelGridAdapter> grid = View->LevelGridAdapter;
-    co_await grid->InitItemAdapter(std::move(levels), diContainer);
+    co_await grid->InitItemAdapter(std::move(levels), diContainer_);
     if (alive.expired() || !grid || grid->GetItemsCount() == 0) co_return;
     grid->SmoothScrollTo(target, ScrollSeconds, 0.0f, 0.0f, {}, {}, false);
 }
 
 void SkerrinLevelSelectScreenPresenter::Dispose() {
     SkerrinBaseScreenPresenter::Dispose();
-    if (HasLiveView()) View->CoinText->Unsubscribe(SignalBus);
+    if (HasLiveView()) View->CoinText->Unsubscribe(signalBus_);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main

@@ -42,11 +42,11 @@ protected:
 
     void OnViewReady() override;
 
-    Engine::DI::DiContainer& diContainer;
-    Tarnwell::Scripts::UIModule::IScreenManager& screenManager;
-    Models::Controllers::SkerrinInventoryDataController& skerrinInventoryDataController;
-    Models::Controllers::SkerrinLevelDataController& skerrinLevelDataController;
-    ClickBinding clicks;
+    Engine::DI::DiContainer& diContainer_;
+    Tarnwell::Scripts::UIModule::IScreenManager& screenManager_;
+    Models::Controllers::SkerrinInventoryDataController& skerrinInventoryDataController_;
+    Models::Controllers::SkerrinLevelDataController& skerrinLevelDataController_;
+    ClickBinding clicks_;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main

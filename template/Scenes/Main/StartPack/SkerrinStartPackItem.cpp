@@ -29,7 +29,7 @@ Engine::Async::Task<> SkerrinStartPackItemPresenter::Bind(SkerrinStartPackItemMo
     Engine::Ref<SkerrinStartPackItemView> view(View());
     if (!view || model == nullptr) co_return;
     if (!model->IconAddress.empty()) {
-        auto sprite = co_await loadImageHelper.LoadLocalSprite(model->IconAddress);
+        auto sprite = co_await loadImageHelper_.LoadLocalSprite(model->IconAddress);
         if (!view) co_return;
         if (view->imgIcon) view->imgIcon->SetSprite(sprite);
     }

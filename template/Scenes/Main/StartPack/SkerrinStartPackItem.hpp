@@ -44,14 +44,14 @@ public:
                                     Tarnwell::Scripts::UIModule::LoadImageHelper&>;
     SkerrinStartPackItemPresenter(Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets,
                                   Tarnwell::Scripts::UIModule::LoadImageHelper& loadImageHelper)
-        : BaseUIItemPresenter(gameAssets), loadImageHelper(loadImageHelper) {}
+        : BaseUIItemPresenter(gameAssets), loadImageHelper_(loadImageHelper) {}
 
     void BindData(SkerrinStartPackItemModelPtr model) override { Bind(std::move(model)).Forget(); }
 
 private:
     Engine::Async::Task<> Bind(SkerrinStartPackItemModelPtr model);
 
-    Tarnwell::Scripts::UIModule::LoadImageHelper& loadImageHelper;
+    Tarnwell::Scripts::UIModule::LoadImageHelper& loadImageHelper_;
 };
 
 class SkerrinStaterPackAdapter

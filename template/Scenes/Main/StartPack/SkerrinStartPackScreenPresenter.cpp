@@ -18,8 +18,8 @@ void SkerrinStartPackScreenPresenter::OnViewReady() {
 }
 
 std::shared_ptr<Blueprints::ShopPackRecord> SkerrinStartPackScreenPresenter::ChoosePack() const {
-    const bool removed = adServices.IsRemoveAds();
-    for (const auto& pack : shopPackBlueprint.GetPack()) {
+    const bool removed = adServices_.IsRemoveAds();
+    for (const auto& pack : shopPackBlueprint_.GetPack()) {
         if (pack->RewardIdToRewardDatas.Count() <= 1) continue;
         const bool removesAds = pack->RewardIdToRewardDatas.Find("remove_ads") != nullptr;
         if (removesAds != removed) return pack;
@@ -30,9 +30,9 @@ std::shared_ptr<Blueprints::ShopPackRecord> SkerrinStartPackScreenPresenter::Cho
 Engine::Async::Task<> SkerrinStartPackScreenPresenter::BindData(std::shared_ptr<SkerrinStaterPackModel>) {
     auto pack = ChoosePack();
     IapPack = pack->Id;
-    if (View->txtPrice) View->txtPrice->SetText(PricePrefix + iapServices.GetPriceById(pack->Id, pack->DefaultPrice));
+    if (View->txtPrice) View->txtPrice->SetText(PricePrefix + iapServices_.GetPriceById(pack->Id, pack->DefaultPrice));
     if (!pack->ImageAddress.empty()) {
-        auto gift = co_await loadImageHelper.LoadLocalSprite(pack->ImageAddress);
+        auto gift = co_await loadImageHelper_.LoadLocalSprite(pack->ImageAddress);
         if (HasLiveView() && View->imgGift) View->imgGift->SetSprite(gift);
     }
     std::vector<SkerrinStartPackItemModelPtr> rows;
@@ -42,28 +42,28 @@ Engine::Async::Task<> SkerrinStartPackScreenPresenter::BindData(std::shared_ptr<
         row->Value = reward->RewardContent;
         rows.push_back(std::move(row));
     }
-    if (HasLiveView() && View->adapter) View->adapter->InitItemAdapter(std::move(rows), diContainer).Forget();
+    if (HasLiveView() && View->adapter) View->adapter->InitItemAdapter(std::move(rows), diContainer_).Forget();
 }
 
 void SkerrinStartPackScreenPresenter::OnBuyClick() {
     Engine::GameObject* source = View->btnBuy ? View->btnBuy->GetGameObject() : nullptr;
-    skerrinIapServices.BuyProduct(source, IapPack, [this](const std::string& productId) {
-        auto model = Model;
+    skerrinIapServices_.BuyProduct(source, IapPack, [this](const std::string& productId) {
+        auto model = model_;
         CloseView();
         if (model && model->OnComplete) model->OnComplete(productId);
     });
 }
 
 void SkerrinStartPackScreenPresenter::OnRestore() {
-    skerrinIapServices.RestorePurchase([this] { CloseView(); });
+    skerrinIapServices_.RestorePurchase([this] { CloseView(); });
 }
 
 void SkerrinStartPackScreenPresenter::OnOpenTerm() {
-    if (!miscParamBlueprint.TermsAddress.empty()) Engine::Sdk::LinkOpener::Open(miscParamBlueprint.TermsAddress);
+    if (!miscParamBlueprint_.TermsAddress.empty()) Engine::Sdk::LinkOpener::Open(miscParamBlueprint_.TermsAddress);
 }
 
 void SkerrinStartPackScreenPresenter::OnOpenPolicy() {
-    if (!miscParamBlueprint.PolicyAddress.empty()) Engine::Sdk::LinkOpener::Open(miscParamBlueprint.PolicyAddress);
+    if (!miscParamBlueprint_.PolicyAddress.empty()) Engine::Sdk::LinkOpener::Open(miscParamBlueprint_.PolicyAddress);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main::StartPack

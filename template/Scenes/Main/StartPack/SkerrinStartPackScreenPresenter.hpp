@@ -50,13 +50,13 @@ public:
                                     ::ServiceImplementation::IAPServices::IIapServices& iapServices,
                                     Tarnwell::Scripts::Utilities::ILogService& logService)
         : SkerrinBaseScreenPresenter(signalBus, logService),
-          adServices(adServices),
-          shopPackBlueprint(shopPackBlueprint),
-          skerrinIapServices(skerrinIapServices),
-          miscParamBlueprint(miscParamBlueprint),
-          diContainer(diContainer),
-          loadImageHelper(loadImageHelper),
-          iapServices(iapServices) {}
+          adServices_(adServices),
+          shopPackBlueprint_(shopPackBlueprint),
+          skerrinIapServices_(skerrinIapServices),
+          miscParamBlueprint_(miscParamBlueprint),
+          diContainer_(diContainer),
+          loadImageHelper_(loadImageHelper),
+          iapServices_(iapServices) {}
 
     Engine::Async::Task<> BindData(std::shared_ptr<SkerrinStaterPackModel> screenModel) override;
 
@@ -73,13 +73,13 @@ protected:
     // The pack to offer for the remove-ads state; a no-matching-element error when none.
     std::shared_ptr<Blueprints::ShopPackRecord> ChoosePack() const;
 
-    ::Core::AdsServices::IAdServices& adServices;
-    Blueprints::SkerrinShopPackBlueprint& shopPackBlueprint;
-    Services::SkerrinIapServices& skerrinIapServices;
-    Blueprints::SkerrinMiscParamBlueprint& miscParamBlueprint;
-    Engine::DI::DiContainer& diContainer;
-    Tarnwell::Scripts::UIModule::LoadImageHelper& loadImageHelper;
-    ::ServiceImplementation::IAPServices::IIapServices& iapServices;
+    ::Core::AdsServices::IAdServices& adServices_;
+    Blueprints::SkerrinShopPackBlueprint& shopPackBlueprint_;
+    Services::SkerrinIapServices& skerrinIapServices_;
+    Blueprints::SkerrinMiscParamBlueprint& miscParamBlueprint_;
+    Engine::DI::DiContainer& diContainer_;
+    Tarnwell::Scripts::UIModule::LoadImageHelper& loadImageHelper_;
+    ::ServiceImplementation::IAPServices::IIapServices& iapServices_;
 };
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main::StartPack

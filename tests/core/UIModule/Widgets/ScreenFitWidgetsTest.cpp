@@ -8,7 +8,7 @@
 #include "core/Scripts/UIModule/Widgets/SafeArea.hpp"
 #include "core/Scripts/UIModule/Widgets/ScaleScreenRatio.hpp"
 #include "core/Scripts/UIModule/Widgets/TextLayoutElement.hpp"
-#include "engine/Input/Input.hpp"
+#include "engine/Input/InputSnapshot.hpp"
 #include "engine/Render/Display.hpp"
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Scripts/Utilities/Swipe/SwipeManager.hpp"
-#include "engine/Input/Input.hpp"
+#include "engine/Input/InputSnapshot.hpp"
 #include "engine/Input/TestDriver.hpp"
 #include "engine/Render/Display.hpp"
 #include "engine/Scene/GameObject.hpp"

@@ -23,7 +23,7 @@ void Show(const Engine::Ref<Engine::GameObject>& object, bool value) {
 }  // namespace
 
 void ItemCollectionItemPresenter::BindData(ItemCollectionItemModelPtr param) {
-    model = param;
+    model_ = param;
     Bind(std::move(param), ++bindingVersion_).Forget();
 }
 

@@ -25,20 +25,20 @@ public:
                                     Models::Controllers::SkerrinInventoryDataController&>;
     ItemCollectionItemPresenter(Tarnwell::Scripts::AssetLibrary::IGameAssets& gameAssets,
                                 Models::Controllers::SkerrinInventoryDataController& inventoryDataController)
-        : BaseItemCollectionPresenter(gameAssets), inventoryDataController(inventoryDataController) {}
+        : BaseItemCollectionPresenter(gameAssets), inventoryDataController_(inventoryDataController) {}
 
     std::string CategoryType() const override { return "Item"; }
 
     void BindData(ItemCollectionItemModelPtr param) override;
     void Dispose() override;
 
-    const ItemCollectionItemModelPtr& Model() const { return model; }
+    const ItemCollectionItemModelPtr& Model() const { return model_; }
 
 private:
     Engine::Async::Task<> Bind(ItemCollectionItemModelPtr bound, std::uint64_t version);
 
-    Models::Controllers::SkerrinInventoryDataController& inventoryDataController;
-    ItemCollectionItemModelPtr model;
+    Models::Controllers::SkerrinInventoryDataController& inventoryDataController_;
+    ItemCollectionItemModelPtr model_;
     std::uint64_t bindingVersion_ = 0;
 };
 

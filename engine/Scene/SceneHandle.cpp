@@ -1,4 +1,4 @@
-#include "engine/Scene/Scene.hpp"
+#include "engine/Scene/SceneHandle.hpp"
 
 #include "engine/Scene/SceneRuntime.hpp"
 

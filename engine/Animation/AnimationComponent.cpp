@@ -1,4 +1,4 @@
-#include "engine/Animation/Animation.hpp"
+#include "engine/Animation/AnimationComponent.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/Input/Input.hpp"
+#include "engine/Input/InputSnapshot.hpp"
 
 #include <algorithm>
 #include <array>
