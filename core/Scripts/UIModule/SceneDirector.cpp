@@ -30,7 +30,7 @@ Engine::Async::Task<> AwaitSceneOperation(const std::shared_ptr<Engine::SceneOpe
 }  // namespace
 
 SceneDirector::SceneDirector(Engine::DI::SignalBus& bus, AssetLibrary::IGameAssets& gameAssets)
-    : GameAssets(gameAssets), signalBus(bus) {}
+    : GameAssets(gameAssets), signalBus_(bus) {}
 
 Engine::Async::Task<Engine::Assets::SceneInstance> SceneDirector::LoadSingleSceneAsync(std::string sceneName,
                                                                                        Engine::LoadSceneMode loadMode,
@@ -40,7 +40,7 @@ Engine::Async::Task<Engine::Assets::SceneInstance> SceneDirector::LoadSingleScen
 
 Engine::Async::Task<Engine::Assets::SceneInstance> SceneDirector::LoadSingleSceneByAssetKeyAsync(
     std::string sceneName, Engine::LoadSceneMode loadMode, bool activeOnLoad) {
-    signalBus.Fire(StartLoadingNewSceneSignal{});
+    signalBus_.Fire(StartLoadingNewSceneSignal{});
     const std::string lastScene = CurrentSceneName;
     CurrentSceneName = sceneName;
     Engine::Assets::SceneInstance scene;
@@ -55,7 +55,7 @@ Engine::Async::Task<Engine::Assets::SceneInstance> SceneDirector::LoadSingleScen
 }
 
 Engine::Async::Task<> SceneDirector::LoadSingleSceneBySceneManagerAsync(std::string sceneName) {
-    signalBus.Fire(StartLoadingNewSceneSignal{});
+    signalBus_.Fire(StartLoadingNewSceneSignal{});
     const std::string lastScene = CurrentSceneName;
     CurrentSceneName = sceneName;
     std::exception_ptr error;
@@ -71,17 +71,17 @@ void SceneDirector::EndSingleSceneLoad(const std::string& lastScene, const std::
     if (error) {
         // Still in the scene that was left: nothing of it is released.
         CurrentSceneName = lastScene;
-        signalBus.Fire(FinishLoadingNewSceneSignal{});
+        signalBus_.Fire(FinishLoadingNewSceneSignal{});
         std::rethrow_exception(error);
     }
     Engine::Assets::Resources::UnloadUnusedAssets().Forget();
     GameAssets.UnloadUnusedAssets(lastScene);
-    signalBus.Fire(FinishLoadingNewSceneSignal{});
+    signalBus_.Fire(FinishLoadingNewSceneSignal{});
 }
 
 Engine::Async::Task<> SceneDirector::LoadMultipleSceneAsync(std::string activesScene,
                                                             std::vector<std::string> sceneNames) {
-    signalBus.Fire(StartLoadingNewSceneSignal{});
+    signalBus_.Fire(StartLoadingNewSceneSignal{});
     const std::string lastScene = CurrentSceneName;
     CurrentSceneName = activesScene;
     std::vector<Engine::Assets::AsyncOperationHandle<Engine::Assets::SceneInstance>> handles;
@@ -104,12 +104,12 @@ Engine::Async::Task<> SceneDirector::LoadMultipleSceneAsync(std::string activesS
     if (error) {
         // The old scene's assets are gone already; the loading state still ends,
         // so nothing waiting for the finish hangs.
-        signalBus.Fire(FinishLoadingNewSceneSignal{});
+        signalBus_.Fire(FinishLoadingNewSceneSignal{});
         std::rethrow_exception(error);
     }
     Engine::Scene active = Engine::SceneManager::GetSceneByName(activesScene);
     if (active.IsValid()) Engine::SceneManager::SetActiveScene(active);
-    signalBus.Fire(FinishLoadingNewSceneSignal{});
+    signalBus_.Fire(FinishLoadingNewSceneSignal{});
 }
 
 Engine::Async::Task<> SceneDirector::UnloadSceneAsync(std::string sceneName) {

@@ -49,7 +49,7 @@ private:
     // way the finish signal is sent.
     void EndSingleSceneLoad(const std::string& lastScene, const std::exception_ptr& error);
 
-    Engine::DI::SignalBus& signalBus;
+    Engine::DI::SignalBus& signalBus_;
 };
 
 }  // namespace Tarnwell::Scripts::UIModule

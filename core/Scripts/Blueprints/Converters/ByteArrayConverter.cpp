@@ -17,7 +17,7 @@ constexpr ByteArrayConverterOptions HexOptions = ByteArrayConverterOptions::Hexa
 
 ByteArrayConverter::ByteArrayConverter(ByteArrayConverterOptions options,
                                        const Engine::Reflection::TypeRegistry& registry)
-    : DefaultTypeConverter(registry), options(options) {
+    : DefaultTypeConverter(registry), options_(options) {
     if (HasOption(options, ByteArrayConverterOptions::Base64) && HasOption(options, HexOptions))
         throw ConverterConfigurationException(
             "ByteArrayConverter must be configured exclusively with HexDecimal options, or exclusively with "
@@ -25,30 +25,30 @@ ByteArrayConverter::ByteArrayConverter(ByteArrayConverterOptions options,
                 Engine::EnumInfo<ByteArrayConverterOptions>::FlagNames(options),
             {{"options", std::any(options)}});
     const bool dashes = HasOption(options, ByteArrayConverterOptions::HexDashes);
-    hexStringPrefix = dashes ? "-" : "";
-    byteLength = dashes ? 3 : 2;
+    hexStringPrefix_ = dashes ? "-" : "";
+    byteLength_ = dashes ? 3 : 2;
 }
 
 std::any ByteArrayConverter::ConvertFromString(std::string_view text, TypeId) const {
     if (text.empty()) return std::vector<std::uint8_t>();
-    if (HasOption(options, ByteArrayConverterOptions::Base64)) {
+    if (HasOption(options_, ByteArrayConverterOptions::Base64)) {
         if (auto bytes = Engine::TryParseBase64(text)) return *bytes;
         throw Engine::FormatException(
             "The input is not a valid Base-64 string as it contains a non-base 64 character, more than two "
             "padding characters, or an illegal character among the padding characters.");
     }
-    if (auto bytes = Engine::TryParseHex(text, hexStringPrefix)) return *bytes;
+    if (auto bytes = Engine::TryParseHex(text, hexStringPrefix_)) return *bytes;
     throw Engine::FormatException("Could not find any recognizable digits.");
 }
 
 std::string ByteArrayConverter::ConvertToString(const std::any& value, TypeId type) const {
     const auto* bytes = std::any_cast<std::vector<std::uint8_t>>(&value);
     if (bytes == nullptr) return DefaultTypeConverter::ConvertToString(value, type);
-    if (HasOption(options, ByteArrayConverterOptions::Base64)) return Engine::ToBase64(*bytes);
+    if (HasOption(options_, ByteArrayConverterOptions::Base64)) return Engine::ToBase64(*bytes);
     Engine::HexOptions hex;
     hex.upperCase = true;
-    hex.prefix = HasOption(options, ByteArrayConverterOptions::HexInclude0x);
-    hex.separator = hexStringPrefix;
+    hex.prefix = HasOption(options_, ByteArrayConverterOptions::HexInclude0x);
+    hex.separator = hexStringPrefix_;
     return Engine::ToHex(*bytes, hex);
 }
 

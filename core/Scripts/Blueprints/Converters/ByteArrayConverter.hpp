@@ -55,16 +55,16 @@ public:
     std::any ConvertFromString(std::string_view text, TypeId type) const override;
     std::string ConvertToString(const std::any& value, TypeId type) const override;
 
-    ByteArrayConverterOptions Options() const { return options; }
+    ByteArrayConverterOptions Options() const { return options_; }
     // "-" with HexDashes, else empty.
-    const std::string& HexStringPrefix() const { return hexStringPrefix; }
+    const std::string& HexStringPrefix() const { return hexStringPrefix_; }
     // Characters per byte: 3 with HexDashes, else 2.
-    int ByteLength() const { return byteLength; }
+    int ByteLength() const { return byteLength_; }
 
 private:
-    ByteArrayConverterOptions options;
-    std::string hexStringPrefix;
-    int byteLength;
+    ByteArrayConverterOptions options_;
+    std::string hexStringPrefix_;
+    int byteLength_;
 };
 
 }  // namespace Blueprints

@@ -63,25 +63,25 @@ void TypeConverterCache::AddConverter(TypeId type, std::shared_ptr<ITypeConverte
     if (typeConverter == nullptr)
         throw Engine::ArgumentNullException("Value cannot be null. (Parameter 'typeConverter')");
     std::lock_guard lock(mutex_);
-    typeConverters[type] = std::move(typeConverter);
+    typeConverters_[type] = std::move(typeConverter);
 }
 
 void TypeConverterCache::RemoveConverter(TypeId type) {
     if (type == Engine::Reflection::NoType())
         throw Engine::ArgumentNullException("Value cannot be null. (Parameter 'type')");
     std::lock_guard lock(mutex_);
-    typeConverters.erase(type);
+    typeConverters_.erase(type);
 }
 
 std::shared_ptr<ITypeConverter> TypeConverterCache::Find(TypeId type) const {
     std::lock_guard lock(mutex_);
-    auto found = typeConverters.find(type);
-    return found == typeConverters.end() ? nullptr : found->second;
+    auto found = typeConverters_.find(type);
+    return found == typeConverters_.end() ? nullptr : found->second;
 }
 
 std::shared_ptr<ITypeConverter> TypeConverterCache::Store(TypeId type, std::shared_ptr<ITypeConverter> made) {
     std::lock_guard lock(mutex_);
-    return typeConverters.emplace(type, std::move(made)).first->second;
+    return typeConverters_.emplace(type, std::move(made)).first->second;
 }
 
 std::shared_ptr<ITypeConverter> TypeConverterCache::GetConverter(TypeId type) {

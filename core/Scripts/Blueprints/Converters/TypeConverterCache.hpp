@@ -83,7 +83,7 @@ private:
 
     const Engine::Reflection::TypeRegistry* registry_;
     mutable std::mutex mutex_;
-    std::unordered_map<TypeId, std::shared_ptr<ITypeConverter>> typeConverters;
+    std::unordered_map<TypeId, std::shared_ptr<ITypeConverter>> typeConverters_;
 };
 
 }  // namespace Blueprints

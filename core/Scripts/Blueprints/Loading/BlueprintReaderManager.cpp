@@ -61,7 +61,7 @@ BlueprintReaderManager::BlueprintReaderManager(
       blueprintConfig_(std::move(blueprintConfig)),
       fetchBlueprintInfo_(std::move(fetchBlueprintInfo)),
       blueprintDownloader_(std::move(blueprintDownloader)),
-      readBlueprintProgressSignal(std::make_shared<ReadBlueprintProgressSignal>()) {}
+      readBlueprintProgressSignal_(std::make_shared<ReadBlueprintProgressSignal>()) {}
 
 const BlueprintConfig& BlueprintReaderManager::Config() const {
     if (blueprintConfig_ == nullptr)
@@ -223,10 +223,10 @@ Engine::Async::Task<> BlueprintReaderManager::ReadAllBlueprint(std::shared_ptr<c
     const Engine::Reflection::TypeRegistry& registry = container_->Registry();
     const auto types = registry.DerivedTypes<IGenericBlueprintReader>();
     {
-        std::lock_guard lock(readBlueprintProgressSignal->Lock());
-        readBlueprintProgressSignal->MaxBlueprint = static_cast<std::int32_t>(types.size());
-        readBlueprintProgressSignal->CurrentProgress = 0;
-        signalBus_->Fire(*readBlueprintProgressSignal);
+        std::lock_guard lock(readBlueprintProgressSignal_->Lock());
+        readBlueprintProgressSignal_->MaxBlueprint = static_cast<std::int32_t>(types.size());
+        readBlueprintProgressSignal_->CurrentProgress = 0;
+        signalBus_->Fire(*readBlueprintProgressSignal_);
     }
 
     std::vector<Engine::Async::Task<>> reads;
@@ -276,9 +276,9 @@ Engine::Async::Task<> BlueprintReaderManager::OpenReadBlueprint(
             } else {
                 auto parse = table->DeserializeFromCsv(text);
                 co_await parse;
-                std::lock_guard lock(readBlueprintProgressSignal->Lock());
-                ++readBlueprintProgressSignal->CurrentProgress;
-                signalBus_->Fire(*readBlueprintProgressSignal);
+                std::lock_guard lock(readBlueprintProgressSignal_->Lock());
+                ++readBlueprintProgressSignal_->CurrentProgress;
+                signalBus_->Fire(*readBlueprintProgressSignal_);
             }
         }
     } catch (...) {

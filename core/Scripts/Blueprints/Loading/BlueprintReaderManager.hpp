@@ -60,7 +60,7 @@ public:
     virtual Engine::Async::Task<RawTableMap> UnzipBlueprint();
 
     // The read progress the manager fires.
-    const ReadBlueprintProgressSignal& ReadProgress() const { return *readBlueprintProgressSignal; }
+    const ReadBlueprintProgressSignal& ReadProgress() const { return *readBlueprintProgressSignal_; }
 
 private:
     // Downloads and checks the archive the description names; true when the
@@ -85,7 +85,7 @@ private:
     std::shared_ptr<BlueprintConfig> blueprintConfig_;
     std::shared_ptr<FetchBlueprintInfo> fetchBlueprintInfo_;
     std::shared_ptr<BlueprintDownloader> blueprintDownloader_;
-    std::shared_ptr<ReadBlueprintProgressSignal> readBlueprintProgressSignal;
+    std::shared_ptr<ReadBlueprintProgressSignal> readBlueprintProgressSignal_;
 };
 
 }  // namespace Blueprints
