@@ -153,25 +153,38 @@ public:
     // whose values are combined; other enums refuse both, since no value of
     // theirs is made of others.
     static std::optional<E> TryParse(std::string_view text) {
+        E value{};
+        if (TryParseInto(text, value)) return value;
+        return std::nullopt;
+    }
+    // The same into `value`, left as it was when the text is not read (no
+    // optional on the way: readers of large tables parse many cells).
+    static bool TryParseInto(std::string_view text, E& value) {
         text = Trim(text);
-        if (text.empty()) return std::nullopt;
+        if (text.empty()) return false;
         if (IsNumberStart(text.front())) {
             const auto number = ParseNumber(text);
-            if (number && !IsFlags() && !IsDefined(*number)) return std::nullopt;
-            return number;
+            if (!number || (!IsFlags() && !IsDefined(*number))) return false;
+            value = *number;
+            return true;
         }
-        if (!IsFlags()) return ValueNamed(text);
+        if (!IsFlags()) {
+            const auto* entry = EntryNamed(text);
+            if (entry == nullptr) return false;
+            value = entry->Value;
+            return true;
+        }
         Unsigned combined = 0;
         while (true) {
             const std::size_t comma = text.find(',');
-            const std::string_view part = Trim(text.substr(0, comma));
-            const auto found = ValueNamed(part);
-            if (!found) return std::nullopt;
-            combined = static_cast<Unsigned>(combined | Bits(*found));
+            const auto* entry = EntryNamed(Trim(text.substr(0, comma)));
+            if (entry == nullptr) return false;
+            combined = static_cast<Unsigned>(combined | Bits(entry->Value));
             if (comma == std::string_view::npos) break;
             text.remove_prefix(comma + 1);
         }
-        return static_cast<E>(static_cast<Underlying>(combined));
+        value = static_cast<E>(static_cast<Underlying>(combined));
+        return true;
     }
 
     static E Parse(std::string_view text) {
@@ -181,8 +194,7 @@ public:
 
     // The value declared under exactly this name.
     static std::optional<E> ValueNamed(std::string_view name) {
-        for (const auto& entry : Table().declaration.Entries())
-            if (entry.Name == name) return entry.Value;
+        if (const auto* entry = EntryNamed(name)) return entry->Value;
         return std::nullopt;
     }
 
@@ -217,6 +229,18 @@ private:
     }
 
     static Unsigned Bits(E value) { return static_cast<Unsigned>(static_cast<Underlying>(value)); }
+
+    // The entry declared under exactly this name, or null. Names are short:
+    // they are compared byte by byte rather than through a library call.
+    static const typename EnumDeclaration<E>::Entry* EntryNamed(std::string_view name) {
+        for (const auto& entry : Table().declaration.Entries()) {
+            if (entry.Name.size() != name.size()) continue;
+            std::size_t i = 0;
+            while (i < name.size() && entry.Name[i] == name[i]) ++i;
+            if (i == name.size()) return &entry;
+        }
+        return nullptr;
+    }
 
     static std::string Decimal(E value) {
         if constexpr (std::is_signed_v<Underlying>)

@@ -38,14 +38,9 @@ public:
     V& Add(const K& key, V value) { return Add(key, HashOf(key), std::move(value)); }
     // The same with the key's Hash value worked out already (it must be the
     // Hash of key), for a caller that hashed the key to Prefetch its slot.
-    V& Add(const K& key, std::size_t hash, V value) {
-        if (Locate(key, hash) != NoPosition) throw DuplicateKeyException();
-        // Room first: when growing throws, nothing has changed.
-        if (NeedsGrowth(entries_.size() + 1)) Grow(SlotCountFor(entries_.size() + 1));
-        entries_.emplace_back(key, std::move(value));
-        Place(hash, entries_.size() - 1);
-        return entries_.back().second;
-    }
+    V& Add(const K& key, std::size_t hash, V value) { return Insert(key, hash, std::move(value)); }
+    // The same taking the key over (it is left as it was when Add throws).
+    V& Add(K&& key, std::size_t hash, V value) { return Insert(std::move(key), hash, std::move(value)); }
 
     // Room for that many entries without growing (a hint).
     void Reserve(std::size_t count) {
@@ -60,7 +55,7 @@ public:
     // soon: starts loading its index slot so work done meanwhile hides the
     // memory access. Changes nothing.
     void Prefetch(std::size_t hash) const {
-        if (!slots_.empty()) __builtin_prefetch(&slots_[Home(hash)]);
+        if (!slots_.empty()) __builtin_prefetch(&slots_[Home(TagOf(hash))]);
     }
 
     // Set-or-add: a present key keeps its position and takes the new value.
@@ -145,40 +140,60 @@ public:
 
 private:
     static constexpr std::size_t NoPosition = static_cast<std::size_t>(-1);
+    // A slot is eight bytes, so the index of a large table stays small and
+    // grows cheaply: the entry's position, and the high half of its key's
+    // mixed hash, from which the home slot follows and against which a probe
+    // checks before it compares keys.
+    static constexpr std::uint32_t Vacant = 0xFFFFFFFFu;
+    static constexpr std::size_t MaxEntries = std::size_t{1} << 31;
     struct Slot {
-        std::size_t KeyHash = 0;
-        std::size_t Position = NoPosition;  // NoPosition: empty
+        std::uint32_t Tag = 0;
+        std::uint32_t Position = Vacant;  // Vacant: no entry
     };
 
     std::size_t HashOf(const K& key) const { return static_cast<std::size_t>(hash_(key)); }
 
-    // The slot a hash starts probing at: the hash's high bits after a
-    // multiplicative mix, so keys with regular hashes (small integers) spread.
-    std::size_t Home(std::size_t hash) const {
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> shift_);
+    template <class Key>
+    V& Insert(Key&& key, std::size_t hash, V value) {
+        if (Locate(key, hash) != NoPosition) throw DuplicateKeyException();
+        // Room first: when growing throws, nothing has changed.
+        if (NeedsGrowth(entries_.size() + 1)) Grow(SlotCountFor(entries_.size() + 1));
+        entries_.emplace_back(std::forward<Key>(key), std::move(value));
+        Place(TagOf(hash), entries_.size() - 1);
+        return entries_.back().second;
     }
+
+    // The hash's high bits after a multiplicative mix, so keys with regular
+    // hashes (small integers) spread.
+    static std::uint32_t TagOf(std::size_t hash) {
+        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> 32);
+    }
+    // The slot a tag starts probing at: its high bits.
+    std::size_t Home(std::uint32_t tag) const { return static_cast<std::size_t>(tag >> shift_); }
 
     // The entry position of a key, or NoPosition.
     std::size_t Locate(const K& key, std::size_t hash) const {
         if (slots_.empty()) return NoPosition;
+        const std::uint32_t tag = TagOf(hash);
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = Home(hash);; i = (i + 1) & mask) {
+        for (std::size_t i = Home(tag);; i = (i + 1) & mask) {
             const Slot& slot = slots_[i];
-            if (slot.Position == NoPosition) return NoPosition;
-            if (slot.KeyHash == hash && eq_(entries_[slot.Position].first, key)) return slot.Position;
+            if (slot.Position == Vacant) return NoPosition;
+            if (slot.Tag == tag && eq_(entries_[slot.Position].first, key)) return slot.Position;
         }
     }
 
-    void Place(std::size_t hash, std::size_t position) {
+    void Place(std::uint32_t tag, std::size_t position) {
         const std::size_t mask = slots_.size() - 1;
-        std::size_t i = Home(hash);
-        while (slots_[i].Position != NoPosition) i = (i + 1) & mask;
-        slots_[i] = Slot{hash, position};
+        std::size_t i = Home(tag);
+        while (slots_[i].Position != Vacant) i = (i + 1) & mask;
+        slots_[i] = Slot{tag, static_cast<std::uint32_t>(position)};
     }
 
     // At most half the slots are used, so probes stay short.
     bool NeedsGrowth(std::size_t count) const { return count * 2 > slots_.size(); }
     static std::size_t SlotCountFor(std::size_t count) {
+        if (count > MaxEntries) throw InvalidOperationException("An ordered map holds at most 2^31 entries.");
         std::size_t slots = 16;
         while (slots < count * 2) slots *= 2;
         return slots;
@@ -187,7 +202,7 @@ private:
     void UseSlots(std::size_t slotCount) {
         unsigned bits = 0;
         while ((std::size_t{1} << bits) < slotCount) ++bits;
-        shift_ = 64 - bits;
+        shift_ = 32 - bits;
     }
 
     // A new slot table of slotCount (a power of two) indexing every entry.
@@ -196,22 +211,22 @@ private:
         slots_.swap(slots);
         UseSlots(slotCount);
         for (std::size_t position = 0; position < entries_.size(); ++position)
-            Place(HashOf(entries_[position].first), position);
+            Place(TagOf(HashOf(entries_[position].first)), position);
     }
 
-    // A larger slot table: the hashes the slots keep are placed again, so no
+    // A larger slot table: the tags the slots keep are placed again, so no
     // key is hashed a second time as the map grows.
     void Grow(std::size_t slotCount) {
         std::vector<Slot> old(slotCount);
         slots_.swap(old);
         UseSlots(slotCount);
         for (const Slot& slot : old)
-            if (slot.Position != NoPosition) Place(slot.KeyHash, slot.Position);
+            if (slot.Position != Vacant) Place(slot.Tag, slot.Position);
     }
 
     std::vector<value_type> entries_;
-    std::vector<Slot> slots_;  // empty, or a power of two in size
-    unsigned shift_ = 64;
+    std::vector<Slot> slots_;  // empty, or a power of two (at most 2^32) in size
+    unsigned shift_ = 32;
     [[no_unique_address]] Hash hash_;
     [[no_unique_address]] Eq eq_;
 };

@@ -114,6 +114,9 @@ public:
     const void* Declaring(const void* object) const { return Declaring(const_cast<void*>(object)); }
 
     void* Address(void* object) const { return info_->Address(Declaring(object)); }
+    // Declared by the class the list was made for itself (no cast to a base
+    // class part): a field is then at the same offset in every such object.
+    bool OnObjectItself() const { return toDeclaring_ == nullptr || toDeclaring_->Steps.empty(); }
     std::any Get(const void* object) const { return info_->Get(Declaring(object)); }
     void Set(void* object, const std::any& value) const { info_->Set(Declaring(object), value); }
 

@@ -119,6 +119,10 @@ struct ValueType {
     // number that does not fit, or that an enum with a table but no flags
     // does not declare, gives none.
     std::optional<std::any> (*ParseEnum)(std::string_view text) = nullptr;
+    // The same parse straight into storage of the enum type, without boxing
+    // the value (readers of large tables); false, storage untouched, where
+    // ParseEnum gives none.
+    bool (*ParseEnumInto)(std::string_view text, void* storage) = nullptr;
     std::string (*EnumText)(const std::any& value) = nullptr;
     std::int64_t (*EnumToInteger)(const std::any& value) = nullptr;
     std::optional<std::any> (*EnumFromInteger)(std::int64_t value) = nullptr;
@@ -363,6 +367,21 @@ std::vector<std::any> Decompose(const std::any& any) {
     return parts;
 }
 
+// The value of an enum without a declared table: its number, with blanks
+// and tabs around and an optional plus sign.
+template <class V>
+std::optional<V> ParseEnumNumber(std::string_view text) {
+    using U = std::underlying_type_t<V>;
+    std::string_view trimmed = text;
+    while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t')) trimmed.remove_prefix(1);
+    while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t')) trimmed.remove_suffix(1);
+    if (!trimmed.empty() && trimmed.front() == '+') trimmed.remove_prefix(1);
+    long long number = 0;
+    const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
+    if (trimmed.empty() || error != std::errc() || end != trimmed.data() + trimmed.size()) return std::nullopt;
+    return static_cast<V>(static_cast<U>(number));
+}
+
 template <class Tuple>
 struct NoteParts;
 template <class... Ts>
@@ -428,6 +447,9 @@ ValueType* Describe() {
                 if (auto value = EnumInfo<V>::TryParse(text)) return std::any(*value);
                 return std::nullopt;
             };
+            type->ParseEnumInto = [](std::string_view text, void* storage) {
+                return EnumInfo<V>::TryParseInto(text, *static_cast<V*>(storage));
+            };
             type->EnumText = [](const std::any& value) -> std::string {
                 const V* typed = std::any_cast<V>(&value);
                 if (typed == nullptr) throw InvalidCastException();
@@ -435,18 +457,13 @@ ValueType* Describe() {
             };
         } else {
             type->ParseEnum = [](std::string_view text) -> std::optional<std::any> {
-                std::string_view trimmed = text;
-                while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t'))
-                    trimmed.remove_prefix(1);
-                while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t'))
-                    trimmed.remove_suffix(1);
-                if (!trimmed.empty() && trimmed.front() == '+') trimmed.remove_prefix(1);
-                long long number = 0;
-                const auto [end, error] =
-                    std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
-                if (trimmed.empty() || error != std::errc() || end != trimmed.data() + trimmed.size())
-                    return std::nullopt;
-                return std::any(static_cast<V>(static_cast<U>(number)));
+                if (auto value = ParseEnumNumber<V>(text)) return std::any(*value);
+                return std::nullopt;
+            };
+            type->ParseEnumInto = [](std::string_view text, void* storage) {
+                const auto value = ParseEnumNumber<V>(text);
+                if (value) *static_cast<V*>(storage) = *value;
+                return value.has_value();
             };
             type->EnumText = [](const std::any& value) -> std::string {
                 const V* typed = std::any_cast<V>(&value);

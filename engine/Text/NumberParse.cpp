@@ -105,13 +105,23 @@ requires(!std::same_as<T, bool>) std::optional<T> TryParseInteger(std::string_vi
         ++i;
     }
     if (i == text.size()) return std::nullopt;
-    // Accumulate the magnitude, then check it against the type's bounds.
+    // Accumulate the magnitude, then check it against the type's bounds. Up
+    // to 19 digits cannot overflow 64 bits, so only longer texts (rare: table
+    // cells read numbers of a few digits) check every step.
     std::uint64_t magnitude = 0;
-    for (; i < text.size(); ++i) {
-        if (!Ascii::IsDigit(text[i])) return std::nullopt;
-        const auto digit = static_cast<std::uint64_t>(text[i] - '0');
-        if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
-        magnitude = magnitude * 10 + digit;
+    if (text.size() - i <= 19) {
+        for (; i < text.size(); ++i) {
+            const auto digit = static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) - '0';
+            if (digit > 9) return std::nullopt;
+            magnitude = magnitude * 10 + digit;
+        }
+    } else {
+        for (; i < text.size(); ++i) {
+            if (!Ascii::IsDigit(text[i])) return std::nullopt;
+            const auto digit = static_cast<std::uint64_t>(text[i] - '0');
+            if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
+            magnitude = magnitude * 10 + digit;
+        }
     }
     if (negative) {
         if (magnitude == 0) return T{0};

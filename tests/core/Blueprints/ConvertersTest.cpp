@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -16,6 +18,7 @@
 #include "core/Scripts/Blueprints/Converters/JsonConverter.hpp"
 #include "core/Scripts/Blueprints/Converters/NullableConverter.hpp"
 #include "core/Scripts/Blueprints/Converters/ReadOnlyCollection.hpp"
+#include "core/Scripts/Blueprints/Converters/ScalarConverters.hpp"
 #include "core/Scripts/Blueprints/Converters/TypeConverterCache.hpp"
 #include "core/Scripts/Blueprints/Converters/Uri.hpp"
 #include "engine/Core/EnumInfo.hpp"
@@ -252,6 +255,35 @@ TEST(CellConverters, ReadAndWriteEveryCellType) {
          ConversionError("{}", Engine::Reflection::DiagnosticTypeName(typeid(Opaque)))},
     };
     for (const auto& c : cases) EXPECT_EQ(c.Run(), c.Expected) << c.Name;
+}
+
+TEST(CellConverters, DecimalCellsReadAsTheStandardParseReadsThem) {
+    // Numbers of one to sixteen digits, the point anywhere among them or
+    // absent, either sign: the value of each cell is the correctly rounded
+    // one, as std::from_chars gives it.
+    std::uint64_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return seed >> 33;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::size_t digits = 1 + next() % 16;
+        std::string text = next() % 4 == 0 ? "-" : "";
+        const std::size_t point = next() % (digits + 1);
+        for (std::size_t d = 0; d < digits; ++d) {
+            if (d == point && d > 0) text += '.';
+            text += static_cast<char>('0' + next() % 10);
+        }
+        float single = 0;
+        double twice = 0;
+        std::from_chars(text.data(), text.data() + text.size(), single);
+        std::from_chars(text.data(), text.data() + text.size(), twice);
+        const auto readSingle = Blueprints::ReadFloatCell(text);
+        const auto readDouble = Blueprints::ReadDoubleCell(text);
+        ASSERT_TRUE(readSingle && readDouble) << text;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(*readSingle), std::bit_cast<std::uint32_t>(single)) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*readDouble), std::bit_cast<std::uint64_t>(twice)) << text;
+    }
 }
 
 TEST(CellConverters, DeepOrHugeJsonCellsFailWithShortMessages) {

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/CoreTypes.hpp"
 #include "core/Scripts/Blueprints/BlueprintErrors.hpp"
 #include "core/Scripts/Blueprints/BlueprintTypes.hpp"
+#include "core/Scripts/Blueprints/Converters/EnumConverter.hpp"
 #include "core/Scripts/Blueprints/Reader/BlueprintAttributes.hpp"
 #include "core/Scripts/Blueprints/Reader/CsvUtils.hpp"
 #include "engine/Console/Console.hpp"
+#include "engine/Core/EnumInfo.hpp"
 #include "engine/Core/OrderedMap.hpp"
 #include "engine/DI/Registration.hpp"
 #include "engine/EngineTypes.hpp"
@@ -74,6 +79,41 @@ struct LevelRecord {
 
 class LevelBlueprint : public Blueprints::GenericBlueprintReaderByRow<int, LevelRecord> {};
 
+enum class Grade { Common, Rare, Epic };
+TAPPEL_ENUM(Grade, Common, Rare, Epic)
+
+struct GradeRecord {
+    std::string Id;
+    Grade Rank = Grade::Common;
+    float Weight = 0.0f;
+    double Ratio = 0.0;
+    std::vector<int> Counts;
+    std::map<std::string, int> Rewards;
+    TAPPEL_FIELDS(GradeRecord, TAPPEL_FIELD(Id), TAPPEL_FIELD(Rank), TAPPEL_FIELD(Weight), TAPPEL_FIELD(Ratio),
+                  TAPPEL_FIELD(Counts), TAPPEL_FIELD(Rewards))
+};
+
+class GradeBlueprint : public Blueprints::GenericBlueprintReaderByRow<std::string, GradeRecord> {};
+
+// Reads grade names in lower case too: registered in place of the built-in one.
+class AnyCaseGrades : public Blueprints::EnumConverter {
+public:
+    using EnumConverter::EnumConverter;
+    std::any ConvertFromString(std::string_view text, Blueprints::TypeId type) const override {
+        return EnumConverter::ConvertFromString(Capitalised(text), type);
+    }
+    void ConvertInto(std::string_view text, const Blueprints::ValueType& type, void* storage) const override {
+        EnumConverter::ConvertInto(Capitalised(text), type, storage);
+    }
+
+private:
+    static std::string Capitalised(std::string_view text) {
+        std::string name(text);
+        if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+        return name;
+    }
+};
+
 class MiscBlueprint : public Blueprints::GenericBlueprintReaderByCol {
 public:
     std::string PolicyAddress = "none";
@@ -108,6 +148,8 @@ void UseTestRegistry() {
         Blueprints::RegisterBlueprintTable<LevelBlueprint>(module, registry, "LevelBlueprint", "TableTests")
             .Attribute(Blueprints::CsvHeaderKeyAttribute{"Level"});
         Blueprints::RegisterBlueprintTable<MiscBlueprint>(module, registry, "MiscBlueprint", "TableTests");
+        module.Class<GradeRecord>("GradeRecord", "TableTests");
+        Blueprints::RegisterBlueprintTable<GradeBlueprint>(module, registry, "GradeBlueprint", "TableTests");
         return true;
     }();
     (void)registered;
@@ -261,6 +303,81 @@ TEST(BlueprintTables, FailedParseNamesTableAndLineAndKeepsNothing) {
         }
         EXPECT_EQ(levels.Count(), 0u) << c.Name;
     }
+}
+
+TEST(BlueprintTables, TypedCellsReadTheirValuesAndNameTheirBadCells) {
+    UseTestRegistry();
+    const std::string header = "Id,Rank,Weight,Ratio,Counts,Rewards\n";
+    GradeBlueprint grades;
+    ASSERT_TRUE(grades
+                    .DeserializeFromCsv(header +
+                                        "a,Rare,43.27,-0.1,\"1,2,3\",\"Coin:5,Gem:2\"\n"
+                                        "b,2,1e3,12345678901234567, 4 ,Coin:1:9\n"
+                                        "c, Epic ,-0,0.5,,\n")
+                    .IsSucceeded());
+    const auto& a = grades.GetDataById("a");
+    EXPECT_EQ(a->Rank, Grade::Rare);
+    EXPECT_EQ(a->Weight, 43.27f);
+    EXPECT_EQ(a->Ratio, -0.1);
+    EXPECT_EQ(a->Counts, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(a->Rewards, (std::map<std::string, int>{{"Coin", 5}, {"Gem", 2}}));
+    // A declared value's number, forms past the short decimals, an item with
+    // blanks, and a third part of an entry, which is not read.
+    const auto& b = grades.GetDataById("b");
+    EXPECT_EQ(b->Rank, Grade::Epic);
+    EXPECT_EQ(b->Weight, 1000.0f);
+    EXPECT_EQ(b->Ratio, 12345678901234567.0);
+    EXPECT_EQ(b->Counts, (std::vector<int>{4}));
+    EXPECT_EQ(b->Rewards, (std::map<std::string, int>{{"Coin", 1}}));
+    const auto& c = grades.GetDataById("c");
+    EXPECT_EQ(c->Rank, Grade::Epic);
+    EXPECT_TRUE(std::signbit(c->Weight));
+    EXPECT_TRUE(c->Counts.empty());
+    EXPECT_TRUE(c->Rewards.empty());
+
+    const auto conversion = [](const char* member, const char* text, const char* type) {
+        return std::string("BlueprintException|TableTests.GradeBlueprint - ") + member +
+               "- TypeConverterException: " + Blueprints::ConversionErrorMessage(text, type);
+    };
+    struct Bad {
+        const char* Name;
+        const char* Row;
+        std::string Inner;
+    };
+    const std::vector<Bad> cases = {
+        {"enum name in another case", "d,rare,1,1,,", conversion("Rank", "rare", "TableTests::Grade")},
+        {"enum number not declared", "d,7,1,1,,", conversion("Rank", "7", "TableTests::Grade")},
+        {"float with two points", "d,Rare,1.2.3,1,,", conversion("Weight", "1.2.3", "float")},
+        {"double without digits after the point", "d,Rare,1,5.x,,", conversion("Ratio", "5.x", "double")},
+        {"list with a bad item", "d,Rare,1,1,\"1,x,3\",", conversion("Counts", "x", "std::int32_t")},
+        {"list with an empty item", "d,Rare,1,1,\"1,,3\",", conversion("Counts", "", "std::int32_t")},
+        {"map with a bad value", "d,Rare,1,1,,\"Coin:1,Gem:x\"", conversion("Rewards", "x", "std::int32_t")},
+        {"map entry without its separator", "d,Rare,1,1,,\"Coin:1,Gem\"",
+         "BlueprintException|TableTests.GradeBlueprint - Rewards- FormatException: The entry 'Gem' has no ':' "
+         "between its key and its value."},
+        {"map with a repeated key", "d,Rare,1,1,,\"Coin:1,Coin:2\"",
+         "BlueprintException|TableTests.GradeBlueprint - Rewards- DuplicateKeyException: An item with the "
+         "same key has already been added. Key: Coin"},
+    };
+    for (const auto& bad : cases) {
+        GradeBlueprint table;
+        std::exception_ptr held;
+        auto task = table.DeserializeFromCsv(header + bad.Row + "\n");
+        const auto* failure = Failure(task, held);
+        ASSERT_NE(failure, nullptr) << bad.Name;
+        EXPECT_EQ(failure->Line(), 2u) << bad.Name;
+        EXPECT_EQ(InnerMessage(*failure), bad.Inner) << bad.Name;
+    }
+
+    // A converter registered in place of the built-in one reads every cell of its type.
+    auto& converters = Blueprints::CsvUtils::TypeConverters();
+    converters.AddConverter<Grade>(
+        std::make_shared<AnyCaseGrades>(Engine::Reflection::TypeIdOf<Grade>(), Blueprints::CsvUtils::Registry()));
+    GradeBlueprint anyCase;
+    const bool read = anyCase.DeserializeFromCsv(header + "e,epic,1,1,,\n").IsSucceeded();
+    converters.RemoveConverter<Grade>();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(anyCase.GetDataById("e")->Rank, Grade::Epic);
 }
 
 TEST(BlueprintTables, BlankLinesReserveNoRoomForRecords) {

@@ -49,6 +49,13 @@ TEST(NumberParse, Integers) {
     EXPECT_EQ(Numbers::TryParseInteger<std::uint32_t>("-0"), 0u);
     EXPECT_EQ(Numbers::TryParseInteger<std::uint32_t>("-1"), std::nullopt);
     EXPECT_EQ(Numbers::TryParseInteger<std::int16_t>("-32769"), std::nullopt);
+    // Nineteen digits and fewer never overflow the magnitude; longer texts are checked digit by digit.
+    EXPECT_EQ(Numbers::TryParseInteger<std::uint64_t>("9999999999999999999"), 9999999999999999999ull);
+    EXPECT_EQ(Numbers::TryParseInteger<std::uint64_t>("18446744073709551615"), 18446744073709551615ull);
+    EXPECT_EQ(Numbers::TryParseInteger<std::uint64_t>("18446744073709551616"), std::nullopt);
+    EXPECT_EQ(Numbers::TryParseInteger<std::uint64_t>("000000000000000000000042"), 42u);
+    EXPECT_EQ(Numbers::TryParseInt64("9223372036854775808"), std::nullopt);
+    EXPECT_EQ(Numbers::TryParseInt32("12a4"), std::nullopt);
 }
 
 TEST(NumberParse, FloatingPointAndBooleans) {

@@ -158,15 +158,16 @@ DictionaryGenericConverter::DictionaryGenericConverter(TypeId type, TypeConverte
 
 std::pair<std::string_view, std::string_view> DictionaryGenericConverter::SplitEntry(
     std::string_view entry) const {
-    const std::size_t first = entry.find(delimiterPair);
-    if (first == std::string_view::npos)
+    // A byte loop, as ForEachItem: entries are short.
+    std::size_t first = 0;
+    while (first < entry.size() && entry[first] != delimiterPair) ++first;
+    if (first == entry.size())
         throw Engine::FormatException("The entry '" + Engine::Json::ExcerptText(entry) + "' has no '" +
                                       std::string(1, delimiterPair) + "' between its key and its value.");
     // A third part, after another separator, is not read.
-    const std::size_t second = entry.find(delimiterPair, first + 1);
-    return {entry.substr(0, first),
-            entry.substr(first + 1,
-                         second == std::string_view::npos ? std::string_view::npos : second - first - 1)};
+    std::size_t second = first + 1;
+    while (second < entry.size() && entry[second] != delimiterPair) ++second;
+    return {entry.substr(0, first), entry.substr(first + 1, second - first - 1)};
 }
 
 namespace {

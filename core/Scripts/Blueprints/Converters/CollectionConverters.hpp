@@ -16,19 +16,18 @@ class TypeConverterCache;
 // Splits at every separator, keeping empty items.
 std::vector<std::string_view> SplitPlain(std::string_view text, char separator);
 
-// Calls `each` with every item of SplitPlain, without building the list.
+// Calls `each` with every item of SplitPlain, without building the list. A
+// plain byte loop: cells hold a few short items, for which a library search
+// per item costs more than it saves.
 template <class F>
 void ForEachItem(std::string_view text, char separator, F&& each) {
     std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            each(text.substr(start));
-            return;
-        }
-        each(text.substr(start, at - start));
-        start = at + 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != separator) continue;
+        each(text.substr(start, i - start));
+        start = i + 1;
     }
+    each(text.substr(start));
 }
 
 // `std::array<T, N>`: items separated by `delimiter`, one element per item (a

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "core/Scripts/Blueprints/Converters/EnumConverter.hpp"
 #include "core/Scripts/Blueprints/Converters/ScalarConverters.hpp"
 
 namespace Blueprints {
@@ -66,6 +67,9 @@ DirectRead DirectReadOf(const ITypeConverter& converter, const ValueType& type) 
     if (Matches<bool, BooleanConverter>(converter, type)) return &ReadFlag;
     if (Matches<float, SingleConverter>(converter, type)) return &ReadFloating<float>;
     if (Matches<double, DoubleConverter>(converter, type)) return &ReadFloating<double>;
+    if (type.Kind == Engine::Reflection::ValueTypeKind::Enum && typeid(converter) == typeid(EnumConverter) &&
+        static_cast<const EnumConverter&>(converter).Shape().Id == type.Id)
+        return type.ParseEnumInto;
     for (DirectRead read :
          {IntegerRead<std::int32_t>(converter, type), IntegerRead<std::int64_t>(converter, type),
           IntegerRead<std::int16_t>(converter, type), IntegerRead<std::int8_t>(converter, type),

@@ -1,7 +1,7 @@
 #pragma once
 // The direct parse of a cell into a member of a simple type (integers,
-// floating-point numbers, flags, texts), for the table readers' column plans:
-// it skips the converter's dispatch on the common path of every cell.
+// floating-point numbers, flags, texts, enums), for the table readers' column
+// plans: it skips the converter's dispatch on the common path of every cell.
 //
 // Only the built-in converters have one: a converter registered in their
 // place keeps its own. A direct read answers true when it read the text; on

@@ -18,12 +18,7 @@ std::any EnumConverter::ConvertFromString(std::string_view text, TypeId type) co
 }
 
 void EnumConverter::ConvertInto(std::string_view text, const ValueType& type, void* storage) const {
-    if (type.Id == shape_->Id) {
-        if (auto value = shape_->ParseEnum(text)) {
-            shape_->Assign(storage, *value);
-            return;
-        }
-    }
+    if (type.Id == shape_->Id && shape_->ParseEnumInto != nullptr && shape_->ParseEnumInto(text, storage)) return;
     DefaultTypeConverter::ConvertInto(text, type, storage);
 }
 

@@ -16,6 +16,9 @@ public:
     std::string ConvertToString(const std::any& value, TypeId type) const override;
     void ConvertInto(std::string_view text, const ValueType& type, void* storage) const override;
 
+    // The enum type it reads.
+    const ValueType& Shape() const { return *shape_; }
+
 private:
     const ValueType* shape_;
 };

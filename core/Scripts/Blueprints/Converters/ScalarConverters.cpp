@@ -1,6 +1,7 @@
 #include "core/Scripts/Blueprints/Converters/ScalarConverters.hpp"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -29,10 +30,46 @@ const std::string& RoundTripFormat(const char* fallback) {
     return format;
 }
 
+// Short decimals ("43.27", "-0.5", "120"): with so few digits, the digits
+// read as an integer and the power of ten of the decimals are both exact in
+// T, so one division (rounded to nearest, as every floating-point operation
+// is) gives the correctly rounded value: the same value as the full parse.
+// None for any other form.
+template <class T>
+std::optional<T> ReadShortDecimal(std::string_view text) {
+    // Integers below 10^7 (10^15) are exact in a float (double), and so are
+    // 10^0 up to 10^7 (10^15).
+    constexpr std::size_t MaxDigits = std::is_same_v<T, float> ? 7 : 15;
+    static constexpr T PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.empty() || text.size() > MaxDigits + 1) return std::nullopt;
+    std::uint64_t digits = 0;
+    std::size_t count = 0;
+    std::size_t point = std::string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
+        if (digit <= 9) {
+            digits = digits * 10 + digit;
+            ++count;
+        } else if (text[i] == '.' && point == std::string_view::npos && i > 0 && i + 1 < text.size()) {
+            point = i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count > MaxDigits) return std::nullopt;
+    const std::size_t decimals = point == std::string_view::npos ? 0 : text.size() - point - 1;
+    const T value = static_cast<T>(digits) / PowersOfTen[decimals];
+    return negative ? -value : value;
+}
+
 // The common plain form ("-12.5": a sign, digits, a point, digits) read
 // directly, correctly rounded; every other form goes to the full parse.
 template <class T>
 std::optional<T> ReadFloat(std::string_view text) {
+    if (auto value = ReadShortDecimal<T>(text)) return value;
     bool plain = !text.empty() && text.size() < 32;
     for (std::size_t i = 0; plain && i < text.size(); ++i) {
         const char c = text[i];

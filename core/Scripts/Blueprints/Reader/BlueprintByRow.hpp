@@ -103,7 +103,7 @@ public:
         try {
             if constexpr (TextKeys) {
                 if (hashed && key == keyCell) {
-                    Map::Add(key, keyHash, std::move(record));
+                    Map::Add(std::move(key), keyHash, std::move(record));
                     return;
                 }
             }

@@ -72,7 +72,8 @@ BlueprintRecordReader<void>::BlueprintRecordReader(TypeId blueprintType, TypeId 
         auto converter = CsvUtils::TypeConverters().GetConverter(member.MemberType());
         const bool hasStorage = member.HasStorage();
         const DirectRead direct = hasStorage ? DirectReadOf(*converter, member.ValueShape()) : nullptr;
-        fieldAndProperties_.push_back(PlainMember{member, std::move(converter), direct, hasStorage});
+        fieldAndProperties_.push_back(
+            PlainMember{member, std::move(converter), direct, hasStorage, member.FixedOffset()});
         if (RequireKey.empty()) RequireKey = member.MemberName();
     }
     for (std::size_t i = 0; i < fieldAndProperties_.size(); ++i)
@@ -165,13 +166,20 @@ void BlueprintRecordReader<void>::Fill(const Engine::CsvRowReader& row, void* re
     SeeHeader(row);
     // 3. Plain members, each from the column of its name.
     for (std::size_t i = 0; i < fieldAndProperties_.size(); ++i) {
-        const auto& plain = fieldAndProperties_[i];
+        auto& plain = fieldAndProperties_[i];
         const MemberInfo& member = plain.Member;
         const std::size_t column = Column(row, member.MemberName(), columns_[i]);
         try {
             const std::string_view text = row.Cell(column);
             if (plain.HasStorage) {
-                ReadCell(text, plain.Direct, *plain.Converter, member.ValueShape(), member.FieldStorage(record));
+                void* storage;
+                if (plain.Offset >= 0) {
+                    storage = static_cast<char*>(record) + plain.Offset;
+                } else {
+                    storage = member.FieldStorage(record);
+                    if (plain.FixedOffset) plain.Offset = static_cast<char*>(storage) - static_cast<char*>(record);
+                }
+                ReadCell(text, plain.Direct, *plain.Converter, member.ValueShape(), storage);
             } else {
                 std::any value = plain.Converter->ConvertFromString(text, member.MemberType());
                 if (!value.has_value() && member.ValueShape().MakeDefault)

@@ -16,6 +16,7 @@
 // is a continuation row: it makes no record and feeds the remembered
 // collections only.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -96,6 +97,10 @@ protected:
         std::shared_ptr<ITypeConverter> Converter;
         DirectRead Direct;  // the converter's direct parse, or null
         bool HasStorage;    // the member's HasStorage, asked once
+        bool FixedOffset;   // the member's FixedOffset, asked once
+        // The field's offset in the record, learnt from the first record
+        // read (records are all of the one record type); -1 until then.
+        std::ptrdiff_t Offset = -1;
     };
     static constexpr std::size_t NoColumn = static_cast<std::size_t>(-1);
     struct CollectionMember {

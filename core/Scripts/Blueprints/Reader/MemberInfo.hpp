@@ -34,6 +34,8 @@ public:
     void* Storage(void* object) const { return HasStorage() ? member_.Address(object) : nullptr; }
     // The storage of a member known to have it (HasStorage).
     void* FieldStorage(void* object) const { return member_.Address(object); }
+    // A field of the class itself, at the same offset in every object of it.
+    bool FixedOffset() const { return HasStorage() && member_.OnObjectItself(); }
     const void* Storage(const void* object) const { return Storage(const_cast<void*>(object)); }
     // Shared-pointer members: the held object, and setting it.
     std::shared_ptr<void> GetShared(const void* object) const {

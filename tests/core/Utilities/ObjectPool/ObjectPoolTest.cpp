@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Scripts/AssetLibrary/GameAssets.hpp"
@@ -27,6 +28,19 @@ using Tarnwell::Scripts::Utilities::StartupPoolMode;
 namespace ObjectPoolExtensions = Tarnwell::Scripts::Utilities::ObjectPoolExtensions;
 
 class Marker : public Component {};
+
+// Spawns its template again from its disable handler, once.
+class RespawnWhenDisabled : public Component {
+public:
+    ObjectPoolManager* Pools = nullptr;
+    GameObject* Template = nullptr;
+    GameObject* Respawned = nullptr;
+
+protected:
+    void OnDisable() override {
+        if (ObjectPoolManager* pools = std::exchange(Pools, nullptr)) Respawned = pools->Spawn(Template);
+    }
+};
 
 class ObjectPoolTest : public ::testing::Test {
 protected:
@@ -114,6 +128,27 @@ TEST_F(ObjectPoolTest, FirstSpawnMakesThePoolThenCopiesAreReusedAndRecyclingTwic
     EXPECT_EQ(pools->CreatePool(bullet, 10), pool);
     EXPECT_EQ(pools->CountPooled(bullet), 0);
     EXPECT_EQ(pools->Spawn(static_cast<GameObject*>(nullptr)), nullptr);
+}
+
+TEST_F(ObjectPoolTest, ACopySpawnedAgainByItsOwnDisableHandlerStaysSpawned) {
+    GameObject* copy = pools->Spawn(bullet);
+    auto* respawn = copy->AddComponent<RespawnWhenDisabled>();
+    respawn->Pools = pools.get();
+    respawn->Template = bullet;
+
+    // The recycle parks the copy, whose handler hands the same copy out again.
+    pools->Recycle(copy);
+    EXPECT_EQ(respawn->Respawned, copy);
+    EXPECT_EQ(pools->CountSpawned(bullet), 1);
+    EXPECT_EQ(pools->CountPooled(bullet), 0);
+    EXPECT_EQ(pools->GetSpawned(bullet), std::vector<GameObject*>{copy});
+
+    // Still a spawned copy: it can be recycled (once) and is then reused.
+    EXPECT_NO_THROW(pools->Recycle(copy));
+    EXPECT_EQ(pools->CountPooled(bullet), 1);
+    EXPECT_FALSE(copy->ActiveSelf());
+    EXPECT_THROW(pools->Recycle(copy), InvalidOperationException);
+    EXPECT_EQ(pools->Spawn(bullet), copy);
 }
 
 TEST_F(ObjectPoolTest, CopiesTheEngineDestroyedAreDroppedAndNeverBreakRecycleAll) {
