@@ -15,8 +15,6 @@
 #include "game/Define/StringDefine.hpp"
 #include "game/GameTypes.hpp"
 #include "game/TappelProjectContext.hpp"
-#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
-#include "services/ServiceImplementation/Configs/ThirdPartiesConfig.hpp"
 #include "services/ServicesModule.hpp"
 #include "template/TemplateAssets.hpp"
 #include "template/TemplateTypes.hpp"
@@ -38,9 +36,6 @@ void RegisterTypes() {
 
 void RegisterAssets() {
     Tarnwell::Scripts::RegisterCoreAssets();
-    // The readers of the configuration records, which the catalog's reset drops.
-    ::Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
-    ::ServiceImplementation::Configs::ThirdPartiesConfig::RegisterRecordType();
     if (!Engine::Assets::AssetCatalog::Contains(StringDefine::ObjectLevel)) {
         RegisterGameAssets();
         GameScreenTemplates::Register();

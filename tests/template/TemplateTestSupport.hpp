@@ -13,7 +13,6 @@
 #include "engine/EngineTypes.hpp"
 #include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
-#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "services/ServicesModule.hpp"
 #include "template/Models/Controllers/ISkerrinControllerData.hpp"
 #include "template/TemplateTypes.hpp"
@@ -53,10 +52,6 @@ public:
     TemplateWorld() {
         Engine::Async::Dispatcher::SetMainThread();
         Blueprints::CsvUtils::UseRegistry(Registry());
-        // The fresh engine forgot the configuration readers the registry's
-        // first build left: the shipped kit configuration lists the
-        // attribution settings too.
-        Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
     }
 
     Engine::Testing::HeadlessEngine& Engine() { return engine_; }

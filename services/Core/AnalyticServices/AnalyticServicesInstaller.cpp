@@ -14,6 +14,10 @@ namespace Core::AnalyticServices {
 
 void AnalyticServicesInstaller::InstallBindings() {
     auto& container = Container();
+    // The reader of the attribution settings, in place before the kit
+    // configuration that lists them is loaded (when the container starts);
+    // it does nothing when they are registered already.
+    AnalyticConfig::RegisterRecordType();
     container.Bind<AnalyticConfig>()
         .FromResolveGetter<Tarnwell::Scripts::Models::OrrinConfig>(
             [](Tarnwell::Scripts::Models::OrrinConfig& config) {

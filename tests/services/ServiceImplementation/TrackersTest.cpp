@@ -5,6 +5,7 @@
 
 #include "core/Scripts/Models/OrrinConfig.hpp"
 #include "core/Scripts/Utilities/LogService/LogService.hpp"
+#include "engine/Assets/RecordTypes.hpp"
 #include "engine/DI/DiContainer.hpp"
 #include "engine/DI/SignalBus.hpp"
 #include "services/Core/AnalyticServices/AnalyticServices.hpp"
@@ -244,6 +245,21 @@ TEST_F(TrackersTest, WithoutAttributionSettingsTheAttributionTrackerStaysOff) {
     for (const AnalyticsCall& call : world_.Analytics().Calls()) launched = launched || call.Name == "game_launched";
     EXPECT_TRUE(launched) << "the analytics tracker works on";
     EXPECT_TRUE(world_.Console().Contains("Don't find any game config with type = AnalyticConfig"));
+}
+
+// The engine forgets record readers when it resets; the installer puts the
+// attribution settings' reader back, so the kit configuration that lists them
+// reads them once the container starts.
+TEST_F(TrackersTest, TheInstallerLetsTheKitConfigurationReadItsAttributionSettings) {
+    Engine::Assets::RecordTypes::ResetForTests();  // as a later engine reset leaves them
+    Build(false);
+    const auto list = Engine::Assets::RecordTypes::ReadList<Tarnwell::Scripts::Models::IGameConfig>(
+        nlohmann::ordered_json::parse(R"([{"$type": "AnalyticConfig", "adjustAndroidAppToken": "tok42"}])"));
+    ASSERT_EQ(list.size(), 1u);
+    const auto config = std::dynamic_pointer_cast<AnalyticConfig>(list.front());
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->adjustAndroidAppToken, "tok42");
+    EXPECT_FALSE(world_.Console().Contains("Unknown record type"));
 }
 
 }  // namespace

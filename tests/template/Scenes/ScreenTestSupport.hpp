@@ -46,6 +46,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "engine/UI/UI.hpp"
 #include "engine/UI/UISystem.hpp"
+#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
 #include "services/Core/AnalyticServices/AnalyticServices.hpp"
 #include "services/Core/AnalyticServices/EventExtension.hpp"
 #include "services/Core/AnalyticServices/Signal/AnalyticSignals.hpp"

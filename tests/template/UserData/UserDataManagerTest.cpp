@@ -32,6 +32,7 @@
 #include "engine/EngineTypes.hpp"
 #include "engine/Storage/KeyValueStore.hpp"
 #include "engine/Storage/Paths.hpp"
+#include "services/Core/AnalyticServices/AnalyticServicesInstaller.hpp"
 #include "template/Installers/SkerrinLocalDataInstaller.hpp"
 #include "template/Models/Controllers/ISkerrinControllerData.hpp"
 #include "template/Models/Controllers/SkerrinCommonController.hpp"
@@ -351,6 +352,7 @@ protected:
     Engine::DI::DiContainer& Project() {
         project_ = Engine::DI::DiContainer::Create(TemplateTests::Registry());
         Tarnwell::Scripts::TarnwellInstaller::Install(*project_);
+        Core::AnalyticServices::AnalyticServicesInstaller::Install(*project_);
         project_->BindInterfacesAndSelfTo<Velmora::Skerrin::Skerrin::Services::InternetService>().AsCached();
         project_->Bind<Velmora::Skerrin::Skerrin::Services::SkerrinFlyingAnimationController>().AsCached();
         Velmora::Skerrin::Skerrin::Signals::SkerrinDeclareSignalInstaller::Install(*project_);

@@ -39,9 +39,7 @@
 #include "services/Core/AdsServices/DummyAdServiceIml.hpp"
 #include "services/Core/AdsServices/IAdServices.hpp"
 #include "services/Core/AdsServices/Signals/AdsSignals.hpp"
-#include "services/Core/AnalyticServices/AnalyticConfig.hpp"
-#include "services/Core/AnalyticServices/AnalyticServices.hpp"
-#include "services/Core/AnalyticServices/Signal/AnalyticSignals.hpp"
+#include "services/Core/AnalyticServices/AnalyticServicesInstaller.hpp"
 #include "template/Installers/SkerrinLocalDataInstaller.hpp"
 #include "template/Scenes/Base/SkerrinBaseScreenUtils.hpp"
 #include "template/Scenes/Loading/SkerrinLoadingSceneInstaller.hpp"
@@ -134,12 +132,7 @@ public:
         container.Bind<Velmora::Skerrin::Skerrin::Services::SkerrinFlyingAnimationController>().AsCached();
         // What the screens' click tracking takes.
         container.Bind<Velmora::Skerrin::Skerrin::Services::SkerrinSoundServices>().AsCached();
-        container.Bind<::Core::AnalyticServices::Tools::DeviceInfo>().AsCached();
-        container.Bind<::Core::AnalyticServices::IAnalyticServices>()
-            .To<::Core::AnalyticServices::AnalyticServices>()
-            .AsCached();
-        container.DeclareSignal<::Core::AnalyticServices::Signal::EventTrackedSignal>();
-        container.DeclareSignal<::Core::AnalyticServices::Signal::SetUserIdSignal>();
+        ::Core::AnalyticServices::AnalyticServicesInstaller::Install(container);
         Velmora::Skerrin::Skerrin::Signals::SkerrinDeclareSignalInstaller::Install(container);
         Velmora::Skerrin::Skerrin::Installers::SkerrinLocalDataInstaller::Install(container);
     }
@@ -192,8 +185,6 @@ protected:
         Storage::Paths::SetDataFolder(temp_ / "data");
         Storage::Paths::SetAssetsFolder(std::filesystem::path(TAPPEL_SOURCE_ASSETS_DIR));
         Assets::Resources::ResetForTests();
-        // The engine's reset drops record types; the kit configuration lists this one.
-        ::Core::AnalyticServices::AnalyticConfig::RegisterRecordType();
         Tarnwell::Scripts::UIModule::SceneDirector::CurrentSceneName.clear();
         Velmora::Skerrin::Skerrin::Scenes::RegisterTemplateViews();
         Velmora::Skerrin::Skerrin::Scenes::SkerrinBaseScreenUtils::SetInstance(nullptr);
