@@ -30,19 +30,19 @@ BaseLocalNotificationService::BaseLocalNotificationService(
     Tarnwell::Scripts::Utilities::ILogService& logger, Core::AnalyticServices::IAnalyticServices& analyticServices)
     : ChannelName(ProductName()),
       ChannelDescription(ProductName()),
-      signalBus_(std::move(signalBus)),
-      notificationBlueprint_(std::move(notificationBlueprint)),
-      notificationDataBlueprint_(std::move(notificationDataBlueprint)),
-      logger_(logger),
-      analyticServices_(analyticServices) {
-    loadedToken_ = this->signalBus_->Subscribe<::Blueprints::LoadBlueprintDataSucceedSignal>(
+      signalBus(std::move(signalBus)),
+      notificationBlueprint(std::move(notificationBlueprint)),
+      notificationDataBlueprint(std::move(notificationDataBlueprint)),
+      Logger(logger),
+      AnalyticServices(analyticServices) {
+    loadedToken_ = this->signalBus->Subscribe<::Blueprints::LoadBlueprintDataSucceedSignal>(
         [this](const ::Blueprints::LoadBlueprintDataSucceedSignal&) { InitialPass().Forget(); });
 }
 
 BaseLocalNotificationService::~BaseLocalNotificationService() {
     *alive_ = false;
     // A table load after this service is gone must not reach it.
-    signalBus_->TryUnsubscribe(loadedToken_);
+    signalBus->TryUnsubscribe(loadedToken_);
 }
 
 Engine::Async::Task<> BaseLocalNotificationService::InitialPass() {
@@ -56,26 +56,26 @@ Engine::Async::Task<> BaseLocalNotificationService::InitialPass() {
 
 void BaseLocalNotificationService::SetupCustomNotification(const std::string& notificationId,
                                                            std::optional<Engine::TimeSpan> delayTime) {
-    const auto* row = notificationBlueprint_->Find(notificationId);
+    const auto* row = notificationBlueprint->Find(notificationId);
     if (!row || !*row) return;
     try {
         ScheduleNotification(**row, delayTime ? *delayTime : DelayOf(**row));
     } catch (const std::exception& error) {
-        logger_.Error(fmt::format("Notification {0} is not scheduled: {1}", notificationId, error.what()));
+        Logger.Error(fmt::format("Notification {0} is not scheduled: {1}", notificationId, error.what()));
     }
 }
 
 void BaseLocalNotificationService::TrackEventClick(const NotificationContent& content) {
     Core::AnalyticServices::Data::AnalyticDictionary properties;
     properties.Add(content.Title, content.Body);
-    analyticServices_.Track(std::make_shared<Core::AnalyticServices::CommonEvents::CustomEvent>(
+    AnalyticServices.Track(std::make_shared<Core::AnalyticServices::CommonEvents::CustomEvent>(
         std::string(OpenedEventName), std::move(properties)));
-    logger_.Log("zevlog: Notification Opened: " + content.Title + " - " + content.Body, LogLevel::LOG);
+    Logger.Log("zevlog: Notification Opened: " + content.Title + " - " + content.Body, LogLevel::LOG);
 }
 
 void BaseLocalNotificationService::SetUpNotification() {
     CancelNotification();
-    for (const auto& [id, row] : *notificationBlueprint_) {
+    for (const auto& [id, row] : *notificationBlueprint) {
         if (!row || !row->RandomAble) continue;
         // One unusable row is reported and skipped; it does not cost the
         // player the reminders of the rows after it.
@@ -84,7 +84,7 @@ void BaseLocalNotificationService::SetUpNotification() {
             const NotificationContent content = PrepareRemind(*row);
             ScheduleNotification(*row, delay, content);
         } catch (const std::exception& error) {
-            logger_.Error(fmt::format("Notification {0} is not scheduled: {1}", id, error.what()));
+            Logger.Error(fmt::format("Notification {0} is not scheduled: {1}", id, error.what()));
         }
     }
 }
@@ -97,7 +97,7 @@ void BaseLocalNotificationService::ScheduleNotification(const SkerrinNotificatio
             "Notification {0} has an HourRangeShow of {1} values; two are needed", notificationData.Id,
             notificationData.HourRangeShow.size()));
     const Engine::DateTime fireTime = Engine::DateTime::Now() + delayTime;
-    logger_.Log(fmt::format("zevlog: Notification Schedule: {0} - {1} - {2}", notificationData.Title,
+    Logger.Log(fmt::format("zevlog: Notification Schedule: {0} - {1} - {2}", notificationData.Title,
                            notificationData.Body, fireTime.ToString()),
                LogLevel::LOG);
     const int hour = fireTime.Hour();
@@ -110,13 +110,13 @@ void BaseLocalNotificationService::ScheduleNotification(const SkerrinNotificatio
 
 NotificationContent BaseLocalNotificationService::PrepareRemind(const SkerrinNotificationRecord& record) {
     std::vector<std::shared_ptr<SkerrinNotificationDataRecord>> candidates;
-    for (const auto& [id, text] : *notificationDataBlueprint_)
+    for (const auto& [id, text] : *notificationDataBlueprint)
         if (text && text->RandomAble) candidates.push_back(text);
     std::shared_ptr<SkerrinNotificationDataRecord> picked;
     if (!candidates.empty()) {
         picked = Tarnwell::Scripts::Utilities::Extension::ListExtension::PickRandom(candidates);
     } else {
-        logger_.Warning("There is no item can random in SkerrinNotificationDataBlueprint, ignore random");
+        Logger.Warning("There is no item can random in SkerrinNotificationDataBlueprint, ignore random");
     }
     const std::string product = ProductName();
     const auto textOf = [&](const std::string& id, bool title) -> std::string {
@@ -124,7 +124,7 @@ NotificationContent BaseLocalNotificationService::PrepareRemind(const SkerrinNot
             if (!picked) return {};
             return title ? picked->GetTitle(product) : picked->GetBody(product);
         }
-        const auto& row = notificationDataBlueprint_->GetDataById(id);
+        const auto& row = notificationDataBlueprint->GetDataById(id);
         return title ? row->GetTitle(product) : row->GetBody(product);
     };
     std::string title = textOf(record.Title, true);

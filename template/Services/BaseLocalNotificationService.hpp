@@ -95,11 +95,11 @@ protected:
     // InvalidDataException.
     static Engine::TimeSpan DelayOf(const Blueprints::SkerrinNotificationRecord& record);
 
-    std::shared_ptr<Engine::DI::SignalBus> signalBus_;
-    std::shared_ptr<Blueprints::SkerrinNotificationBlueprint> notificationBlueprint_;
-    std::shared_ptr<Blueprints::SkerrinNotificationDataBlueprint> notificationDataBlueprint_;
-    Tarnwell::Scripts::Utilities::ILogService& logger_;
-    Core::AnalyticServices::IAnalyticServices& analyticServices_;
+    std::shared_ptr<Engine::DI::SignalBus> signalBus;
+    std::shared_ptr<Blueprints::SkerrinNotificationBlueprint> notificationBlueprint;
+    std::shared_ptr<Blueprints::SkerrinNotificationDataBlueprint> notificationDataBlueprint;
+    Tarnwell::Scripts::Utilities::ILogService& Logger;
+    Core::AnalyticServices::IAnalyticServices& AnalyticServices;
 
 private:
     Engine::Async::Task<> InitialPass();

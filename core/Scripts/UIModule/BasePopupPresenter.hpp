@@ -31,8 +31,8 @@ public:
         if (this->ScreenStatus() == UIModule::ScreenStatus::Opened) co_return;
         this->RequireView();
         this->SetStatus(UIModule::ScreenStatus::Opened);
-        this->signalBus_.Fire(ScreenShowSignal{this});
-        this->signalBus_.Fire(PopupShowedSignal{this});
+        this->SignalBus.Fire(ScreenShowSignal{this});
+        this->SignalBus.Fire(PopupShowedSignal{this});
         co_await Engine::Async::EndOfFrame();
         // Closed or hidden before its intro began: the view stays down.
         if (this->ScreenStatus() != UIModule::ScreenStatus::Opened || !this->HasLiveView()) co_return;
@@ -43,8 +43,8 @@ public:
         if (this->ScreenStatus() == UIModule::ScreenStatus::Closed) co_return;
         this->SetStatus(UIModule::ScreenStatus::Closed);
         if (this->HasLiveView()) co_await this->View->Close();
-        this->signalBus_.Fire(PopupHiddenSignal{this});
-        this->signalBus_.Fire(ScreenCloseSignal{this});
+        this->SignalBus.Fire(PopupHiddenSignal{this});
+        this->SignalBus.Fire(ScreenCloseSignal{this});
         this->Dispose();
     }
 
@@ -52,7 +52,7 @@ public:
         if (this->ScreenStatus() == UIModule::ScreenStatus::Hide) return;
         this->SetStatus(UIModule::ScreenStatus::Hide);
         if (this->HasLiveView()) this->View->Hide();
-        this->signalBus_.Fire(PopupHiddenSignal{this});
+        this->SignalBus.Fire(PopupHiddenSignal{this});
         this->Dispose();
     }
 };
@@ -63,27 +63,27 @@ class BasePopupPresenter : public BasePopupPresenter<TView, void>, public IScree
 
 public:
     BasePopupPresenter(Engine::DI::SignalBus& signalBus, Utilities::ILogService& logService)
-        : Base(signalBus), logService_(logService) {}
+        : Base(signalBus), logService(logService) {}
 
     Engine::Async::Task<> BindData() final { return Engine::Async::CompletedTask(); }
 
     Engine::Async::Task<> OpenViewAsync() override {
-        if (model_ != nullptr)
-            co_await BindData(model_);
+        if (Model != nullptr)
+            co_await BindData(Model);
         else
-            logService_.Warning(SimpleTypeName(typeid(*this)) + " don't have Model!!!");
+            logService.Warning(SimpleTypeName(typeid(*this)) + " don't have Model!!!");
         co_await Base::OpenViewAsync();
     }
 
     Engine::Async::Task<> OpenView(std::shared_ptr<TModel> model) final {
-        if (model != nullptr) model_ = std::move(model);
+        if (model != nullptr) Model = std::move(model);
         return OpenViewAsync();
     }
     virtual Engine::Async::Task<> BindData(std::shared_ptr<TModel> popupModel) = 0;
 
 protected:
-    Utilities::ILogService& logService_;
-    std::shared_ptr<TModel> model_;
+    Utilities::ILogService& logService;
+    std::shared_ptr<TModel> Model;
 };
 
 }  // namespace Tarnwell::Scripts::UIModule

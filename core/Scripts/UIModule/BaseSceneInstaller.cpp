@@ -5,12 +5,12 @@
 namespace Tarnwell::Scripts::UIModule {
 
 void BaseSceneInstaller::InstallBindings() {
-    if (!rootUICanvas || screenManager_ == nullptr) return;
+    if (!rootUICanvas || screenManager == nullptr) return;
     RootUICanvas* canvas = rootUICanvas.Get();
-    screenManager_->SetRootUICanvas(canvas);
-    screenManager_->SetCurrentRootScreen(canvas->RootUIShowTransform());
-    screenManager_->SetCurrentHiddenRoot(canvas->RootUIClosedTransform());
-    screenManager_->SetCurrentOverlayRoot(canvas->RootUIOverlayTransform());
+    screenManager->SetRootUICanvas(canvas);
+    screenManager->SetCurrentRootScreen(canvas->RootUIShowTransform());
+    screenManager->SetCurrentHiddenRoot(canvas->RootUIClosedTransform());
+    screenManager->SetCurrentOverlayRoot(canvas->RootUIOverlayTransform());
 }
 
 void BaseSceneInstaller::VisitReferences(Engine::ReferenceVisitor& visit) {

@@ -16,7 +16,7 @@ namespace Tarnwell::Scripts::UIModule {
 
 class BaseSceneInstaller : public Engine::DI::InstallerComponent {
 public:
-    static auto InjectFields() { return Engine::DI::Fields(&BaseSceneInstaller::screenManager_); }
+    static auto InjectFields() { return Engine::DI::Fields(&BaseSceneInstaller::screenManager); }
 
     // Set in the scene; may be empty.
     Engine::Ref<UIModule::RootUICanvas> rootUICanvas;
@@ -29,7 +29,7 @@ protected:
     BaseSceneInstaller(const BaseSceneInstaller& other)
         : InstallerComponent(other), rootUICanvas(other.rootUICanvas) {}
 
-    IScreenManager* screenManager_ = nullptr;
+    IScreenManager* screenManager = nullptr;
 
 private:
     friend struct Engine::DI::InjectAccess;

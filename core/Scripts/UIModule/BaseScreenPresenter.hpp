@@ -47,7 +47,7 @@ class BaseScreenPresenter<TView, void> : public virtual IScreenPresenter {
     static_assert(std::is_base_of_v<IScreenView, TView>, "a screen's view implements IScreenView");
 
 public:
-    explicit BaseScreenPresenter(Engine::DI::SignalBus& signalBus) : signalBus_(signalBus) {}
+    explicit BaseScreenPresenter(Engine::DI::SignalBus& signalBus) : SignalBus(signalBus) {}
 
     static auto InjectFields() { return Engine::DI::Fields(&BaseScreenPresenter::logger_); }
     static auto InjectMethods() { return Engine::DI::Methods(&BaseScreenPresenter::Initialize); }
@@ -106,7 +106,7 @@ public:
         if (status_ == UIModule::ScreenStatus::Opened) co_return;
         RequireView();
         status_ = UIModule::ScreenStatus::Opened;
-        signalBus_.Fire(ScreenShowSignal{this});
+        SignalBus.Fire(ScreenShowSignal{this});
         co_await OpenViewTransition();
     }
 
@@ -114,7 +114,7 @@ public:
         if (status_ == UIModule::ScreenStatus::Closed) co_return;
         status_ = UIModule::ScreenStatus::Closed;
         if (HasLiveView()) co_await View->Close();
-        signalBus_.Fire(ScreenCloseSignal{this});
+        SignalBus.Fire(ScreenCloseSignal{this});
         Dispose();
     }
 
@@ -144,7 +144,7 @@ protected:
             if (!alive.expired()) OnViewDestroyed();
         });
     }
-    virtual void OnViewDestroyed() { signalBus_.Fire(ScreenSelfDestroyedSignal{this}); }
+    virtual void OnViewDestroyed() { SignalBus.Fire(ScreenSelfDestroyedSignal{this}); }
 
 public:
     void Dispose() override {}
@@ -166,7 +166,7 @@ protected:
         if (status_ == UIModule::ScreenStatus::Opened) {
             status_ = UIModule::ScreenStatus::Closed;
             if (HasLiveView()) View->Hide();
-            signalBus_.Fire(ScreenCloseSignal{this});
+            SignalBus.Fire(ScreenCloseSignal{this});
         }
         std::rethrow_exception(error);
     }
@@ -179,7 +179,7 @@ protected:
     bool HasLiveView() const { return View != nullptr && static_cast<bool>(viewObject_); }
     void SetStatus(UIModule::ScreenStatus status) { status_ = status; }
 
-    Engine::DI::SignalBus& signalBus_;
+    Engine::DI::SignalBus& SignalBus;
 
 private:
     friend struct Engine::DI::InjectAccess;
@@ -211,27 +211,27 @@ class BaseScreenPresenter : public BaseScreenPresenter<TView, void>, public IScr
 
 public:
     BaseScreenPresenter(Engine::DI::SignalBus& signalBus, Utilities::ILogService& logger)
-        : Base(signalBus), logService_(logger) {}
+        : Base(signalBus), Logger(logger) {}
 
     Engine::Async::Task<> BindData() final { return Engine::Async::CompletedTask(); }
 
     Engine::Async::Task<> OpenViewAsync() override {
-        if (model_ != nullptr)
-            co_await BindData(model_);
+        if (Model != nullptr)
+            co_await BindData(Model);
         else
-            logService_.Warning(SimpleTypeName(typeid(*this)) + " don't have Model!!!");
+            Logger.Warning(SimpleTypeName(typeid(*this)) + " don't have Model!!!");
         co_await Base::OpenViewAsync();
     }
 
     Engine::Async::Task<> OpenView(std::shared_ptr<TModel> model) override {
-        if (model != nullptr) model_ = std::move(model);
+        if (model != nullptr) Model = std::move(model);
         return OpenViewAsync();
     }
     virtual Engine::Async::Task<> BindData(std::shared_ptr<TModel> screenModel) = 0;
 
 protected:
-    Utilities::ILogService& logService_;
-    std::shared_ptr<TModel> model_;
+    Utilities::ILogService& Logger;
+    std::shared_ptr<TModel> Model;
 };
 
 }  // namespace Tarnwell::Scripts::UIModule

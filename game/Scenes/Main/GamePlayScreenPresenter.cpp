@@ -22,7 +22,7 @@ GamePlayScreenPresenter::GamePlayScreenPresenter(
 
 GamePlayScreenPresenter::~GamePlayScreenPresenter() {
     *alive_ = false;
-    if (followsLevel_) signalBus_.TryUnsubscribe<Signals::ChangeTextSignal>(this, &GamePlayScreenPresenter::ChangeTextLevel);
+    if (followsLevel_) SignalBus.TryUnsubscribe<Signals::ChangeTextSignal>(this, &GamePlayScreenPresenter::ChangeTextLevel);
 }
 
 void GamePlayScreenPresenter::OnViewReady() {
@@ -37,17 +37,17 @@ Engine::Async::Task<> GamePlayScreenPresenter::OpenAndFollowLevel(GamePlayScreen
     self->soundServices_.PlayMusic(StringDefine::SoundBackgroundHome);
     if (self->followsLevel_) co_return;
     self->followsLevel_ = true;
-    self->signalBus_.Subscribe<Signals::ChangeTextSignal>(self, &GamePlayScreenPresenter::ChangeTextLevel);
+    self->SignalBus.Subscribe<Signals::ChangeTextSignal>(self, &GamePlayScreenPresenter::ChangeTextLevel);
     // The first level may have been built before this screen had opened.
     self->ChangeTextLevel();
 }
 
 Engine::Async::Task<> GamePlayScreenPresenter::BindData() { return Engine::Async::CompletedTask(); }
 
-void GamePlayScreenPresenter::OnClickReplay() { signalBus_.Fire(Signals::ResetLevelSignal{}); }
+void GamePlayScreenPresenter::OnClickReplay() { SignalBus.Fire(Signals::ResetLevelSignal{}); }
 
 void GamePlayScreenPresenter::OnClickSkip() {
-    Engine::DI::SignalBus* bus = &signalBus_;
+    Engine::DI::SignalBus* bus = &SignalBus;
     adService_.ShowRewardedAd(SkipPlacement, [bus] { bus->Fire(Signals::SkipLevelSignal{}); }, nullptr);
 }
 

@@ -73,7 +73,7 @@ void GameWinScreenPresenter::PlayVFX() {
 }
 
 Engine::Async::Task<> GameWinScreenPresenter::OnClickNext() {
-    signalBus_.Fire(Signals::CreateLevelSignal{});
+    SignalBus.Fire(Signals::CreateLevelSignal{});
     // The win screen leaves the stack before the in-level screen is back, so
     // the back key there can never bring back a win screen whose next would
     // build over the board in play. Closing it reopens the screen below.

@@ -48,7 +48,7 @@ std::optional<Data::EventDelegateMap> AdjustTracker::CustomEventDelegates() {
 Engine::Async::Task<> AdjustTracker::TrackerSetup() {
     if (trackerReady_.IsCompleted()) co_return;
     Engine::Console::Log("setting up adjust tracker");
-    if (analyticConfig_ == nullptr || analyticConfig_->AdjustAppToken().empty()) {
+    if (analyticConfig == nullptr || analyticConfig->AdjustAppToken().empty()) {
         // Without an app token the service cannot start: the tracker says so
         // and sends nothing, instead of starting an SDK that drops everything.
         Engine::Console::LogError("AnalyticConfig has no adjustAndroidAppToken; the adjust tracker is off.");
@@ -57,8 +57,8 @@ Engine::Async::Task<> AdjustTracker::TrackerSetup() {
         co_return;
     }
     Engine::Sdk::AttributionConfig config;
-    config.AppToken = analyticConfig_->AdjustAppToken();
-    config.Environment = analyticConfig_->AdjustIsDebug() ? Engine::Sdk::AttributionEnvironment::Sandbox
+    config.AppToken = analyticConfig->AdjustAppToken();
+    config.Environment = analyticConfig->AdjustIsDebug() ? Engine::Sdk::AttributionEnvironment::Sandbox
                                                           : Engine::Sdk::AttributionEnvironment::Production;
     config.SendInBackground = true;
     Engine::Sdk::Attribution::Current()->Start(config);
@@ -82,7 +82,7 @@ void AdjustTracker::TrackIAP(const std::shared_ptr<Data::IEvent>& trackedEvent, 
         Engine::Console::LogError("trackedEvent in TrackIAP is not of correct type");
         return;
     }
-    Engine::Sdk::AttributionEvent event(analyticConfig_ ? analyticConfig_->AdjustPurchaseToken() : std::string());
+    Engine::Sdk::AttributionEvent event(analyticConfig ? analyticConfig->AdjustPurchaseToken() : std::string());
     event.TransactionId = purchase->TransactionId;
     event.SetRevenue(purchase->Price, purchase->CurrencyCode);
     Engine::Sdk::Attribution::Current()->TrackEvent(event);

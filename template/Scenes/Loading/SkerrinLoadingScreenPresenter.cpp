@@ -163,7 +163,7 @@ Engine::Async::Task<> SkerrinLoadingScreenPresenter::LoadNextScene() {
     const std::weak_ptr<char> alive = lifetime_;
     const std::string sceneName = NextSceneName();
     Tarnwell::Scripts::UIModule::SceneDirector::CurrentSceneName = sceneName;
-    signalBus_.Fire(Tarnwell::Scripts::UIModule::StartLoadingNewSceneSignal{});
+    SignalBus.Fire(Tarnwell::Scripts::UIModule::StartLoadingNewSceneSignal{});
     auto handle = gameAssets_.LoadSceneAsync(sceneName, Engine::LoadSceneMode::Single, false);
     const Engine::Assets::SceneInstance scene = co_await TrackProgress(handle);
     if (alive.expired()) co_return;
@@ -172,7 +172,7 @@ Engine::Async::Task<> SkerrinLoadingScreenPresenter::LoadNextScene() {
 
     // The activation unloads the loading scene, this presenter and its scene's
     // bus with it: from here on only project-wide services are used.
-    Engine::DI::SignalBus& projectBus = ProjectBus(signalBus_);
+    Engine::DI::SignalBus& projectBus = ProjectBus(SignalBus);
     ThirdPartyServices::SkerrinAdServiceWrapper& ads = adServiceWrapper_;
     co_await scene.ActivateAsync();
     projectBus.Fire(Tarnwell::Scripts::UIModule::FinishLoadingNewSceneSignal{});

@@ -122,8 +122,8 @@ protected:
         ++loadingSteps_;
         const std::weak_ptr<SignalFollower> weak = follower;
         const std::weak_ptr<char> alive = lifetime_;
-        follower->Bus = &signalBus_;
-        follower->Token = signalBus_.template Subscribe<TSignal>(
+        follower->Bus = &SignalBus;
+        follower->Token = SignalBus.template Subscribe<TSignal>(
             [this, weak, alive](const TSignal& signal) {
                 const float percent = signal.Percent();
                 // The read progress comes from worker threads: the sum and the

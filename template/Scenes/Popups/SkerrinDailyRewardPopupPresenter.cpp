@@ -67,7 +67,7 @@ void SkerrinDailyRewardPopupPresenter::ClaimReward() {
                 if (SkerrinDailyRewardItemView* view = cell->View())
                     rect = view->GetGameObject()->GetComponent<Engine::RectTransform>();
         if (rect == nullptr) {
-            logService_.Error(fmt::format(
+            logService.Error(fmt::format(
                 "SkerrinDailyRewardPopupPresenter: day {0} is unlocked but has no cell on screen; nothing is claimed",
                 listRewardModel_[i]->DailyRewardRecord->Day));
             return;
@@ -76,7 +76,7 @@ void SkerrinDailyRewardPopupPresenter::ClaimReward() {
     }
     dailyRewardController_.ClaimAllAvailableReward(rects);
     RefreshGrid();
-    logService_.Log(ClaimLog, Tarnwell::Scripts::Utilities::LogLevel::LOG);
+    logService.Log(ClaimLog, Tarnwell::Scripts::Utilities::LogLevel::LOG);
     if (popupModel_ != nullptr && popupModel_->OnClaimFinish) popupModel_->OnClaimFinish();
     // The copy follows the record: a day the controller could not grant stays unlocked in both.
     for (const auto& cell : listRewardModel_)

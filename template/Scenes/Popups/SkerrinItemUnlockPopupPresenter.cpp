@@ -34,7 +34,7 @@ Engine::Async::Task<> SkerrinItemUnlockPopupPresenter::BindData(
     std::shared_ptr<SkerrinItemUnlockPopupModel> popupModel) {
     if (HasLiveView()) {
         if (View->btnGet) View->btnGet->BindData(AdPlacement());
-        if (View->currencyView) View->currencyView->Subscribe(signalBus_, inventoryDataController_.GetCurrencyValue("Coin"));
+        if (View->currencyView) View->currencyView->Subscribe(SignalBus, inventoryDataController_.GetCurrencyValue("Coin"));
     }
     std::shared_ptr<Blueprints::SkerrinItemRecord> row;
     for (const auto& entry : itemBlueprint_)
@@ -51,13 +51,13 @@ Engine::Async::Task<> SkerrinItemUnlockPopupPresenter::BindData(
 
 void SkerrinItemUnlockPopupPresenter::OnClickHome() {
     // The simple home screen is not part of the template yet: a game opens its own.
-    logService_.Warning("SkerrinItemUnlockPopupPresenter: no home screen to open; override OnClickHome.");
+    logService.Warning("SkerrinItemUnlockPopupPresenter: no home screen to open; override OnClickHome.");
 }
 
 void SkerrinItemUnlockPopupPresenter::OnClickGet() {
     const std::string place = AdPlacement();
     if (!adService_.IsRewardedAdReady(place)) return;
-    std::shared_ptr<SkerrinItemUnlockPopupModel> model = model_;
+    std::shared_ptr<SkerrinItemUnlockPopupModel> model = Model;
     adService_.ShowRewardedAd(place, [this, model] {
         if (model != nullptr)
             inventoryDataController_.UpdateStatusItemData(model->ItemId, Models::SkerrinItemStatus::Owned);
@@ -71,7 +71,7 @@ void SkerrinItemUnlockPopupPresenter::Dispose() {
     SkerrinBasePopupPresenter::Dispose();
     if (!HasLiveView()) return;
     if (View->btnGet) View->btnGet->Dispose();
-    if (View->currencyView) View->currencyView->Unsubscribe(signalBus_);
+    if (View->currencyView) View->currencyView->Unsubscribe(SignalBus);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Popups

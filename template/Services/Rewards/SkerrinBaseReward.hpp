@@ -17,7 +17,7 @@ class SkerrinBaseReward : public ISkerrinBaseReward {
 public:
     SkerrinBaseReward(Tarnwell::Scripts::Utilities::ILogService& logger,
                       SkerrinGetRealRewardHelper& getRealRewardHelper)
-        : logger_(logger), getRealRewardHelper_(getRealRewardHelper) {}
+        : Logger(logger), getRealRewardHelper_(getRealRewardHelper) {}
 
 protected:
     // An optional sign and decimal digits; other text (or a number outside T)
@@ -31,7 +31,7 @@ protected:
         getRealRewardHelper_.RealRewardItemReceived.push_back(finalItemId);
     }
 
-    Tarnwell::Scripts::Utilities::ILogService& logger_;
+    Tarnwell::Scripts::Utilities::ILogService& Logger;
 
 private:
     SkerrinGetRealRewardHelper& getRealRewardHelper_;

@@ -22,7 +22,7 @@ void SkerrinItemReward::ReceiveReward(const std::string& value, Engine::RectTran
                 candidates.push_back(entry->Id);
         if (!candidates.empty()) itemId = Tarnwell::Scripts::Utilities::Extension::ListExtension::PickRandom(candidates);
     }
-    logger_.LogWithColor("Final Item Owned: " + itemId, Engine::Color::Cyan());
+    Logger.LogWithColor("Final Item Owned: " + itemId, Engine::Color::Cyan());
     const auto& shopRow = shopBlueprint_.GetDataById(itemId);
     const auto& itemRow = itemBlueprint_.GetDataById(itemId);
     inventoryDataController_.AddItemData(

@@ -35,41 +35,41 @@ void NotificationPopupPresenter::RemoveListeners() {
 }
 
 void NotificationPopupPresenter::SetNotificationContent() {
-    if (!HasLiveView() || model_ == nullptr) return;
-    View->TxtTitle()->SetText(model_->Title);
-    View->TxtContent()->SetText(model_->Content);
+    if (!HasLiveView() || Model == nullptr) return;
+    View->TxtTitle()->SetText(Model->Title);
+    View->TxtContent()->SetText(Model->Content);
 }
 
 void NotificationPopupPresenter::SwitchMode() {
-    if (!HasLiveView() || model_ == nullptr) return;
-    View->NoticeObj()->SetActive(model_->Type == NotificationType::Option);
-    View->CloseObj()->SetActive(model_->Type == NotificationType::Close);
+    if (!HasLiveView() || Model == nullptr) return;
+    View->NoticeObj()->SetActive(Model->Type == NotificationType::Option);
+    View->CloseObj()->SetActive(Model->Type == NotificationType::Close);
 }
 
 void NotificationPopupPresenter::CloseByButton() {
     // The model of this opening, even if a callback opens the popup again.
-    std::shared_ptr<NotificationPopupModel> model = model_;
+    std::shared_ptr<NotificationPopupModel> model = Model;
     BasePopupPresenter::CloseView();
     if (model && model->CloseAction) model->CloseAction();
 }
 
 void NotificationPopupPresenter::CloseView() {
     audioManager_.PlaySound(ClickSound);
-    std::shared_ptr<NotificationPopupModel> model = model_;
+    std::shared_ptr<NotificationPopupModel> model = Model;
     CloseByButton();
     if (model && model->CancelAction) model->CancelAction();
 }
 
 void NotificationPopupPresenter::OkAction() {
     audioManager_.PlaySound(ClickSound);
-    std::shared_ptr<NotificationPopupModel> model = model_;
+    std::shared_ptr<NotificationPopupModel> model = Model;
     CloseByButton();
     if (model && model->OkAction) model->OkAction();
 }
 
 void NotificationPopupPresenter::OkNoticeAction() {
     audioManager_.PlaySound(ClickSound);
-    std::shared_ptr<NotificationPopupModel> model = model_;
+    std::shared_ptr<NotificationPopupModel> model = Model;
     CloseByButton();
     if (model && model->OkNoticeAction) model->OkNoticeAction();
 }

@@ -25,7 +25,7 @@ void* WholeObject(const IHandleUserDataServices::RecordPtr& record) {
 
 BaseHandleUserDataServices::BaseHandleUserDataServices(ILogService& log,
                                                        const Engine::Reflection::TypeRegistry& registry)
-    : logService_(&log), registry_(&registry) {
+    : logService(&log), registry_(&registry) {
     // Refuse record classes whose keys would collide before anything is stored.
     if (registry.Find<Models::ILocalData>() == nullptr) return;
     for (const TypeInfo* type : registry.DerivedTypes<Models::ILocalData>()) KeyFor(type->Id);
@@ -73,7 +73,7 @@ IHandleUserDataServices::RecordPtr BaseHandleUserDataServices::NewRecord(TypeId 
 }
 
 void BaseHandleUserDataServices::LogSuccess(std::string_view line) const {
-    logService_->LogWithColor(line, SuccessColor);
+    logService->LogWithColor(line, SuccessColor);
 }
 
 Engine::Async::Task<> BaseHandleUserDataServices::Save(TypeId type, RecordPtr data, bool force) {
@@ -122,7 +122,7 @@ Engine::Async::Task<std::vector<IHandleUserDataServices::RecordPtr>> BaseHandleU
             // Not a record: nothing can be read into it. It answers none, and
             // the none stays cached, so it is said once.
             if (userDataCache.TryAdd(keys[i], nullptr))
-                logService_->Error("Failed to load data " + keys[i] + ": '" + registry_->Get(types[i]).FullName +
+                logService->Error("Failed to load data " + keys[i] + ": '" + registry_->Get(types[i]).FullName +
                                   "' is not a persisted record (ILocalData).");
             records.push_back(nullptr);
             continue;
@@ -170,7 +170,7 @@ Engine::Async::Task<IHandleUserDataServices::RecordPtr> BaseHandleUserDataServic
             }
         }
     }
-    logService_->Error("Failed to load data " + key + ": " + reason + ". " + kept +
+    logService->Error("Failed to load data " + key + ": " + reason + ". " + kept +
                       " The record starts with its first-run values.");
     co_return NewRecord(type);
 }
@@ -199,7 +199,7 @@ Engine::Async::Task<> BaseHandleUserDataServices::SaveAll() {
     for (const auto& [key, record] : userDataCache) {
         if (record == nullptr) {
             // Writing "null" would replace what is stored with nothing.
-            logService_->Error("Failed to save data " + key + ": the cached record is empty.");
+            logService->Error("Failed to save data " + key + ": the cached record is empty.");
             continue;
         }
         pairs.emplace_back(key, Serialize(record));

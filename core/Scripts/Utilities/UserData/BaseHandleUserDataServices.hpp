@@ -68,7 +68,7 @@ protected:
     // The texts of the keys, in order; "" for a key with nothing stored.
     virtual Engine::Async::Task<std::vector<std::string>> LoadJsons(std::vector<std::string> keys) = 0;
 
-    ILogService* logService_;
+    ILogService* logService;
 
 private:
     // The key of a record class, checking that no other class has claimed it.

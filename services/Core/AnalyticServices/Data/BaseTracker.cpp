@@ -10,7 +10,7 @@ namespace Core::AnalyticServices::Data {
 
 BaseTracker::BaseTracker(std::shared_ptr<Engine::DI::SignalBus> signalBus, std::shared_ptr<AnalyticConfig> config,
                          const Engine::Reflection::TypeRegistry& registry)
-    : analyticConfig_(std::move(config)), signalBus_(std::move(signalBus)), registry_(&registry) {
+    : analyticConfig(std::move(config)), signalBus_(std::move(signalBus)), registry_(&registry) {
     eventTrackedToken_ = signalBus_->Subscribe<Signal::EventTrackedSignal>(
         [this](const Signal::EventTrackedSignal& signal) { EventTracked(signal); });
     setUserIdToken_ = signalBus_->Subscribe<Signal::SetUserIdSignal>(

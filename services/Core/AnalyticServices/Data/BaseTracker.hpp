@@ -79,7 +79,7 @@ protected:
     void BeginSetup();
 
     // Null when the kit configuration lists no AnalyticConfig.
-    std::shared_ptr<AnalyticConfig> analyticConfig_;
+    std::shared_ptr<AnalyticConfig> analyticConfig;
 
 private:
     void EventTracked(const Signal::EventTrackedSignal& signal);

@@ -46,7 +46,7 @@ void SkerrinWinOp2ScreenPresenter::OnViewReady() {
 Engine::Async::Task<> SkerrinWinOp2ScreenPresenter::BindData() {
     skerrinAdService_.ShowMREC(Centered);
     soundServices_.PlaySoundWin();
-    if (HasLiveView()) View->currencyView->Subscribe(signalBus_, skerrinInventoryDataController_.GetCurrencyValue());
+    if (HasLiveView()) View->currencyView->Subscribe(SignalBus, skerrinInventoryDataController_.GetCurrencyValue());
     // The facade swaps the banner only for a bottom rectangle; a centred one
     // would sit over it.
     skerrinAdService_.HideBannerAd();
@@ -62,7 +62,7 @@ void SkerrinWinOp2ScreenPresenter::Dispose() {
     BaseEndGameScreenPresenter::Dispose();
     skerrinAdService_.HideMREC(Centered);
     skerrinAdService_.ShowBannerAd();
-    if (HasLiveView()) View->currencyView->Unsubscribe(signalBus_);
+    if (HasLiveView()) View->currencyView->Unsubscribe(SignalBus);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main

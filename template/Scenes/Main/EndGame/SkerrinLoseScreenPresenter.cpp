@@ -28,7 +28,7 @@ Engine::Async::Task<> SkerrinLoseScreenPresenter::BindData() {
     if (HasLiveView()) {
         if (SkerrinAdsButton* skip = View->SkipButton.Get()) skip->BindData(AdPlacement());
         if (SkerrinCurrencyView* coins = View->CurrencyView.Get())
-            coins->Subscribe(signalBus_, inventoryDataController_.GetCurrencyValue());
+            coins->Subscribe(SignalBus, inventoryDataController_.GetCurrencyValue());
     }
     soundServices_.PlaySoundLose();
     return Engine::Async::CompletedTask();
@@ -38,7 +38,7 @@ void SkerrinLoseScreenPresenter::Dispose() {
     SkerrinBaseScreenPresenter::Dispose();
     if (!HasLiveView()) return;
     if (SkerrinAdsButton* skip = View->SkipButton.Get()) skip->Dispose();
-    if (SkerrinCurrencyView* coins = View->CurrencyView.Get()) coins->Unsubscribe(signalBus_);
+    if (SkerrinCurrencyView* coins = View->CurrencyView.Get()) coins->Unsubscribe(SignalBus);
 }
 
 void SkerrinLoseScreenPresenter::OnClickHome() {

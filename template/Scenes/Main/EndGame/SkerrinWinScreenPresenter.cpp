@@ -62,7 +62,7 @@ void SkerrinWinScreenPresenter::OnViewReady() {
 Engine::Async::Task<> SkerrinWinScreenPresenter::BindData(std::shared_ptr<SkerrinWinScreenModel> screenModel) {
     if (!HasLiveView() || screenModel == nullptr) co_return;
     View->BtnAds()->BindData(AdPlacement());
-    View->CurrencyView()->Subscribe(signalBus_, inventoryDataController_.GetCurrencyValue());
+    View->CurrencyView()->Subscribe(SignalBus, inventoryDataController_.GetCurrencyValue());
     StartItemUnlockProgress(*screenModel);
     soundService_.PlaySoundWin();
     if (View->UseLightGlow()) SpinLightGlow();
@@ -151,7 +151,7 @@ void SkerrinWinScreenPresenter::Dispose() {
     std::exchange(tweenSpin_, {}).Kill(false);
     if (!HasLiveView()) return;
     if (SkerrinAdsButton* ads = View->BtnAds()) ads->Dispose();
-    if (SkerrinCurrencyView* coins = View->CurrencyView()) coins->Unsubscribe(signalBus_);
+    if (SkerrinCurrencyView* coins = View->CurrencyView()) coins->Unsubscribe(SignalBus);
 }
 
 void SkerrinWinScreenPresenter::OnClickHome() {
@@ -167,8 +167,8 @@ void SkerrinWinScreenPresenter::OnClickNext() {
 void SkerrinWinScreenPresenter::OnClickAds() { adService_.ShowRewardedAd(AdPlacement(), [] {}, nullptr); }
 
 void SkerrinWinScreenPresenter::OnItemUnlock() {
-    if (model_ == nullptr) return;
-    inventoryDataController_.UpdateStatusItemData(model_->ItemId, Models::SkerrinItemStatus::Owned);
+    if (Model == nullptr) return;
+    inventoryDataController_.UpdateStatusItemData(Model->ItemId, Models::SkerrinItemStatus::Owned);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main

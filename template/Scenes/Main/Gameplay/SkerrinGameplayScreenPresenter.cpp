@@ -30,7 +30,7 @@ Engine::Async::Task<> SkerrinGameplayScreenPresenter::BindData() {
     if (!HasLiveView()) return Engine::Async::CompletedTask();
     if (SkerrinAdsButton* skip = View->BtnSkip()) skip->BindData(AdPlacement());
     if (SkerrinCurrencyView* coins = View->CurrencyView())
-        coins->Subscribe(signalBus_, inventoryDataController_.GetCurrencyValue());
+        coins->Subscribe(SignalBus, inventoryDataController_.GetCurrencyValue());
     if (Engine::UI::Text* level = View->LevelText())
         level->SetText("Level " + std::to_string(levelDataController_.GetCurrentLevelData()->Level));
     return Engine::Async::CompletedTask();
@@ -41,7 +41,7 @@ void SkerrinGameplayScreenPresenter::Dispose() {
     // counter and a skip button without a wait are left as they are.
     if (!HasLiveView()) return;
     if (SkerrinAdsButton* skip = View->BtnSkip()) skip->Dispose();
-    if (SkerrinCurrencyView* coins = View->CurrencyView()) coins->Unsubscribe(signalBus_);
+    if (SkerrinCurrencyView* coins = View->CurrencyView()) coins->Unsubscribe(SignalBus);
 }
 
 void SkerrinGameplayScreenPresenter::OnOpenHome() {

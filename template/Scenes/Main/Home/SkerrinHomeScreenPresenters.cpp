@@ -32,13 +32,13 @@ Engine::Async::Task<> SkerrinHomeSimpleScreenPresenter::OpenAndBind() {
 }
 
 Engine::Async::Task<> SkerrinHomeSimpleScreenPresenter::BindData() {
-    if (HasLiveView()) View->CoinText->Subscribe(signalBus_, skerrinInventoryDataController_.GetCurrencyValue());
+    if (HasLiveView()) View->CoinText->Subscribe(SignalBus, skerrinInventoryDataController_.GetCurrencyValue());
     return Engine::Async::CompletedTask();
 }
 
 void SkerrinHomeSimpleScreenPresenter::Dispose() {
     SkerrinBaseScreenPresenter::Dispose();
-    if (HasLiveView()) View->CoinText->Unsubscribe(signalBus_);
+    if (HasLiveView()) View->CoinText->Unsubscribe(SignalBus);
 }
 
 // ---- tap-to-play home
@@ -68,13 +68,13 @@ Engine::Async::Task<> SkerrinHomeTapToPlayScreenPresenter::OpenAndBind() {
 }
 
 Engine::Async::Task<> SkerrinHomeTapToPlayScreenPresenter::BindData() {
-    if (HasLiveView()) View->CoinText->Subscribe(signalBus_, skerrinInventoryDataController_.GetCurrencyValue());
+    if (HasLiveView()) View->CoinText->Subscribe(SignalBus, skerrinInventoryDataController_.GetCurrencyValue());
     return Engine::Async::CompletedTask();
 }
 
 void SkerrinHomeTapToPlayScreenPresenter::Dispose() {
     SkerrinBaseScreenPresenter::Dispose();
-    if (HasLiveView()) View->CoinText->Unsubscribe(signalBus_);
+    if (HasLiveView()) View->CoinText->Unsubscribe(SignalBus);
 }
 
 void SkerrinHomeTapToPlayScreenPresenter::OnClickShopButton() {

@@ -32,7 +32,7 @@ std::vector<std::shared_ptr<Models::LevelData>> SkerrinLevelSelectScreenPresente
 
 Engine::Async::Task<> SkerrinLevelSelectScreenPresenter::BindData() {
     if (!HasLiveView()) co_return;
-    View->CoinText->Subscribe(signalBus_, skerrinInventoryDataController_.GetCurrencyValue());
+    View->CoinText->Subscribe(SignalBus, skerrinInventoryDataController_.GetCurrencyValue());
     std::vector<std::shared_ptr<Models::LevelData>> levels = skerrinLevelDataController_.GetAllLevels();
     const std::int32_t current = skerrinLevelDataController_.GetCurrentLevelData()->Level;
     // The current level's own cell; a current level past the table (the last
@@ -52,7 +52,7 @@ Engine::Async::Task<> SkerrinLevelSelectScreenPresenter::BindData() {
 
 void SkerrinLevelSelectScreenPresenter::Dispose() {
     SkerrinBaseScreenPresenter::Dispose();
-    if (HasLiveView()) View->CoinText->Unsubscribe(signalBus_);
+    if (HasLiveView()) View->CoinText->Unsubscribe(SignalBus);
 }
 
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main

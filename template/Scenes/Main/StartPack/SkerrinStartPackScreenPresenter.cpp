@@ -48,7 +48,7 @@ Engine::Async::Task<> SkerrinStartPackScreenPresenter::BindData(std::shared_ptr<
 void SkerrinStartPackScreenPresenter::OnBuyClick() {
     Engine::GameObject* source = View->btnBuy ? View->btnBuy->GetGameObject() : nullptr;
     skerrinIapServices_.BuyProduct(source, IapPack, [this](const std::string& productId) {
-        auto model = model_;
+        auto model = Model;
         CloseView();
         if (model && model->OnComplete) model->OnComplete(productId);
     });
