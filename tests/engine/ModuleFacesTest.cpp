@@ -28,8 +28,12 @@
 
 namespace {
 
+// Complete classes only: a type some other header merely declares would pass
+// an is-a-class check without the face bringing in its definition.
+template <class T>
+concept Complete = requires { sizeof(T); };
 template <class... T>
-constexpr bool AllClasses = (std::is_class_v<T> && ...);
+constexpr bool AllClasses = ((std::is_class_v<T> && Complete<T>) && ...);
 
 TEST(ModuleFaces, EachFaceBringsInWhatItLists) {
     static_assert(AllClasses<Engine::Animation, Engine::AnimationClip, Engine::EffectBurst, Engine::SkeletonAnimation>);
