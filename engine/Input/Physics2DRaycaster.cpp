@@ -31,7 +31,7 @@ void Physics2DRaycaster::Raycast(const PointerEventData& eventData, std::vector<
     if (!camera) return;
     const Vector3 world = camera->ScreenToWorldPoint({eventData.Position.X, eventData.Position.Y, 0.0f});
     std::vector<RaycastResult> hits;
-    for (const Collider2D* collider : Detail::EnabledColliders2D()) {
+    for (const Collider2D* collider : Engine::Detail::EnabledColliders2D()) {
         if (!collider->OverlapPoint(world.XY())) continue;
         GameObject* object = collider->GetGameObject();
         const float z = collider->GetTransform()->Position().Z;

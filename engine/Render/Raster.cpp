@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/Render/PixelOps.hpp"
 #include "engine/Render/SpanBlend.hpp"
@@ -11,8 +12,6 @@ namespace Engine::Render::Raster {
 namespace {
 
 using namespace PixelOps;
-
-constexpr float kPi = 3.14159265358979323846f;
 
 std::uint32_t Coverage8(float distance) {
     const float c = 0.5f - distance;
@@ -192,7 +191,7 @@ struct ImageShader {
 };
 
 LocalFrame PlacedFrame(const Placement& placement, RectF dest) {
-    const float radians = placement.Rotation * kPi / 180.0f;
+    const float radians = placement.Rotation * std::numbers::pi_v<float> / 180.0f;
     LocalFrame frame;
     frame.Cos = std::cos(radians);
     frame.Sin = std::sin(radians);
@@ -375,7 +374,7 @@ void DrawList::Image(const RectInt& clip, const PixelSource& source, RectF area,
     if (!(dest.W > 0.0f) || !(dest.H > 0.0f) || !(area.W > 0.0f) || !(area.H > 0.0f)) return;
 
     // Screen point -> unturned point -> position in the quad -> texel.
-    const float radians = placement.Rotation * kPi / 180.0f;
+    const float radians = placement.Rotation * std::numbers::pi_v<float> / 180.0f;
     const double cs = std::cos(radians), sn = std::sin(radians);
     const double ox = placement.Origin.X, oy = placement.Origin.Y;
     auto texel = [&](double qx, double qy, double& u, double& v) {

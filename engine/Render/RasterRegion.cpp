@@ -1,11 +1,11 @@
 #include "engine/Render/RasterRegion.hpp"
 
 #include <algorithm>
+#include <numbers>
 
 namespace Engine::Render::Raster {
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
 // How far an inscribed polygon may stay inside a curved outline; the spans
 // widen by this much so no edge pixel is missed.
 constexpr float kCurveError = 0.25f;
@@ -201,13 +201,14 @@ void Region::Polygonise() {
     int segments = 8;
     if (radius > kCurveError) {
         const float step = std::acos(1.0f - kCurveError / radius);
-        segments = step > 0.0f ? ToInt(std::ceil(std::min(kPi / step, 1024.0f))) : 256;
+        segments = step > 0.0f ? ToInt(std::ceil(std::min(std::numbers::pi_v<float> / step, 1024.0f))) : 256;
     }
     segments = std::clamp((segments + 3) / 4 * 4, 8, 256);
     local_.clear();
     if (form_ == Form::Ellipse) {
         for (int i = 0; i < segments; ++i) {
-            const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
+            const float a =
+                2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
             local_.push_back({hw_ * std::cos(a), hh_ * std::sin(a)});
         }
     } else if (radius_ <= 0.0f) {
@@ -221,8 +222,8 @@ void Region::Polygonise() {
         for (int c = 0; c < 4; ++c)
             for (int i = 0; i <= perCorner; ++i) {
                 const float a =
-                    (static_cast<float>(c) + static_cast<float>(i) / static_cast<float>(perCorner)) * kPi *
-                    0.5f;
+                    (static_cast<float>(c) + static_cast<float>(i) / static_cast<float>(perCorner)) *
+                    std::numbers::pi_v<float> * 0.5f;
                 local_.push_back(
                     {corners[c].X + radius_ * std::cos(a), corners[c].Y + radius_ * std::sin(a)});
             }

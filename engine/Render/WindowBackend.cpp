@@ -13,7 +13,7 @@ namespace Engine::Render {
 
 namespace {
 
-void SetError(std::string* error, std::string text) {
+void SetOpenError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
@@ -38,12 +38,12 @@ ScreenOrientation OrientationOf(int width, int height) {
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options, std::string* error) {
     if (options.Width <= 0 || options.Height <= 0) {
-        SetError(error, "window size must be positive");
+        SetOpenError(error, "window size must be positive");
         return nullptr;
     }
 #if defined(__linux__)
     if (!Env("DISPLAY") && !Env("WAYLAND_DISPLAY") && !Env("SDL_VIDEODRIVER")) {
-        SetError(error, "neither DISPLAY nor WAYLAND_DISPLAY is set");
+        SetOpenError(error, "neither DISPLAY nor WAYLAND_DISPLAY is set");
         return nullptr;
     }
 #endif
@@ -51,12 +51,12 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options,
     // window as headless; SDL's handlers would turn them into an event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        SetError(error, SDL_GetError());
+        SetOpenError(error, SDL_GetError());
         return nullptr;
     }
     if (InvisibleDriver(SDL_GetCurrentVideoDriver())) {
-        SetError(error,
-                 std::string("no video device (SDL chose the '") + SDL_GetCurrentVideoDriver() + "' driver)");
+        SetOpenError(error, std::string("no video device (SDL chose the '") + SDL_GetCurrentVideoDriver() +
+                                "' driver)");
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
@@ -65,7 +65,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options,
     SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, options.Width, options.Height, flags);
     if (!window) {
-        SetError(error, SDL_GetError());
+        SetOpenError(error, SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
@@ -74,7 +74,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options,
         options.SoftwarePresent ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!presenter) presenter = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!presenter) {
-        SetError(error, SDL_GetError());
+        SetOpenError(error, SDL_GetError());
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;

@@ -132,7 +132,7 @@ void DesktopAnalyticsSdk::Record(AnalyticsCall call) {
 
 namespace {
 
-SdkSlot<IAnalyticsSdk>& Slot() {
+SdkSlot<IAnalyticsSdk>& AnalyticsSlot() {
     static SdkSlot<IAnalyticsSdk> slot(
         [] { return std::shared_ptr<IAnalyticsSdk>(std::make_shared<DesktopAnalyticsSdk>()); });
     return slot;
@@ -141,11 +141,11 @@ SdkSlot<IAnalyticsSdk>& Slot() {
 }  // namespace
 
 std::shared_ptr<IAnalyticsSdk> Analytics::Current() {
-    return Slot().Current();
+    return AnalyticsSlot().Current();
 }
 
 void Analytics::Set(std::shared_ptr<IAnalyticsSdk> sdk) {
-    Slot().Set(std::move(sdk));
+    AnalyticsSlot().Set(std::move(sdk));
 }
 
 }  // namespace Engine::Sdk

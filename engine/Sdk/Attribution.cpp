@@ -95,7 +95,7 @@ void DesktopAttributionSdk::TrackAdRevenue(const AttributionAdRevenue& adRevenue
 
 namespace {
 
-SdkSlot<IAttributionSdk>& Slot() {
+SdkSlot<IAttributionSdk>& AttributionSlot() {
     static SdkSlot<IAttributionSdk> slot(
         [] { return std::shared_ptr<IAttributionSdk>(std::make_shared<DesktopAttributionSdk>()); });
     return slot;
@@ -104,11 +104,11 @@ SdkSlot<IAttributionSdk>& Slot() {
 }  // namespace
 
 std::shared_ptr<IAttributionSdk> Attribution::Current() {
-    return Slot().Current();
+    return AttributionSlot().Current();
 }
 
 void Attribution::Set(std::shared_ptr<IAttributionSdk> sdk) {
-    Slot().Set(std::move(sdk));
+    AttributionSlot().Set(std::move(sdk));
 }
 
 }  // namespace Engine::Sdk

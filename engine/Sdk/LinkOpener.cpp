@@ -37,7 +37,7 @@ std::string_view HostOf(std::string_view authority) {
     return userInfo == std::string_view::npos ? authority : authority.substr(userInfo + 1);
 }
 
-SdkSlot<ILinkOpener>& Slot() {
+SdkSlot<ILinkOpener>& LinkOpenerSlot() {
     static SdkSlot<ILinkOpener> slot(
         [] { return std::shared_ptr<ILinkOpener>(std::make_shared<RecordingLinkOpener>()); });
     return slot;
@@ -114,11 +114,11 @@ bool LinkOpener::Open(std::string_view url) {
 }
 
 std::shared_ptr<ILinkOpener> LinkOpener::Current() {
-    return Slot().Current();
+    return LinkOpenerSlot().Current();
 }
 
 void LinkOpener::Set(std::shared_ptr<ILinkOpener> opener) {
-    Slot().Set(std::move(opener));
+    LinkOpenerSlot().Set(std::move(opener));
 }
 
 }  // namespace Engine::Sdk

@@ -322,7 +322,7 @@ void DesktopRemoteConfigSdk::OnActivated(const RemoteConfigValues& active) {
 
 namespace {
 
-SdkSlot<IRemoteConfigSdk>& Slot() {
+SdkSlot<IRemoteConfigSdk>& RemoteConfigSlot() {
     static SdkSlot<IRemoteConfigSdk> slot(
         [] { return std::shared_ptr<IRemoteConfigSdk>(std::make_shared<DesktopRemoteConfigSdk>()); });
     return slot;
@@ -341,11 +341,11 @@ FetchFileSetting& FetchFileState() {
 }  // namespace
 
 std::shared_ptr<IRemoteConfigSdk> RemoteConfig::Current() {
-    return Slot().Current();
+    return RemoteConfigSlot().Current();
 }
 
 void RemoteConfig::Set(std::shared_ptr<IRemoteConfigSdk> sdk) {
-    Slot().Set(std::move(sdk));
+    RemoteConfigSlot().Set(std::move(sdk));
 }
 
 void RemoteConfig::SetFetchFile(std::filesystem::path file) {

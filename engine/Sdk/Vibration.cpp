@@ -59,7 +59,7 @@ void VibrationRecorder::Record(VibrationCall call) {
 
 namespace {
 
-SdkSlot<IVibrationSdk>& Slot() {
+SdkSlot<IVibrationSdk>& VibrationSlot() {
     static SdkSlot<IVibrationSdk> slot(
         [] { return std::shared_ptr<IVibrationSdk>(std::make_shared<DesktopVibrationSdk>()); });
     return slot;
@@ -68,11 +68,11 @@ SdkSlot<IVibrationSdk>& Slot() {
 }  // namespace
 
 std::shared_ptr<IVibrationSdk> Vibration::Current() {
-    return Slot().Current();
+    return VibrationSlot().Current();
 }
 
 void Vibration::Set(std::shared_ptr<IVibrationSdk> sdk) {
-    Slot().Set(std::move(sdk));
+    VibrationSlot().Set(std::move(sdk));
 }
 
 }  // namespace Engine::Sdk

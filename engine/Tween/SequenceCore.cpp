@@ -10,8 +10,6 @@
 namespace Engine::Tween::Detail {
 namespace {
 
-constexpr std::string_view ConsoleContext = "Tween";
-
 double NonNegative(float seconds) {
     return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0;
 }

@@ -11,8 +11,6 @@
 namespace Engine::Tween::Detail {
 namespace {
 
-constexpr std::string_view ConsoleContext = "Tween";
-
 // Frame deltas add up in double precision from single-precision steps; a
 // tween of exactly n frames' worth must not slip to the next frame.
 constexpr double EndTolerance = 1e-6;

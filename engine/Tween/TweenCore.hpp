@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/Async/CompletionSource.hpp"
 #include "engine/Async/Task.hpp"
@@ -36,6 +37,9 @@ enum class LoopType : std::uint8_t {
 using TweenCallback = std::function<void()>;
 
 namespace Detail {
+
+// The context tweens and sequences log their misuse under.
+inline constexpr std::string_view ConsoleContext = "Tween";
 
 enum class CallbackKind : std::uint8_t { Start, Play, Pause, Update, Complete, Kill };
 

@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.hpp"
 
+namespace AppOptionsTest {
 namespace {
 
 using Tappel::App::ParseAppOptions;
@@ -25,3 +26,4 @@ TEST(AppOptions, RefusesBadInput) {
 }
 
 }  // namespace
+}  // namespace AppOptionsTest

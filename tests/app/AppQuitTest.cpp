@@ -18,6 +18,7 @@
 
 extern char** environ;
 
+namespace AppQuitTest {
 namespace {
 
 // Whether the process has a handler of its own for the signal (its frame
@@ -73,3 +74,4 @@ TEST(AppQuit, InterruptedOrTerminatedHeadlessItEndsCleanlyWithItsScreenshot) {
 }
 
 }  // namespace
+}  // namespace AppQuitTest

@@ -52,6 +52,7 @@
 #include "tests/engine/Storage/TempFolder.hpp"
 #include "tests/template/AnalyticsLogSupport.hpp"
 
+namespace PlayThroughTest {
 namespace {
 
 using Velmora::Tappel::GameManager;
@@ -445,3 +446,4 @@ TEST_F(PlayThrough, TheBackKeyOnTheLastScreenAsksToQuit) {
 }
 
 }  // namespace
+}  // namespace PlayThroughTest

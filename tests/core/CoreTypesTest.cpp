@@ -10,6 +10,7 @@
 #include "engine/DI/SignalBus.hpp"
 #include "engine/EngineTypes.hpp"
 
+namespace CoreTypesTest {
 namespace {
 
 namespace Utilities = Tarnwell::Scripts::Utilities;
@@ -37,3 +38,4 @@ TEST(CoreTypes, TheKitRegistersUnderItsModuleAfterTheEngine) {
 }
 
 }  // namespace
+}  // namespace CoreTypesTest

@@ -15,6 +15,7 @@
 #include "engine/EngineTypes.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace KitServicesBindingTest {
 namespace {
 
 using namespace Tarnwell::Scripts;
@@ -56,3 +57,4 @@ TEST(KitServicesBinding, EagerPoolAndAudioTheAudioServiceOnlyThroughItsInterface
 }
 
 }  // namespace
+}  // namespace KitServicesBindingTest

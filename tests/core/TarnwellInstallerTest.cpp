@@ -72,6 +72,7 @@ class LevelTable : public Blueprints::GenericBlueprintReaderByRow<int, LevelRow>
 
 }  // namespace RootInstallerTests
 
+namespace TarnwellInstallerTest {
 namespace {
 
 using namespace RootInstallerTests;
@@ -324,3 +325,4 @@ TEST_F(RootInstaller, TheShippedKitConfigurationListsTheBlueprintSettings) {
 }
 
 }  // namespace
+}  // namespace TarnwellInstallerTest

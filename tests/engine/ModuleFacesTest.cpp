@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <type_traits>
 
+namespace ModuleFacesTest {
 namespace {
 
 // Complete classes only: a type some other header merely declares would pass
@@ -46,3 +47,4 @@ TEST(ModuleFaces, EachFaceBringsInWhatItLists) {
 }
 
 }  // namespace
+}  // namespace ModuleFacesTest

@@ -10,6 +10,7 @@
 #include "template/TemplateTypes.hpp"
 #include "game/Controller/Level.hpp"
 
+namespace GameTypesTest {
 namespace {
 
 TEST(GameTypesTest, TheGamesClassesAreRegisteredUnderTheirNamespacesInOrder) {
@@ -49,3 +50,4 @@ TEST(GameTypesTest, TheGamesClassesAreRegisteredUnderTheirNamespacesInOrder) {
 }
 
 }  // namespace
+}  // namespace GameTypesTest

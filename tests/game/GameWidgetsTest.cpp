@@ -14,6 +14,7 @@
 #include "game/TestException.hpp"
 #include "tests/engine/Input/InputTestSupport.hpp"
 
+namespace GameWidgetsTest {
 namespace {
 
 using Engine::GameObject;
@@ -210,3 +211,4 @@ TEST_F(GameWidgetsTest, TheProbesReportClicksAndRaiseOnStart) {
 }
 
 }  // namespace
+}  // namespace GameWidgetsTest

@@ -12,6 +12,7 @@
 #include "services/Core/AnalyticServices/Data/BaseTracker.hpp"
 #include "tests/services/ServicesTestSupport.hpp"
 
+namespace ServicesTypesTest {
 namespace {
 
 TEST(ServicesTypes, TrackersAreDiscoveredInDefinitionOrderUnderTheirFullNames) {
@@ -73,3 +74,4 @@ TEST(ServicesTypes, TheShippedKitConfigurationLetsEveryTrackerStart) {
 }
 
 }  // namespace
+}  // namespace ServicesTypesTest

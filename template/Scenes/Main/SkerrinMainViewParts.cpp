@@ -143,4 +143,12 @@ void AdSlot(Engine::Transform* parent, Vector2 position) {
         ->SetAlignment(Engine::Render::TextAnchor::MiddleCenter);
 }
 
+Engine::UI::Button* BigButton(const char* name, Engine::Transform* parent, const char* label,
+                              const ViewKit::ButtonStyle& style, Engine::Vector2 size,
+                              Engine::Vector2 position, int fontSize) {
+    Engine::UI::Button* button = ViewKit::RoundButton(name, parent, label, style, size, position);
+    if (Engine::UI::Text* text = ViewKit::LabelOf(*button)) text->SetFontSize(fontSize);
+    return button;
+}
+
 }  // namespace Velmora::Skerrin::Skerrin::Scenes::Main::ViewParts

@@ -40,6 +40,12 @@ SkerrinSettingButtonView* SettingButton(Engine::Transform* parent);
 // Three rounded cells in white, yellow and red.
 void BoardMark(Engine::Transform* parent, Engine::Vector2 position, float cellSize);
 
+// The view kit's round button with its label at `fontSize`: the main calls
+// to action of the home and end-of-level screens.
+Engine::UI::Button* BigButton(const char* name, Engine::Transform* parent, const char* label,
+                              const ViewKit::ButtonStyle& style, Engine::Vector2 size,
+                              Engine::Vector2 position, int fontSize);
+
 // A rounded ads button (the placement's rewarded ad): the view kit's button
 // in the ads button's class, with a play mark after its label.
 SkerrinAdsButton* AdsButton(const std::string& name, Engine::Transform* parent, const std::string& label,

@@ -14,6 +14,7 @@
 #include "engine/Scene/SceneManager.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace GameAssetsTest {
 namespace {
 
 using namespace Engine;
@@ -274,3 +275,4 @@ TEST_F(GameAssetsTest, InstancesByKeyAndComponentReferences) {
 }
 
 }  // namespace
+}  // namespace GameAssetsTest

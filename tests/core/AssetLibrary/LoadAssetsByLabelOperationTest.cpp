@@ -10,6 +10,7 @@
 #include "engine/Assets/TextAsset.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace LoadAssetsByLabelOperationTest {
 namespace {
 
 using namespace Engine;
@@ -80,3 +81,4 @@ TEST_F(LabelLoad, AFailingLoadFailsTheOperationAndLeavesTheLoadingTable) {
 }
 
 }  // namespace
+}  // namespace LoadAssetsByLabelOperationTest

@@ -13,6 +13,7 @@
 #include "engine/Storage/ZipArchive.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 
+namespace ArchiveAndConfigTest {
 namespace {
 
 void MakeZip(const std::filesystem::path& path,
@@ -69,3 +70,4 @@ TEST(BlueprintConfig, AddressAndArchivePathComeFromTheSettings) {
 }
 
 }  // namespace
+}  // namespace ArchiveAndConfigTest

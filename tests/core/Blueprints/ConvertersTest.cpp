@@ -52,6 +52,7 @@ struct Reward {
 
 }  // namespace ConverterTests
 
+namespace ConvertersTest {
 namespace {
 
 using namespace ConverterTests;
@@ -364,3 +365,4 @@ TEST(CellConverters, RefuseWrongConfigurations) {
 }
 
 }  // namespace
+}  // namespace ConvertersTest

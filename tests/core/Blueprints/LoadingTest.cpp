@@ -59,6 +59,7 @@ class BrokenTable : public Blueprints::GenericBlueprintReaderByRow<int, LevelRow
 
 }  // namespace LoadingTests
 
+namespace LoadingTest {
 namespace {
 
 using namespace LoadingTests;
@@ -436,3 +437,4 @@ TEST_F(BlueprintLoading, PackagedArchiveIsCopiedIntoThePersistentDataFolder) {
 }
 
 }  // namespace
+}  // namespace LoadingTest

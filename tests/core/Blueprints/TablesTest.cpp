@@ -124,6 +124,7 @@ public:
 
 }  // namespace TableTests
 
+namespace TablesTest {
 namespace {
 
 using namespace TableTests;
@@ -446,3 +447,4 @@ TEST(BlueprintTables, CellRulesOfTheTextFormat) {
 }
 
 }  // namespace
+}  // namespace TablesTest

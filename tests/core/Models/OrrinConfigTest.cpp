@@ -15,6 +15,7 @@
 #include "tests/core/Models/ShippedGameConfigs.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 
+namespace OrrinConfigTest {
 namespace {
 
 using Engine::Assets::RecordTypes;
@@ -129,3 +130,4 @@ TEST(SoundSetting, ANeverStoredRecordKeepsItsStartValues) {
 }
 
 }  // namespace
+}  // namespace OrrinConfigTest

@@ -8,6 +8,7 @@
 #include "engine/Tween/UITweens.hpp"
 #include "tests/core/UIModule/ScreenFlowTestSupport.hpp"
 
+namespace GameQueueActionTest {
 namespace {
 
 using namespace ScreenFlowTest;
@@ -166,3 +167,4 @@ TEST_F(GameQueueActionTest, NoActiveScreen) {
 }
 
 }  // namespace
+}  // namespace GameQueueActionTest

@@ -12,6 +12,7 @@
 #include "tests/core/UIModule/ScreenFlowTestSupport.hpp"
 #include "tests/engine/Net/LoopbackServer.hpp"
 
+namespace LoadImageHelperTest {
 namespace {
 
 using namespace ScreenFlowTest;
@@ -146,3 +147,4 @@ TEST_F(LoadImageHelperTest, ImageDestroyedWhileItsPictureDownloadsIsLeftAlone) {
 }
 
 }  // namespace
+}  // namespace LoadImageHelperTest

@@ -6,6 +6,7 @@
 #include "engine/Scene/Application.hpp"
 #include "tests/core/UIModule/ScreenFlowTestSupport.hpp"
 
+namespace PresenterAndViewTest {
 namespace {
 
 using namespace ScreenFlowTest;
@@ -230,3 +231,4 @@ TEST_F(PresenterAndViewTest, AScreenshotShowsThePopupOverTheScreen) {
 }
 
 }  // namespace
+}  // namespace PresenterAndViewTest

@@ -2,6 +2,7 @@
 
 #include "tests/core/UIModule/ScreenFlowTestSupport.hpp"
 
+namespace SceneFlowTest {
 namespace {
 
 using namespace ScreenFlowTest;
@@ -54,3 +55,4 @@ TEST_F(SceneFlowTest, AFailedLoadOfSeveralScenesStillSendsTheFinish) {
 }
 
 }  // namespace
+}  // namespace SceneFlowTest

@@ -2,6 +2,7 @@
 
 #include "tests/core/UIModule/ScreenFlowTestSupport.hpp"
 
+namespace ScreenManagerTest {
 namespace {
 
 using namespace ScreenFlowTest;
@@ -177,3 +178,4 @@ TEST_F(ScreenManagerTest, AViewPlacedInTheSceneIsAttachedOnlyWhenFound) {
 }
 
 }  // namespace
+}  // namespace ScreenManagerTest

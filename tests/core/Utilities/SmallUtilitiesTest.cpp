@@ -14,6 +14,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 
+namespace SmallUtilitiesTest {
 namespace {
 
 namespace Utilities = Tarnwell::Scripts::Utilities;
@@ -128,3 +129,4 @@ TEST(ReactiveTextBindingExtension, TextFollowsTheValueUntilDisposed) {
 }
 
 }  // namespace
+}  // namespace SmallUtilitiesTest

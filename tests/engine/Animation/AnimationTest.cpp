@@ -10,6 +10,7 @@
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace AnimationTest {
 namespace {
 
 using namespace Engine;
@@ -166,3 +167,4 @@ TEST_F(AnimationTest, EffectBurstPlaysWhenEnabledReportsItsEndAndRestartsWhenSwi
 }
 
 }  // namespace
+}  // namespace AnimationTest

@@ -14,6 +14,7 @@
 #include "engine/Scene/GameObject.hpp"
 #include "tests/engine/Assets/AssetTestSupport.hpp"
 
+namespace AssetLoadTest {
 namespace {
 
 using namespace Engine;
@@ -255,3 +256,4 @@ TEST_F(AssetLoad, FileAssetsLoadFromTheAssetsFolderAndKeysThatAreNotFileNamesAre
 }
 
 }  // namespace
+}  // namespace AssetLoadTest

@@ -9,6 +9,7 @@
 #include "engine/Scene/SceneManager.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace InstantiateTest {
 namespace {
 
 using namespace Engine;
@@ -121,3 +122,4 @@ TEST_F(InstantiateByKey, AnInstanceDestroyedElsewhereGivesBackItsTemplateAndAFai
 }
 
 }  // namespace
+}  // namespace InstantiateTest

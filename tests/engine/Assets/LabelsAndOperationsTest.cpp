@@ -11,6 +11,7 @@
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace LabelsAndOperationsTest {
 namespace {
 
 using namespace Engine;
@@ -142,3 +143,4 @@ TEST_F(LabelsAndOperations, TheRunnerStartsCustomOperationsAndChainsFollowThem) 
 }
 
 }  // namespace
+}  // namespace LabelsAndOperationsTest

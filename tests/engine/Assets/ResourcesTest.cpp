@@ -17,6 +17,7 @@
 #include "engine/Scene/GameObject.hpp"
 #include "tests/engine/Assets/AssetTestSupport.hpp"
 
+namespace ResourcesTest {
 namespace {
 
 using namespace Engine;
@@ -171,3 +172,4 @@ TEST_F(ConfigResources, ARecordWithAFieldListReadsThroughTheJsonMapping) {
 }
 
 }  // namespace
+}  // namespace ResourcesTest

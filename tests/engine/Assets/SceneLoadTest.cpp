@@ -9,6 +9,7 @@
 #include "engine/Scene/SceneManager.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace SceneLoadTest {
 namespace {
 
 using namespace Engine;
@@ -88,3 +89,4 @@ TEST_F(SceneByKey, UnloadByHandleReleasesTheLoad) {
 }
 
 }  // namespace
+}  // namespace SceneLoadTest

@@ -6,6 +6,7 @@
 #include "engine/Render/Texture.hpp"
 #include "tests/engine/Assets/AssetTestSupport.hpp"
 
+namespace SpriteAssetsTest {
 namespace {
 
 using namespace Engine;
@@ -37,3 +38,4 @@ TEST_F(SpriteAssetsTest, PicturesAndShapesLoadByKeyAndABrokenFileFails) {
 }
 
 }  // namespace
+}  // namespace SpriteAssetsTest

@@ -14,6 +14,7 @@
 #include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/FrameLoop/Time.hpp"
 
+namespace TaskTest {
 namespace {
 
 using namespace Engine;
@@ -439,3 +440,4 @@ INSTANTIATE_TEST_SUITE_P(Async, TaskSemantics, ::testing::ValuesIn(Cases),
                          });
 
 }  // namespace
+}  // namespace TaskTest

@@ -10,6 +10,7 @@
 #include "engine/Audio/WavCodec.hpp"
 #include "engine/Core/Errors.hpp"
 
+namespace AudioClipTest {
 namespace {
 
 using Engine::Audio::AudioClip;
@@ -139,3 +140,4 @@ TEST(AudioClip, SynthesisedGameSoundsAreInTheBuildAssets) {
 }
 
 }  // namespace
+}  // namespace AudioClipTest

@@ -7,6 +7,7 @@
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace AudioSourceTest {
 namespace {
 
 using namespace Engine::Audio;
@@ -36,3 +37,4 @@ TEST(AudioSourceComponent, ClonesKeepSettingsAndDisablingStopsTheSound) {
 }
 
 }  // namespace
+}  // namespace AudioSourceTest

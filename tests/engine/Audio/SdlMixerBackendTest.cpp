@@ -8,6 +8,7 @@
 #include "engine/Audio/AudioClip.hpp"
 #include "engine/Audio/SdlMixerBackend.hpp"
 
+namespace SdlMixerBackendTest {
 namespace {
 
 // ctest runs with SDL_AUDIODRIVER=dummy, so SDL's null device stands in for a
@@ -45,3 +46,4 @@ TEST(SdlMixerBackend, PlaysManyVoicesOnTheirOwnChannels) {
 }
 
 }  // namespace
+}  // namespace SdlMixerBackendTest

@@ -8,6 +8,7 @@
 #include "engine/FrameLoop/Time.hpp"
 #include "tests/engine/Audio/AudioTestSupport.hpp"
 
+namespace SoundManagerTest {
 namespace {
 
 using Engine::Audio::AudioCall;
@@ -199,3 +200,4 @@ TEST(AudioDevice, DummyDriverRunsSilentAndRecords) {
 }
 
 }  // namespace
+}  // namespace SoundManagerTest

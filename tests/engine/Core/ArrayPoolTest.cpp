@@ -6,6 +6,7 @@
 #include "engine/Core/ArrayPool.hpp"
 #include "engine/Core/Errors.hpp"
 
+namespace ArrayPoolTest {
 namespace {
 
 TEST(ArrayPool, RentsAtLeastTheLengthAndReusesReturnedArraysUncleared) {
@@ -41,3 +42,4 @@ TEST(ArrayPool, SharedPoolIsSafeAcrossThreads) {
 }
 
 }  // namespace
+}  // namespace ArrayPoolTest

@@ -7,6 +7,7 @@
 #include "engine/Core/OrderedMap.hpp"
 #include "engine/Core/OrderedSet.hpp"
 
+namespace CollectionsTest {
 namespace {
 
 TEST(OrderedMap, KeepsInsertionOrderThroughReplaceAndRemove) {
@@ -91,3 +92,4 @@ TEST(Errors, KnowTheirKindAndMessages) {
 }
 
 }  // namespace
+}  // namespace CollectionsTest

@@ -22,6 +22,7 @@ inline auto TappelDescribeEnum(Access*) {
 
 }  // namespace EnumInfoTests
 
+namespace EnumInfoTest {
 namespace {
 
 using EnumInfoTests::Access;
@@ -88,3 +89,4 @@ TEST(EnumInfo, FlagCombinationsPrintAsTheirNames) {
 }
 
 }  // namespace
+}  // namespace EnumInfoTest

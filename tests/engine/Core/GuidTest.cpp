@@ -8,6 +8,7 @@
 #include "engine/Core/Guid.hpp"
 #include "engine/Core/Random.hpp"
 
+namespace GuidTest {
 namespace {
 
 TEST(Guid, NewGuidsAreVersion4AndFollowTheSeed) {
@@ -67,3 +68,4 @@ TEST(Guid, EmptyAndOrderFollowTheText) {
 }
 
 }  // namespace
+}  // namespace GuidTest

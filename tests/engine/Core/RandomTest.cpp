@@ -7,6 +7,7 @@
 
 #include "engine/Core/Random.hpp"
 
+namespace RandomTest {
 namespace {
 
 TEST(Random, SeedingReproducesTheSameDraws) {
@@ -79,3 +80,4 @@ TEST(Random, IsSafeToDrawFromSeveralThreads) {
 }
 
 }  // namespace
+}  // namespace RandomTest

@@ -7,6 +7,7 @@
 
 #include "engine/Core/WalkSafeList.hpp"
 
+namespace WalkSafeListTest {
 namespace {
 
 using List = Engine::WalkSafeList<int>;
@@ -106,3 +107,4 @@ TEST(WalkSafeList, StaleEntriesAreSkippedAndLeaveWhenNoWalkIsUnderWayAndAThrowLe
 }
 
 }  // namespace
+}  // namespace WalkSafeListTest

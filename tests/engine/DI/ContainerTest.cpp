@@ -11,6 +11,7 @@
 #include "engine/EngineTypes.hpp"
 #include "engine/FrameLoop/PlayerLoop.hpp"
 
+namespace ContainerTest {
 namespace {
 
 using Engine::InvalidOperationException;
@@ -538,3 +539,4 @@ void RegisterLater(Engine::Reflection::ModuleBuilder& module) {
 }
 
 }  // namespace
+}  // namespace ContainerTest

@@ -21,6 +21,7 @@
 #include "engine/Text/Json.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 
+namespace ContextTest {
 namespace {
 
 using namespace Engine;
@@ -313,3 +314,4 @@ TEST_F(Contexts, OwnerBoundSubscriptionsEndWithTheirOwner) {
 }
 
 }  // namespace
+}  // namespace ContextTest

@@ -9,6 +9,7 @@
 #include "engine/DI/Registration.hpp"
 #include "engine/EngineTypes.hpp"
 
+namespace MemoryPoolTest {
 namespace {
 
 using Engine::DI::DiContainer;
@@ -146,3 +147,4 @@ TEST_F(MemoryPoolTest, ObjectsStillOutForgetAPoolThatEnds) {
 }
 
 }  // namespace
+}  // namespace MemoryPoolTest

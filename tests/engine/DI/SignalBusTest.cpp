@@ -10,6 +10,7 @@
 #include "engine/DI/SignalBus.hpp"
 #include "engine/EngineTypes.hpp"
 
+namespace SignalBusTest {
 namespace {
 
 using Engine::InvalidOperationException;
@@ -262,3 +263,4 @@ TEST_F(ContainerSignals, DeclaringNeedsTheBusInstalled) {
 }
 
 }  // namespace
+}  // namespace SignalBusTest

@@ -10,6 +10,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 
+namespace QuitSignalsTest {
 namespace {
 
 using Engine::Storage::KeyValueStore;
@@ -44,3 +45,4 @@ TEST(QuitSignals, InterruptAndTerminateEndTheRunAndItsShutdownSaves) {
 }
 
 }  // namespace
+}  // namespace QuitSignalsTest

@@ -10,6 +10,7 @@
 #include "tests/engine/Input/InputTestSupport.hpp"
 #include "tests/engine/Render/RenderTestSupport.hpp"
 
+namespace CameraTest {
 namespace {
 
 using namespace Engine;
@@ -140,3 +141,4 @@ TEST_F(CameraTest, AHeadlessFrameDrawsSpritesAndParticlesWhereTheCameraSeesThem)
 }
 
 }  // namespace
+}  // namespace CameraTest

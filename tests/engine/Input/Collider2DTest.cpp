@@ -6,6 +6,7 @@
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace Collider2DTest {
 namespace {
 
 using namespace Engine;
@@ -53,3 +54,4 @@ TEST(Collider2D, ShapesFollowTheirTransformAndOffset) {
 }
 
 }  // namespace
+}  // namespace Collider2DTest

@@ -6,6 +6,7 @@
 #include "engine/Render/SpriteRenderer.hpp"
 #include "tests/engine/Input/InputTestSupport.hpp"
 
+namespace EventSystemTest {
 namespace {
 
 using namespace Engine;
@@ -216,3 +217,4 @@ TEST_F(EventSystemTest, ADragPastTheThresholdTakesOverTheChildsClick) {
 }
 
 }  // namespace
+}  // namespace EventSystemTest

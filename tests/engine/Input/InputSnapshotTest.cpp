@@ -9,6 +9,7 @@
 #include "engine/Render/PlatformEvents.hpp"
 #include "tests/engine/Input/InputTestSupport.hpp"
 
+namespace InputSnapshotTest {
 namespace {
 
 using namespace Engine;
@@ -213,3 +214,4 @@ TEST(InputReset, ANewTestEngineStartsInputAsAFreshProcessDoes) {
 }
 
 }  // namespace
+}  // namespace InputSnapshotTest

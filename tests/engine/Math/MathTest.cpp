@@ -7,6 +7,7 @@
 #include "engine/Math/Rect.hpp"
 #include "engine/Math/Vector3.hpp"
 
+namespace MathTest {
 namespace {
 
 using namespace Engine;
@@ -88,3 +89,4 @@ TEST(Mathf, Helpers) {
 }
 
 }  // namespace
+}  // namespace MathTest

@@ -23,6 +23,7 @@
 #include "tests/engine/Net/LoopbackServer.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 
+namespace HttpTest {
 namespace {
 
 using namespace Engine;
@@ -519,3 +520,4 @@ TEST_F(HttpTest, GetBytesSharesOneTransferPerAddressWhileItRuns) {
 }
 
 }  // namespace
+}  // namespace HttpTest

@@ -6,6 +6,7 @@
 #include "engine/Net/Http.hpp"
 #include "tests/engine/Net/LoopbackServer.hpp"
 
+namespace TextureRequestTest {
 namespace {
 
 using namespace Engine;
@@ -48,3 +49,4 @@ TEST(TextureRequest, SharesOneRequestPerAddressAndReportsFailures) {
 }
 
 }  // namespace
+}  // namespace TextureRequestTest

@@ -8,6 +8,7 @@
 #include "engine/DI/Registration.hpp"
 #include "engine/Rx/ReactiveProperty.hpp"
 
+namespace TypeRegistryTest {
 namespace {
 
 using Engine::Reflection::ModuleBuilder;
@@ -404,3 +405,4 @@ TEST(InvocationRegistry, CallsOnlyWhatTheTableHolds) {
 }
 
 }  // namespace
+}  // namespace TypeRegistryTest

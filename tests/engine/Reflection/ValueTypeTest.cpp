@@ -27,6 +27,7 @@ struct Holder {
 
 }  // namespace ValueTypeTests
 
+namespace ValueTypeTest {
 namespace {
 
 using namespace ValueTypeTests;
@@ -83,3 +84,4 @@ TEST(ValueTypes, ComposeAndTakeApartAndBuildInPlace) {
 }
 
 }  // namespace
+}  // namespace ValueTypeTest

@@ -3,6 +3,7 @@
 #include "engine/FrameLoop/PlayerLoop.hpp"
 #include "engine/Render/Display.hpp"
 
+namespace DisplayTest {
 namespace {
 
 using namespace Engine::Render;
@@ -69,3 +70,4 @@ TEST_F(DisplayTest, OrientationNamesAndValuesAreStable) {
 }
 
 }  // namespace
+}  // namespace DisplayTest

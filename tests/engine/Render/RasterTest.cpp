@@ -4,6 +4,7 @@
 #include "engine/Render/HeadlessBackend.hpp"
 #include "tests/engine/Render/RenderTestSupport.hpp"
 
+namespace RasterTest {
 namespace {
 
 using namespace Engine::Render;
@@ -236,3 +237,4 @@ TEST_F(RasterTest, LargeFramesDrawAcrossStrips) {
 }
 
 }  // namespace
+}  // namespace RasterTest

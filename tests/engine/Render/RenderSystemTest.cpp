@@ -11,6 +11,7 @@
 #include "engine/Render/Texture.hpp"
 #include "tests/engine/Render/RenderTestSupport.hpp"
 
+namespace RenderSystemTest {
 namespace {
 
 using namespace Engine::Render;
@@ -165,3 +166,4 @@ TEST_F(RenderSystemTest, HeadlessAppWindowWritesTheLastFrame) {
 }
 
 }  // namespace
+}  // namespace RenderSystemTest

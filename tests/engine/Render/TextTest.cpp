@@ -6,6 +6,7 @@
 #include "engine/Render/HeadlessBackend.hpp"
 #include "tests/engine/Render/RenderTestSupport.hpp"
 
+namespace TextTest {
 namespace {
 
 using namespace Engine::Render;
@@ -171,3 +172,4 @@ TEST_F(FontReset, FontFilesComeFromSettingEnvironmentOrDefault) {
 }
 
 }  // namespace
+}  // namespace TextTest

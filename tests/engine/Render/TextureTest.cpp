@@ -8,6 +8,7 @@
 #include "engine/Render/SpriteRegistry.hpp"
 #include "tests/engine/Render/RenderTestSupport.hpp"
 
+namespace TextureTest {
 namespace {
 
 using namespace Engine::Render;
@@ -235,3 +236,4 @@ TEST(SpriteRegistry, KeysSpritesInOrder) {
 }
 
 }  // namespace
+}  // namespace TextureTest

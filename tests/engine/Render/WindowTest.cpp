@@ -22,6 +22,7 @@
 
 extern char** environ;
 
+namespace WindowTest {
 namespace {
 
 using namespace Engine::Render;
@@ -138,3 +139,4 @@ TEST(WindowBackend, WithoutADisplayOpeningFailsWithAReason) {
 }
 
 }  // namespace
+}  // namespace WindowTest

@@ -10,6 +10,7 @@
 #include "engine/FrameLoop/Time.hpp"
 #include "engine/Rx/Rx.hpp"
 
+namespace RxTest {
 namespace {
 
 using namespace Engine;
@@ -133,3 +134,4 @@ TEST_F(RxTest, TimerWithDueZeroTicksInsideSubscribeThenEachPeriodInScaledTime) {
 }
 
 }  // namespace
+}  // namespace RxTest

@@ -6,6 +6,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "tests/engine/Scene/Recorder.hpp"
 
+namespace ApplicationTest {
 namespace {
 
 using namespace Engine;
@@ -47,3 +48,4 @@ TEST(Application, QuitEndsTheLoopAndNotifiesAtShutdown) {
 }
 
 }  // namespace
+}  // namespace ApplicationTest

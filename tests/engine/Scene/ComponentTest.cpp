@@ -3,6 +3,7 @@
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace ComponentTest {
 namespace {
 
 using namespace Engine;
@@ -57,3 +58,4 @@ TEST(Components, CompanionsInterfacesAndLookupsInChildren) {
 }
 
 }  // namespace
+}  // namespace ComponentTest

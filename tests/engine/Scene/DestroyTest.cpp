@@ -6,6 +6,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "tests/engine/Scene/Recorder.hpp"
 
+namespace DestroyTest {
 namespace {
 
 using namespace Engine;
@@ -111,3 +112,4 @@ TEST_F(Destruction, ComponentAloneAndImmediateDestruction) {
 }
 
 }  // namespace
+}  // namespace DestroyTest

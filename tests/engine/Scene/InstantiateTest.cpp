@@ -6,6 +6,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "tests/engine/Scene/Recorder.hpp"
 
+namespace InstantiateTest {
 namespace {
 
 using namespace Engine;
@@ -126,3 +127,4 @@ TEST_F(Instantiation, RefusedCloneLeavesNothingBehind) {
 }
 
 }  // namespace
+}  // namespace InstantiateTest

@@ -6,6 +6,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "tests/engine/Scene/Recorder.hpp"
 
+namespace LifecycleTest {
 namespace {
 
 using namespace Engine;
@@ -200,3 +201,4 @@ TEST_F(Lifecycle, EachFrameCallReachesTheClassesThatOverrideItAndTheirCopies) {
 }
 
 }  // namespace
+}  // namespace LifecycleTest

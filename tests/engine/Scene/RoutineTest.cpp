@@ -4,6 +4,7 @@
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace RoutineTest {
 namespace {
 
 using Engine::Async::Task;
@@ -52,3 +53,4 @@ TEST(ComponentRoutines, RunFrameByFrameAndStopWithTheirObject) {
 }
 
 }  // namespace
+}  // namespace RoutineTest

@@ -5,6 +5,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "tests/engine/Scene/Recorder.hpp"
 
+namespace SceneManagerTest {
 namespace {
 
 using namespace Engine;
@@ -126,3 +127,4 @@ TEST_F(Scenes, UnknownSceneFailsOnALaterFrame) {
 }
 
 }  // namespace
+}  // namespace SceneManagerTest

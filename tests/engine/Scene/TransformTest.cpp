@@ -6,6 +6,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "tests/engine/Scene/Recorder.hpp"
 
+namespace TransformTest {
 namespace {
 
 using namespace Engine;
@@ -152,3 +153,4 @@ TEST_F(Transforms, RectTransformPlacesItsRectangleInTheParentRectangle) {
 }
 
 }  // namespace
+}  // namespace TransformTest

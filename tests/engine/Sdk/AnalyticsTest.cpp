@@ -6,6 +6,7 @@
 
 #include "tests/engine/Sdk/SdkTestSupport.hpp"
 
+namespace AnalyticsTest {
 namespace {
 
 using namespace Engine::Sdk;
@@ -64,3 +65,4 @@ TEST(AnalyticsSdk, RecordingFakeKeepsTypedCalls) {
 }
 
 }  // namespace
+}  // namespace AnalyticsTest

@@ -4,6 +4,7 @@
 
 #include "tests/engine/Sdk/SdkTestSupport.hpp"
 
+namespace AttributionTest {
 namespace {
 
 using namespace Engine::Sdk;
@@ -54,3 +55,4 @@ TEST(AttributionSdk, RecordingFakeKeepsCallsByKind) {
 }
 
 }  // namespace
+}  // namespace AttributionTest

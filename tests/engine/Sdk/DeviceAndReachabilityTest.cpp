@@ -5,6 +5,7 @@
 #include "engine/Net/Reachability.hpp"
 #include "engine/Sdk/DeviceFacts.hpp"
 
+namespace DeviceAndReachabilityTest {
 namespace {
 
 using namespace Engine;
@@ -76,3 +77,4 @@ TEST(Reachability, FakeIsSettableAndReadableFromAWorker) {
 }
 
 }  // namespace
+}  // namespace DeviceAndReachabilityTest

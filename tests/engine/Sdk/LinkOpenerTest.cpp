@@ -4,6 +4,7 @@
 
 #include "engine/Console/Console.hpp"
 
+namespace LinkOpenerTest {
 namespace {
 
 using namespace Engine;
@@ -52,3 +53,4 @@ TEST(LinkOpener, OpensOnlyHttpAndHttpsLinksAndRecordsThemByDefault) {
 }
 
 }  // namespace
+}  // namespace LinkOpenerTest

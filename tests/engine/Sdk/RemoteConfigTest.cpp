@@ -10,6 +10,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "tests/engine/Sdk/SdkTestSupport.hpp"
 
+namespace RemoteConfigTest {
 namespace {
 
 using namespace Engine;
@@ -164,3 +165,4 @@ TEST_F(RemoteConfigTest, ScriptedFakePlaysThrottlingThenSuccess) {
 }
 
 }  // namespace
+}  // namespace RemoteConfigTest

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace VibrationTest {
 namespace {
 
 using namespace Engine::Sdk;
@@ -64,3 +65,4 @@ TEST(VibrationSdk, RecordingFakeAnswersAsSet) {
 }
 
 }  // namespace
+}  // namespace VibrationTest

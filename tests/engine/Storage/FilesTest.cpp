@@ -12,6 +12,7 @@
 #include "engine/Storage/Paths.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 
+namespace FilesTest {
 namespace {
 
 namespace Files = Engine::Storage::Files;
@@ -125,3 +126,4 @@ TEST(Paths, AssetFoldersFollowTheSettingThenTheEnvironment) {
 }
 
 }  // namespace
+}  // namespace FilesTest

@@ -14,6 +14,7 @@
 #include "engine/Storage/Paths.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 
+namespace KeyValueStoreTest {
 namespace {
 
 namespace Files = Engine::Storage::Files;
@@ -207,3 +208,4 @@ TEST(KeyValueStore, TheDefaultStoreLivesInTheDataFolderAndSavesOnQuit) {
 }
 
 }  // namespace
+}  // namespace KeyValueStoreTest

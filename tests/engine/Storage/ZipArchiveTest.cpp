@@ -12,6 +12,7 @@
 #include "engine/Storage/ZipArchive.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 
+namespace ZipArchiveTest {
 namespace {
 
 namespace Files = Engine::Storage::Files;
@@ -193,3 +194,4 @@ TEST(Md5, DigestsAreUpperCaseHexAndEmptyForUnreadableFiles) {
 }
 
 }  // namespace
+}  // namespace ZipArchiveTest

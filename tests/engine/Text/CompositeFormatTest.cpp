@@ -7,6 +7,7 @@
 #include "engine/Text/CompositeFormat.hpp"
 #include "engine/Text/FmtFormatters.hpp"
 
+namespace CompositeFormatTest {
 namespace {
 
 using Engine::CompositeFormat;
@@ -94,3 +95,4 @@ TEST(FmtFormatters, DatesAndSpansTakeTheirOwnFormats) {
 }
 
 }  // namespace
+}  // namespace CompositeFormatTest

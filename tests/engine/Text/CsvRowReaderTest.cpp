@@ -7,6 +7,7 @@
 #include "engine/Core/Errors.hpp"
 #include "engine/Text/CsvRowReader.hpp"
 
+namespace CsvRowReaderTest {
 namespace {
 
 using Engine::CsvColumnStatus;
@@ -115,3 +116,4 @@ TEST(CsvRowReader, NamedLookupsAndMisuseRaiseDistinctErrors) {
 }
 
 }  // namespace
+}  // namespace CsvRowReaderTest

@@ -9,6 +9,7 @@
 #include "engine/Text/DateTimeOffset.hpp"
 #include "tests/engine/Text/FixedTimeZone.hpp"
 
+namespace DateTimeTest {
 namespace {
 
 using Engine::DateTime;
@@ -287,3 +288,4 @@ TEST(DateTimeOffset, OffsetsUnixTimesAndTexts) {
 }
 
 }  // namespace
+}  // namespace DateTimeTest

@@ -9,6 +9,7 @@
 #include "engine/DI/Registration.hpp"
 #include "engine/Text/Json.hpp"
 
+namespace JsonParseTest {
 namespace {
 
 namespace Json = Engine::Json;
@@ -102,3 +103,4 @@ TEST(JsonParse, ExcerptsAreShortWhateverTheSizeOrDepthOfTheValue) {
 }
 
 }  // namespace
+}  // namespace JsonParseTest

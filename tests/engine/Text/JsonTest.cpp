@@ -15,6 +15,7 @@
 #include "engine/Text/Json.hpp"
 #include "tests/engine/Text/FixedTimeZone.hpp"
 
+namespace JsonTest {
 namespace {
 
 using Engine::DateTime;
@@ -263,3 +264,4 @@ TEST_F(JsonTest, SingleValuesAndDictionariesOfVariants) {
 }
 
 }  // namespace
+}  // namespace JsonTest

@@ -11,6 +11,7 @@
 #include "engine/Text/NumberFormat.hpp"
 #include "engine/Text/NumberParse.hpp"
 
+namespace NumbersTest {
 namespace {
 
 namespace Numbers = Engine::Numbers;
@@ -253,3 +254,4 @@ TEST(Arithmetic, WrappingIntegers) {
 }
 
 }  // namespace
+}  // namespace NumbersTest

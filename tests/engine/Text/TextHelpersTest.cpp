@@ -8,6 +8,7 @@
 #include "engine/Text/Uri.hpp"
 #include "engine/Text/Utf16.hpp"
 
+namespace TextHelpersTest {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -90,3 +91,4 @@ TEST(Ascii, CaseMappingIgnoresNonAsciiBytes) {
 }
 
 }  // namespace
+}  // namespace TextHelpersTest

@@ -7,6 +7,7 @@
 #include "engine/Core/Errors.hpp"
 #include "engine/Text/TimeSpan.hpp"
 
+namespace TimeSpanTest {
 namespace {
 
 using Engine::TimeSpan;
@@ -100,3 +101,4 @@ TEST(TimeSpan, ComponentsTotalsAndOverflow) {
 }
 
 }  // namespace
+}  // namespace TimeSpanTest

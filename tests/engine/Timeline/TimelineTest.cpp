@@ -11,6 +11,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "engine/Timeline/PlayableDirector.hpp"
 
+namespace TimelineTest {
 namespace {
 
 using namespace Engine;
@@ -335,3 +336,4 @@ TEST_F(TimelineTest, OutputsFollowTheTracksAndClonesKeepTheirOwnBindings) {
 }
 
 }  // namespace
+}  // namespace TimelineTest

@@ -10,6 +10,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "engine/Tween/Tween.hpp"
 
+namespace TransformTweensTest {
 namespace {
 
 using namespace Engine;
@@ -162,3 +163,4 @@ TEST_F(TransformTweens, RotationAndScaleShakesAndPunchesEndWhereTheyStarted) {
 }
 
 }  // namespace
+}  // namespace TransformTweensTest

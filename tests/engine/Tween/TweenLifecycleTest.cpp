@@ -11,6 +11,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "engine/Tween/Tween.hpp"
 
+namespace TweenLifecycleTest {
 namespace {
 
 using namespace Engine;
@@ -279,3 +280,4 @@ TEST_F(TweenLifecycle, NullTargetsGiveAbsentHandles) {
 }
 
 }  // namespace
+}  // namespace TweenLifecycleTest

@@ -8,6 +8,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "engine/Tween/Tween.hpp"
 
+namespace TweenTimingTest {
 namespace {
 
 using namespace Engine;
@@ -285,3 +286,4 @@ TEST_F(TweenTiming, SequenceRefusesTweensThatCannotGoIn) {
 }
 
 }  // namespace
+}  // namespace TweenTimingTest

@@ -5,6 +5,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "engine/UI/DefaultControls.hpp"
 
+namespace UITweensTest {
 namespace {
 
 using namespace Engine;
@@ -40,3 +41,4 @@ TEST(UITweens, FadeFillAndSliderReachTheirTargetsAndStopWithTheControl) {
 }
 
 }  // namespace
+}  // namespace UITweensTest

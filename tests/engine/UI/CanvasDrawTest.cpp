@@ -8,6 +8,7 @@
 #include "engine/UI/WorldText.hpp"
 #include "tests/engine/UI/UITestSupport.hpp"
 
+namespace CanvasDrawTest {
 namespace {
 
 using namespace UITest;
@@ -184,3 +185,4 @@ TEST_F(CanvasDrawTest, WorldTextsDrawThroughTheMainCamera) {
 }
 
 }  // namespace
+}  // namespace CanvasDrawTest

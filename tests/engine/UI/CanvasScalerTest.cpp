@@ -3,6 +3,7 @@
 #include "engine/UI/CanvasScaler.hpp"
 #include "tests/engine/UI/UITestSupport.hpp"
 
+namespace CanvasScalerTest {
 namespace {
 
 using namespace UITest;
@@ -71,3 +72,4 @@ TEST_F(CanvasScalerTest, ScreenPointsMapToLocalPointsInRectangles) {
 }
 
 }  // namespace
+}  // namespace CanvasScalerTest

@@ -5,6 +5,7 @@
 #include "engine/UI/Toggle.hpp"
 #include "tests/engine/UI/UITestSupport.hpp"
 
+namespace ControlsTest {
 namespace {
 
 using namespace UITest;
@@ -176,3 +177,4 @@ TEST_F(ControlsTest, ClonesKeepReferencesInsideAndDropListeners) {
 }
 
 }  // namespace
+}  // namespace ControlsTest

@@ -8,6 +8,7 @@
 #include "engine/UI/Layout/LayoutUtility.hpp"
 #include "tests/engine/UI/UITestSupport.hpp"
 
+namespace LayoutTest {
 namespace {
 
 using namespace UITest;
@@ -182,3 +183,4 @@ TEST_F(LayoutTest, SelfControllersAreCalledHorizontallyThenVerticallyOncePerFram
 }
 
 }  // namespace
+}  // namespace LayoutTest

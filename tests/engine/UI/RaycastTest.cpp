@@ -4,6 +4,7 @@
 #include "engine/UI/RectMask2D.hpp"
 #include "tests/engine/UI/UITestSupport.hpp"
 
+namespace RaycastTest {
 namespace {
 
 using namespace UITest;
@@ -130,3 +131,4 @@ TEST_F(RaycastTest, MasksClipHitsAndNestedCanvasesOverrideSorting) {
 }
 
 }  // namespace
+}  // namespace RaycastTest

@@ -12,6 +12,7 @@
 #include "engine/UI/Recycling/RecyclingListView.hpp"
 #include "tests/engine/UI/UITestSupport.hpp"
 
+namespace RecyclingViewTest {
 namespace {
 
 using namespace UITest;
@@ -372,3 +373,4 @@ TEST_F(RecyclingViewTest, ATemplateWithoutSizeIsRefused) {
 }
 
 }  // namespace
+}  // namespace RecyclingViewTest

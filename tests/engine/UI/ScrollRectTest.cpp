@@ -6,6 +6,7 @@
 #include "engine/UI/ScrollRect.hpp"
 #include "tests/engine/UI/UITestSupport.hpp"
 
+namespace ScrollRectTest {
 namespace {
 
 using namespace UITest;
@@ -112,3 +113,4 @@ TEST_F(ScrollRectTest, ElasticEdgesResistAndSpringBackWhileClampedEdgesHold) {
 }
 
 }  // namespace
+}  // namespace ScrollRectTest

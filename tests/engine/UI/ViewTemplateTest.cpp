@@ -4,6 +4,7 @@
 #include "engine/UI/CanvasScaler.hpp"
 #include "tests/engine/UI/UITestSupport.hpp"
 
+namespace ViewTemplateTest {
 namespace {
 
 using namespace UITest;
@@ -63,3 +64,4 @@ TEST_F(ViewTemplateTest, ATemplateBuiltByCodeWorksOnceClonedUnderACanvas) {
 }
 
 }  // namespace
+}  // namespace ViewTemplateTest

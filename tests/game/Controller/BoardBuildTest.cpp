@@ -7,6 +7,7 @@
 #include "tests/game/GameTestSupport.hpp"
 
 namespace GameTests {
+namespace BoardBuildTest {
 namespace {
 
 using Engine::Vector3;
@@ -153,4 +154,5 @@ TEST_F(BoardBuildTest, BuildsAndClearsTakeTurnsAndABadLevelIsRefusedBeforeAnythi
 }
 
 }  // namespace
+}  // namespace BoardBuildTest
 }  // namespace GameTests

@@ -9,6 +9,7 @@
 #include "game/Controller/Tutorial.hpp"
 #include "game/Define/StringDefine.hpp"
 
+namespace CellAndTutorialTest {
 namespace {
 
 using namespace Engine;
@@ -99,3 +100,4 @@ TEST_F(CellAndTutorialTest, TheHandLoopsDownAndBackAndRestartsWhereItWasPutWhenD
 }
 
 }  // namespace
+}  // namespace CellAndTutorialTest

@@ -10,6 +10,7 @@
 #include "tests/game/GameTestSupport.hpp"
 
 namespace GameTests {
+namespace HintsTest {
 namespace {
 
 using Velmora::Tappel::StringDefine;
@@ -163,4 +164,5 @@ TEST_F(HintsTest, AHintThatNamesNoGunLeavesEveryGunFree) {
 }
 
 }  // namespace
+}  // namespace HintsTest
 }  // namespace GameTests

@@ -7,6 +7,7 @@
 #include "tests/game/GameTestSupport.hpp"
 
 namespace GameTests {
+namespace ShotsTest {
 namespace {
 
 using Velmora::Tappel::StringDefine;
@@ -157,4 +158,5 @@ TEST_F(ShotsTest, AShotWaitingToFireWhenTheBoardIsClearedFiresNothing) {
 }
 
 }  // namespace
+}  // namespace ShotsTest
 }  // namespace GameTests

@@ -6,6 +6,7 @@
 #include "game/Data/LevelDataState.hpp"
 
 namespace Velmora::Tappel::Data {
+namespace BoardModelTest {
 namespace {
 
 TEST(BoardModelTest, LaterShotsOverwriteTheCellsTheyCross) {
@@ -55,4 +56,5 @@ TEST(BoardModelTest, MatchesTheTargetOfALevel) {
 }
 
 }  // namespace
+}  // namespace BoardModelTest
 }  // namespace Velmora::Tappel::Data

@@ -13,6 +13,7 @@
 #include "tests/engine/Storage/TempFolder.hpp"
 
 namespace Velmora::Tappel::Data {
+namespace LevelAssetsTest {
 namespace {
 
 using Engine::Assets::AssetSystem;
@@ -63,4 +64,5 @@ TEST(LevelAssetsTest, ABrokenLevelFileFailsItsLoadWithTheLoadersError) {
 }
 
 }  // namespace
+}  // namespace LevelAssetsTest
 }  // namespace Velmora::Tappel::Data

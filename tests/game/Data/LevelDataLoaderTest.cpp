@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace Velmora::Tappel::Data {
+namespace LevelDataLoaderTest {
 namespace {
 
 TEST(LevelDataLoaderTest, RefusesABrokenLevelNamingTheAssetTheLevelAndTheRule) {
@@ -115,4 +116,5 @@ TEST(LevelDataStateTest, ColumnCountsTheTopRowAndANewAssetHasNoHints) {
 }
 
 }  // namespace
+}  // namespace LevelDataLoaderTest
 }  // namespace Velmora::Tappel::Data

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 namespace Velmora::Tappel::Data {
+namespace LevelSolverTest {
 namespace {
 
 // Every grid a sequence of shots can reach from white, with the fewest shots
@@ -90,4 +91,5 @@ TEST(LevelSolverTest, OrdersLayersAndCountsThem) {
 }
 
 }  // namespace
+}  // namespace LevelSolverTest
 }  // namespace Velmora::Tappel::Data

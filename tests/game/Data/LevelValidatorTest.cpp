@@ -8,6 +8,7 @@
 #include "game/Data/BoardModel.hpp"
 
 namespace Velmora::Tappel::Data {
+namespace LevelValidatorTest {
 namespace {
 
 LevelDataState FromJson(const char* text) {
@@ -128,4 +129,5 @@ TEST(LevelValidatorTest, ReportsTheFiguresOfAGoodLevel) {
 }
 
 }  // namespace
+}  // namespace LevelValidatorTest
 }  // namespace Velmora::Tappel::Data

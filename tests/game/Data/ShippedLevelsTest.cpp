@@ -16,6 +16,7 @@
 #include "game/Data/LevelValidator.hpp"
 
 namespace Velmora::Tappel::Data {
+namespace ShippedLevelsTest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -122,4 +123,5 @@ TEST_F(ShippedLevelsTest, DifficultyRisesFromTheTutorialToSevenBySeven) {
 }
 
 }  // namespace
+}  // namespace ShippedLevelsTest
 }  // namespace Velmora::Tappel::Data

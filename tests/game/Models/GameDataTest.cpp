@@ -31,6 +31,7 @@
 #include "tests/engine/Net/LoopbackServer.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 
+namespace GameDataTest {
 namespace {
 
 using Tarnwell::Scripts::Utilities::HandleLocalUserDataServices;
@@ -142,3 +143,4 @@ TEST_F(GameDataTest, TheTableHasNoMembersSoItsRowsFillNothing) {
 }
 
 }  // namespace
+}  // namespace GameDataTest

@@ -12,6 +12,7 @@
 #include "tests/game/GameTestSupport.hpp"
 
 namespace GameTests {
+namespace BoardScreenshotTest {
 namespace {
 
 using Engine::Render::Color32;
@@ -101,4 +102,5 @@ TEST_F(BoardScreenshotTest, LevelOneMidTutorial) {
 }
 
 }  // namespace
+}  // namespace BoardScreenshotTest
 }  // namespace GameTests

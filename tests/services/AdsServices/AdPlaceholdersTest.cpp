@@ -15,6 +15,7 @@
 #include "services/Core/AdsServices/Signals/AdsSignals.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 
+namespace AdPlaceholdersTest {
 namespace {
 
 using namespace Core::AdsServices;
@@ -173,3 +174,4 @@ TEST(AdServicesConfig, StartsWithItsDefaults) {
 }
 
 }  // namespace
+}  // namespace AdPlaceholdersTest

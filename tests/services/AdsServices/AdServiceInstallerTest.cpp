@@ -19,6 +19,7 @@
 #include "services/ServiceImplementation/AdsServices/Signal/AppStateChangeSignal.hpp"
 #include "services/ServicesModule.hpp"
 
+namespace AdServiceInstallerTest {
 namespace {
 
 using namespace Core::AdsServices;
@@ -74,3 +75,4 @@ TEST(AdServiceInstaller, BindsThePlaceholdersThePreloaderAndEveryAdSignal) {
 }
 
 }  // namespace
+}  // namespace AdServiceInstallerTest

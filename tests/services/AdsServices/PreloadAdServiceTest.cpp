@@ -19,6 +19,7 @@
 #include "services/ServicesModule.hpp"
 #include "tests/services/AdsServices/AdLoadTestSupport.hpp"
 
+namespace PreloadAdServiceTest {
 namespace {
 
 using namespace Core::AdsServices;
@@ -166,3 +167,4 @@ TEST_F(PreloadAdServiceTest, AFailingPassEndsTheLoopAndIsReported) {
 }
 
 }  // namespace
+}  // namespace PreloadAdServiceTest

@@ -15,6 +15,7 @@
 #include "services/ServiceImplementation/Configs/ThirdPartiesConfig.hpp"
 #include "tests/engine/Storage/TempFolder.hpp"
 
+namespace OutsideServicesConfigTest {
 namespace {
 
 using namespace ServiceImplementation::Configs;
@@ -176,3 +177,4 @@ TEST(AdmobAOAConfig, AndroidAndTheEditorsTakeTheAndroidListsEveryOtherPlatformTh
 }
 
 }  // namespace
+}  // namespace OutsideServicesConfigTest

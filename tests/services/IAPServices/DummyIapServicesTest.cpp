@@ -13,6 +13,7 @@
 #include "services/ServiceImplementation/IAPServices/IapInstaller.hpp"
 #include "services/ServicesModule.hpp"
 
+namespace DummyIapServicesTest {
 namespace {
 
 using namespace ServiceImplementation::IAPServices;
@@ -76,3 +77,4 @@ TEST(IapInstaller, BindsThePlaceholderEagerlyAndDeclaresTheRestoreSignal) {
 }
 
 }  // namespace
+}  // namespace DummyIapServicesTest

@@ -13,6 +13,7 @@
 #include "services/ServiceImplementation/FireBaseRemoteConfig/RemoteConfigInitializeSucceededSignal.hpp"
 #include "tests/services/ServicesTestSupport.hpp"
 
+namespace RemoteConfigTest {
 namespace {
 
 using namespace ServiceImplementation::FireBaseRemoteConfig;
@@ -174,3 +175,4 @@ TEST(RemoteConfigDummy, AnswersDefaultsAndCallsSettersAtTheFirstFrame) {
 }
 
 }  // namespace
+}  // namespace RemoteConfigTest

@@ -16,6 +16,7 @@
 #include "services/ServiceImplementation/FirebaseAnalyticTracker/FirebaseExtension.hpp"
 #include "tests/services/ServicesTestSupport.hpp"
 
+namespace TrackersTest {
 namespace {
 
 using namespace Core::AnalyticServices;
@@ -263,3 +264,4 @@ TEST_F(TrackersTest, TheInstallerLetsTheKitConfigurationReadItsAttributionSettin
 }
 
 }  // namespace
+}  // namespace TrackersTest

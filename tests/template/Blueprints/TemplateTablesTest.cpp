@@ -40,6 +40,7 @@
 #include "tests/engine/Storage/TempFolder.hpp"
 #include "tests/template/TemplateTestSupport.hpp"
 
+namespace TemplateTablesTest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -391,3 +392,4 @@ TEST(TemplateTables, NotificationTextsFormatTheirArgumentsAndNeverThrow) {
 }
 
 }  // namespace
+}  // namespace TemplateTablesTest

@@ -9,6 +9,7 @@
 #include "services/ServiceImplementation/FireBaseRemoteConfig/IRemoteConfig.hpp"
 #include "template/Installers/SkerrinFeatureConfig.hpp"
 
+namespace SkerrinFeatureConfigTest {
 namespace {
 
 using Velmora::Skerrin::Skerrin::SkerrinFeatureConfig;
@@ -84,3 +85,4 @@ TEST(SkerrinFeatureConfig, AnAnswerAfterTheFlagsEndedTouchesNothing) {
 }
 
 }  // namespace
+}  // namespace SkerrinFeatureConfigTest

@@ -29,6 +29,7 @@
 #include "tests/engine/Text/FixedTimeZone.hpp"
 #include "tests/template/TemplateTestSupport.hpp"
 
+namespace TemplateRecordsTest {
 namespace {
 
 using namespace Velmora::Skerrin::Skerrin::Models;
@@ -376,3 +377,4 @@ TEST_F(TemplateRecords, TheDefaultComparerOrdersByStatusThenAdsProgressThenId) {
 }
 
 }  // namespace
+}  // namespace TemplateRecordsTest

@@ -26,6 +26,7 @@
 #include "template/ThirdPartyServices/SkerrinAdServiceWrapper.hpp"
 #include "tests/template/Scenes/ScreenTestSupport.hpp"
 
+namespace SkerrinAdPopupsTest {
 namespace {
 
 using namespace ScreenTests;
@@ -144,3 +145,4 @@ TEST_F(AdScreensTest, TheSuggestionShowsTheItemAndClaimsThroughARewardedAd) {
 }
 
 }  // namespace
+}  // namespace SkerrinAdPopupsTest

@@ -13,6 +13,7 @@
 #include "template/Signals/UpdateCurrencySignal.hpp"
 #include "tests/template/TemplateTestSupport.hpp"
 
+namespace SkerrinCurrencyViewTest {
 namespace {
 
 using Velmora::Skerrin::Skerrin::Scenes::SkerrinCurrencyView;
@@ -167,3 +168,4 @@ TEST_F(CurrencyViewTest, FlyingItemsLandOnTheSetTargetOrOnTheCounterItself) {
 }
 
 }  // namespace
+}  // namespace SkerrinCurrencyViewTest

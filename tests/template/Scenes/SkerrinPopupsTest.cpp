@@ -14,6 +14,7 @@
 #include "template/Services/InternetService.hpp"
 #include "tests/template/Scenes/ScreenTestSupport.hpp"
 
+namespace SkerrinPopupsTest {
 namespace {
 
 using namespace ScreenTests;
@@ -234,3 +235,4 @@ TEST_F(NotificationPopupLookTest, TheQuitQuestionHasReadableLabelsOnARoundedPane
 }
 
 }  // namespace
+}  // namespace SkerrinPopupsTest

@@ -23,6 +23,7 @@
 #include "template/TemplateTypes.hpp"
 #include "tests/engine/Net/LoopbackServer.hpp"
 
+namespace InternetServiceTest {
 namespace {
 
 using Engine::DateTime;
@@ -233,3 +234,4 @@ TEST_F(InternetServiceTest, ARequestStillRunningEndsQuietlyWithTheService) {
 }
 
 }  // namespace
+}  // namespace InternetServiceTest

@@ -22,6 +22,7 @@
 #include "template/Services/DummyNotificationService.hpp"
 #include "tests/template/TemplateTestSupport.hpp"
 
+namespace NotificationServicesTest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -338,3 +339,4 @@ TEST_F(NotificationTest, OpenedNotificationIsTrackedAndLogged) {
 }
 
 }  // namespace
+}  // namespace NotificationServicesTest

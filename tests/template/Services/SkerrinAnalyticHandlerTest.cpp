@@ -26,6 +26,7 @@
 #include "tests/template/AnalyticsLogSupport.hpp"
 #include "tests/template/Models/Controllers/ProgressWorld.hpp"
 
+namespace SkerrinAnalyticHandlerTest {
 namespace {
 
 using namespace ProgressTests;
@@ -220,3 +221,4 @@ TEST_F(SkerrinAnalyticHandlerTest, ExactlyOneEventFactoryMustBeBuiltIn) {
 }
 
 }  // namespace
+}  // namespace SkerrinAnalyticHandlerTest

@@ -8,6 +8,7 @@
 #include "template/Services/SkerrinDailyRewardService.hpp"
 #include "tests/template/Scenes/Popups/DailyRewardTestSupport.hpp"
 
+namespace SkerrinDailyRewardServiceTest {
 namespace {
 
 using namespace DailyRewardTests;
@@ -106,3 +107,4 @@ TEST_F(SkerrinDailyRewardServiceTest, AForcedShowNeedsNoClaimableDayButNotOnTheV
 }
 
 }  // namespace
+}  // namespace SkerrinDailyRewardServiceTest

@@ -24,6 +24,7 @@
 #include "template/Signals/SkerrinAddRewardsSignal.hpp"
 #include "tests/template/Models/Controllers/ProgressWorld.hpp"
 
+namespace SkerrinHandleRewardServicesTest {
 namespace {
 
 using namespace ProgressTests;
@@ -215,3 +216,4 @@ TEST_F(SkerrinHandleRewardServicesTest, TwoKindsWithOneIdStopTheStart) {
 }
 
 }  // namespace
+}  // namespace SkerrinHandleRewardServicesTest

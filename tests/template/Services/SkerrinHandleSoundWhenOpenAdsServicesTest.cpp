@@ -31,6 +31,7 @@
 #include "tests/services/ServicesTestSupport.hpp"
 #include "tests/template/AdsTestSupport.hpp"
 
+namespace SkerrinHandleSoundWhenOpenAdsServicesTest {
 namespace {
 
 using namespace Core::AdsServices::Signals;
@@ -156,3 +157,4 @@ TEST(SkerrinHandleSoundWhenOpenAdsServicesTest, MusicPlaysAgainAfterTheGamesSkip
 }
 
 }  // namespace
+}  // namespace SkerrinHandleSoundWhenOpenAdsServicesTest

@@ -27,6 +27,7 @@
 #include "template/Signals/SkerrinDeclareSignalInstaller.hpp"
 #include "tests/template/Scenes/ScreenTestSupport.hpp"
 
+namespace SkerrinIapServicesTest {
 namespace {
 
 using namespace ScreenTests;
@@ -159,3 +160,4 @@ TEST_F(IapServicesTest, TheStartPackOfferFollowsTheRemoveAdsState) {
 }
 
 }  // namespace
+}  // namespace SkerrinIapServicesTest

@@ -24,6 +24,7 @@
 #include "engine/DI/DiContainer.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace SkerrinSoundServicesTest {
 namespace {
 
 using namespace Engine;
@@ -114,3 +115,4 @@ TEST_F(SkerrinSoundServicesTest, WithoutAnAudioServiceNothingPlaysAndNothingFail
 }
 
 }  // namespace
+}  // namespace SkerrinSoundServicesTest

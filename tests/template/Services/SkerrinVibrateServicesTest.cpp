@@ -13,6 +13,7 @@
 #include "engine/Sdk/Vibration.hpp"
 #include "template/Models/SkerrinUserSettingData.hpp"
 
+namespace SkerrinVibrateServicesTest {
 namespace {
 
 using Engine::Sdk::VibrationCall;
@@ -84,3 +85,4 @@ TEST_F(SkerrinVibrateServicesTest, WithVibrationOffOnlyCancelAndTheVibratorTestR
 }
 
 }  // namespace
+}  // namespace SkerrinVibrateServicesTest

@@ -15,6 +15,7 @@
 #include "template/Services/ToastController.hpp"
 #include "tests/template/Models/Controllers/ProgressWorld.hpp"
 
+namespace VisualFeedbackTest {
 namespace {
 
 using namespace ProgressTests;
@@ -224,3 +225,4 @@ TEST_F(VisualFeedback, TheFreeRewardSwapScalesTheButtonsAndANewCallEndsTheOldOne
 }
 
 }  // namespace
+}  // namespace VisualFeedbackTest

@@ -20,6 +20,7 @@
 #include "template/Signals/UpdateCurrencySignal.hpp"
 #include "tests/template/TemplateTestSupport.hpp"
 
+namespace TemplateSignalsTest {
 namespace {
 
 using namespace Velmora::Skerrin::Skerrin::Signals;
@@ -180,3 +181,4 @@ TEST_F(TemplateSignals, ASceneContainerDeclaresTheCurrencySignalAgainForItsOwnSu
 }
 
 }  // namespace
+}  // namespace TemplateSignalsTest

@@ -18,6 +18,7 @@
 #include "tests/services/ServicesTestSupport.hpp"
 #include "tests/template/AdsTestSupport.hpp"
 
+namespace SkerrinAdServiceWrapperTest {
 namespace {
 
 using namespace Core::AdsServices;
@@ -364,3 +365,4 @@ TEST(SkerrinAdServiceWrapperPlaceholderTest, SkipLevelCompletesAtOnceAndTheAdEnd
 }
 
 }  // namespace
+}  // namespace SkerrinAdServiceWrapperTest

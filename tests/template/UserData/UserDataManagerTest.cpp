@@ -138,6 +138,7 @@ Engine::Reflection::TypeRegistry& Registry() {
 
 }  // namespace LoaderTests
 
+namespace UserDataManagerTest {
 namespace {
 
 using namespace LoaderTests;
@@ -319,7 +320,9 @@ TEST_F(RecordLoading, AStoreThatCannotBeReadFaultsTheLoadWithoutTheSignal) {
 }
 
 }  // namespace
+}  // namespace UserDataManagerTest
 
+namespace UserDataManagerTest {
 namespace {
 
 using namespace Velmora::Skerrin::Skerrin::Models;
@@ -435,3 +438,4 @@ TEST_F(TemplateRecordLoading, AStoredInventoryIsTakenOverAndTheTableLoadExtendsI
 }
 
 }  // namespace
+}  // namespace UserDataManagerTest

@@ -20,6 +20,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "template/Utils/FlagSprites.hpp"
 
+namespace CountryFlagsTest {
 namespace {
 
 using Engine::Render::Sprite;
@@ -254,3 +255,4 @@ TEST_F(CountryFlagsTest, EveryCountryTheTablesNameHasADrawnFlag) {
 }
 
 }  // namespace
+}  // namespace CountryFlagsTest

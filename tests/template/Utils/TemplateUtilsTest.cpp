@@ -25,6 +25,7 @@
 #include "template/Utils/StateMachine.hpp"
 #include "tests/template/TemplateTestSupport.hpp"
 
+namespace TemplateUtilsTest {
 namespace {
 
 namespace Ext = Velmora::Skerrin::Skerrin::Extension::SkerrinExtension;
@@ -332,3 +333,4 @@ TEST_F(TemplateUtils, ColliderFollowsItsRectangle) {
 }
 
 }  // namespace
+}  // namespace TemplateUtilsTest

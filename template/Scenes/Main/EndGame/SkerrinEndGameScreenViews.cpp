@@ -18,13 +18,6 @@ void Heading(Engine::Transform* parent, const std::string& text, Engine::Color c
     ViewKit::Label("Title", parent, text, 104, color, {1000.0f, 150.0f}, {0.0f, y}, true);
 }
 
-Engine::UI::Button* BigButton(const char* name, Engine::Transform* parent, const char* label,
-                              const ViewKit::ButtonStyle& style, Vector2 size, Vector2 position, int fontSize) {
-    Engine::UI::Button* button = ViewKit::RoundButton(name, parent, label, style, size, position);
-    if (Engine::UI::Text* text = ViewKit::LabelOf(*button)) text->SetFontSize(fontSize);
-    return button;
-}
-
 }  // namespace
 
 // ---- lose
@@ -37,12 +30,12 @@ void SkerrinLoseScreenView::BuildLayout(Engine::GameObject& root, SkerrinLoseScr
     ViewKit::Label("Note", parent, "The grid did not match. Try again!", Look::BodySize, Look::Cream,
                    {1000.0f, 90.0f}, {0.0f, 300.0f});
     ViewParts::BoardMark(parent, {0.0f, 100.0f}, 140.0f);
-    view.ReplayButton =
-        BigButton("ReplayButton", parent, "Replay", ViewKit::SunStyle(), {580.0f, 170.0f}, {0.0f, -180.0f}, 76);
+    view.ReplayButton = ViewParts::BigButton("ReplayButton", parent, "Replay", ViewKit::SunStyle(),
+                                             {580.0f, 170.0f}, {0.0f, -180.0f}, 76);
     view.SkipButton =
         ViewParts::AdsButton("SkipButton", parent, "Skip level", ViewKit::CoralStyle(), {580.0f, 150.0f}, {0.0f, -380.0f});
-    view.HomeButton =
-        BigButton("HomeButton", parent, "Home", ViewKit::SlotStyle(), {380.0f, 130.0f}, {0.0f, -570.0f}, 54);
+    view.HomeButton = ViewParts::BigButton("HomeButton", parent, "Home", ViewKit::SlotStyle(),
+                                           {380.0f, 130.0f}, {0.0f, -570.0f}, 54);
     view.CurrencyView = ViewParts::CoinCounter(parent);
 }
 
@@ -88,12 +81,14 @@ void SkerrinWinScreenView::BuildLayout(Engine::GameObject& root, SkerrinWinScree
     view.imgItemUnlockProgressBackground = shade;
     view.imgItemUnlockProgress = item;
 
-    view.btnNext = BigButton("BtnNext", parent, "Next", ViewKit::SunStyle(), {580.0f, 170.0f}, {0.0f, -450.0f}, 80);
+    view.btnNext = ViewParts::BigButton("BtnNext", parent, "Next", ViewKit::SunStyle(), {580.0f, 170.0f},
+                                        {0.0f, -450.0f}, 80);
     view.btnAds =
         ViewParts::AdsButton("BtnAds", parent, "x2 Coins", ViewKit::CoralStyle(), {580.0f, 150.0f}, {0.0f, -640.0f});
-    view.btnHome = BigButton("BtnHome", parent, "Home", ViewKit::SlotStyle(), {280.0f, 130.0f}, {-150.0f, -820.0f}, 52);
-    view.btnReplay =
-        BigButton("BtnReplay", parent, "Replay", ViewKit::SkyStyle(), {280.0f, 130.0f}, {150.0f, -820.0f}, 52);
+    view.btnHome = ViewParts::BigButton("BtnHome", parent, "Home", ViewKit::SlotStyle(), {280.0f, 130.0f},
+                                        {-150.0f, -820.0f}, 52);
+    view.btnReplay = ViewParts::BigButton("BtnReplay", parent, "Replay", ViewKit::SkyStyle(),
+                                          {280.0f, 130.0f}, {150.0f, -820.0f}, 52);
     view.currencyView = ViewParts::CoinCounter(parent);
     view.useItemUnlockProgressText = true;
     view.useItemUnlockProgressImage = true;
@@ -132,10 +127,10 @@ void SkerrinLoseOP2Screen::BuildLayout(Engine::GameObject& root, SkerrinLoseOP2S
     ViewKit::Veil(parent);
     Heading(parent, "Level failed", Look::Coral, 640.0f);
     ViewParts::AdSlot(parent, {0.0f, 120.0f});
-    view.btnContinue = BigButton("BtnContinue", parent, "Continue \u25B6", ViewKit::SunStyle(), {580.0f, 170.0f},
-                                 {0.0f, -450.0f}, 64);
-    view.btnNext =
-        BigButton("BtnNext", parent, "No thanks", ViewKit::SlotStyle(), {440.0f, 130.0f}, {0.0f, -640.0f}, 54);
+    view.btnContinue = ViewParts::BigButton("BtnContinue", parent, "Continue \u25B6", ViewKit::SunStyle(),
+                                            {580.0f, 170.0f}, {0.0f, -450.0f}, 64);
+    view.btnNext = ViewParts::BigButton("BtnNext", parent, "No thanks", ViewKit::SlotStyle(),
+                                        {440.0f, 130.0f}, {0.0f, -640.0f}, 54);
 }
 
 void SkerrinLoseOP2Screen::BuildTemplate(Engine::GameObject& root) { BuildLayout(root, *root.AddComponent<SkerrinLoseOP2Screen>()); }
@@ -151,9 +146,10 @@ void SkerrinWinOP2Screen::BuildLayout(Engine::GameObject& root, SkerrinWinOP2Scr
     ViewKit::Veil(parent);
     Heading(parent, "Level complete!", Look::Cream, 640.0f);
     ViewParts::AdSlot(parent, {0.0f, 120.0f});
-    view.btnX2Reward = BigButton("BtnX2Reward", parent, "x2 Reward \u25B6", ViewKit::SunStyle(), {580.0f, 170.0f},
-                                 {0.0f, -450.0f}, 64);
-    view.btnNext = BigButton("BtnNext", parent, "Next", ViewKit::SlotStyle(), {440.0f, 130.0f}, {0.0f, -640.0f}, 58);
+    view.btnX2Reward = ViewParts::BigButton("BtnX2Reward", parent, "x2 Reward \u25B6", ViewKit::SunStyle(),
+                                            {580.0f, 170.0f}, {0.0f, -450.0f}, 64);
+    view.btnNext = ViewParts::BigButton("BtnNext", parent, "Next", ViewKit::SlotStyle(), {440.0f, 130.0f},
+                                        {0.0f, -640.0f}, 58);
     view.currencyView = ViewParts::CoinCounter(parent);
 }
 

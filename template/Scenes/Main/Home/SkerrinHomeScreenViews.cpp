@@ -23,14 +23,6 @@ void BuildHomeFrame(Engine::GameObject& root, Engine::Ref<SkerrinCurrencyView>& 
     settings = ViewParts::SettingButton(parent);
 }
 
-Engine::UI::Button* BigButton(const char* name, Engine::Transform* parent, const char* label,
-                              const ViewKit::ButtonStyle& style, Engine::Vector2 size, Engine::Vector2 position,
-                              int fontSize) {
-    Engine::UI::Button* button = ViewKit::RoundButton(name, parent, label, style, size, position);
-    if (Engine::UI::Text* text = ViewKit::LabelOf(*button)) text->SetFontSize(fontSize);
-    return button;
-}
-
 }  // namespace
 
 void SkerrinHomeSimpleScreenView::BuildLayout(Engine::GameObject& root, SkerrinHomeSimpleScreenView& view) {
@@ -38,11 +30,12 @@ void SkerrinHomeSimpleScreenView::BuildLayout(Engine::GameObject& root, SkerrinH
     Engine::Transform* parent = root.GetTransform();
     ViewKit::Backdrop(parent);
     BuildHomeFrame(root, view.CoinText, view.SettingButtonView);
-    view.PlayButton = BigButton("PlayButton", parent, "Play", ViewKit::SunStyle(), {560.0f, 180.0f}, {0.0f, -150.0f}, 84);
-    view.LevelButton =
-        BigButton("LevelButton", parent, "Levels", ViewKit::SkyStyle(), {420.0f, 140.0f}, {0.0f, -370.0f}, 60);
-    view.ShopButton =
-        BigButton("ShopButton", parent, "Shop", ViewKit::CoralStyle(), {420.0f, 140.0f}, {0.0f, -550.0f}, 60);
+    view.PlayButton = ViewParts::BigButton("PlayButton", parent, "Play", ViewKit::SunStyle(),
+                                           {560.0f, 180.0f}, {0.0f, -150.0f}, 84);
+    view.LevelButton = ViewParts::BigButton("LevelButton", parent, "Levels", ViewKit::SkyStyle(),
+                                            {420.0f, 140.0f}, {0.0f, -370.0f}, 60);
+    view.ShopButton = ViewParts::BigButton("ShopButton", parent, "Shop", ViewKit::CoralStyle(),
+                                           {420.0f, 140.0f}, {0.0f, -550.0f}, 60);
 }
 
 void SkerrinHomeSimpleScreenView::BuildTemplate(Engine::GameObject& root) { BuildLayout(root, *root.AddComponent<SkerrinHomeSimpleScreenView>()); }
@@ -73,8 +66,9 @@ void SkerrinHomeTapToPlayScreenView::BuildLayout(Engine::GameObject& root, Skerr
                    {1000.0f, 70.0f}, {0.0f, -260.0f});
     BuildHomeFrame(root, view.CoinText, view.SettingButtonView);
     view.TaptoplayButton = tap;
-    view.ShopButton = BigButton("ShopButton", parent, "Shop", ViewKit::CoralStyle(), {420.0f, 140.0f},
-                                {0.0f, -ViewParts::CanvasHeight / 2.0f + 240.0f}, 60);
+    view.ShopButton =
+        ViewParts::BigButton("ShopButton", parent, "Shop", ViewKit::CoralStyle(), {420.0f, 140.0f},
+                             {0.0f, -ViewParts::CanvasHeight / 2.0f + 240.0f}, 60);
 }
 
 void SkerrinHomeTapToPlayScreenView::BuildTemplate(Engine::GameObject& root) { BuildLayout(root, *root.AddComponent<SkerrinHomeTapToPlayScreenView>()); }

@@ -9,6 +9,7 @@
 #include "core/Scripts/UIModule/ExtensionMethod.hpp"
 #include "tests/core/UIModule/ScreenFlowTestSupport.hpp"
 
+namespace ItemAdapterTest {
 namespace {
 
 using namespace ScreenFlowTest;
@@ -307,7 +308,9 @@ TEST_F(ItemAdapterTest, InitScreenManuallyBindsAViewAlreadyInTheScene) {
 }
 
 }  // namespace
+}  // namespace ItemAdapterTest
 
+namespace ItemAdapterTest {
 namespace {
 
 using namespace ScreenFlowTest;
@@ -385,3 +388,4 @@ TEST_F(ItemAdapterTest, ItemPresenterHelpersBindExistingPresentersAndMeasureBoxe
 }
 
 }  // namespace
+}  // namespace ItemAdapterTest

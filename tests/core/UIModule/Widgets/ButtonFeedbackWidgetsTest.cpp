@@ -9,6 +9,7 @@
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace ButtonFeedbackWidgetsTest {
 namespace {
 
 using namespace Tarnwell::Scripts::UIModule;
@@ -116,3 +117,4 @@ TEST_F(ButtonFeedbackTest, PointerEnterPlaysItsSoundAndAMissingNameIsLogged) {
 }
 
 }  // namespace
+}  // namespace ButtonFeedbackWidgetsTest

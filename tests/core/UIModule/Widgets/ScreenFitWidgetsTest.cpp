@@ -15,6 +15,7 @@
 #include "engine/UI/Canvas.hpp"
 #include "engine/UI/Layout/LayoutRebuilder.hpp"
 
+namespace ScreenFitWidgetsTest {
 namespace {
 
 using namespace Tarnwell::Scripts::UIModule;
@@ -137,7 +138,9 @@ TEST(ScreenFitWidgets, ListedObjectsTurnWithTheOrientation) {
 }
 
 }  // namespace
+}  // namespace ScreenFitWidgetsTest
 
+namespace ScreenFitWidgetsTest {
 namespace {
 
 TEST(ScreenFitWidgets, CameraStackerKeepsOneBaseAndAnOrderedList) {
@@ -171,3 +174,4 @@ TEST(ScreenFitWidgets, CameraStackerKeepsOneBaseAndAnOrderedList) {
 }
 
 }  // namespace
+}  // namespace ScreenFitWidgetsTest

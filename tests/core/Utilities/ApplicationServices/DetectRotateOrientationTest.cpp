@@ -8,6 +8,7 @@
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace DetectRotateOrientationTest {
 namespace {
 
 using Engine::Input::DeviceOrientation;
@@ -44,3 +45,4 @@ TEST(DetectRotateOrientation, AChangeIsSeenOnceAndWrittenOnce) {
 }
 
 }  // namespace
+}  // namespace DetectRotateOrientationTest

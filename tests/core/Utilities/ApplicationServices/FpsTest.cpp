@@ -8,6 +8,7 @@
 #include "engine/UI/GUI.hpp"
 #include "engine/UI/Text.hpp"
 
+namespace FpsTest {
 namespace {
 
 using Tarnwell::Scripts::Utilities::Fps;
@@ -45,3 +46,4 @@ TEST(GameVersion, TheBuildStamp) {
 }
 
 }  // namespace
+}  // namespace FpsTest

@@ -12,6 +12,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "engine/Text/Clock.hpp"
 
+namespace MinimizeAppServiceTest {
 namespace {
 
 namespace Utilities = Tarnwell::Scripts::Utilities;
@@ -99,3 +100,4 @@ TEST_F(MinimizeAppServiceTest, QuitSavesWithoutASignal) {
 }
 
 }  // namespace
+}  // namespace MinimizeAppServiceTest

@@ -20,6 +20,7 @@
 #include "engine/DI/DiContainer.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace AudioServiceTest {
 namespace {
 
 using namespace Engine;
@@ -246,3 +247,4 @@ TEST_F(AudioServiceTest, PauseAndResumeEverything) {
 }
 
 }  // namespace
+}  // namespace AudioServiceTest

@@ -8,6 +8,7 @@
 #include "engine/Core/Errors.hpp"
 #include "tests/core/Utilities/Probe.hpp"
 
+namespace SequenceTest {
 namespace {
 
 using Tarnwell::Scripts::Utilities::Collections::Generator;
@@ -94,3 +95,4 @@ TEST(Sequence, AnErrorInTheBodyReachesTheConsumerOnce) {
 }
 
 }  // namespace
+}  // namespace SequenceTest

@@ -6,6 +6,7 @@
 #include "core/Scripts/Utilities/Extension/ArrayExtensions.hpp"
 #include "engine/Core/Array2D.hpp"
 
+namespace ArrayExtensionsTest {
 namespace {
 
 namespace ArrayExtensions = Tarnwell::Scripts::Utilities::Extension::ArrayExtensions;
@@ -59,3 +60,4 @@ TEST(ArrayExtensions, LazyWalksReadWhileEnumerating) {
 }
 
 }  // namespace
+}  // namespace ArrayExtensionsTest

@@ -7,6 +7,7 @@
 #include "engine/Core/Array2D.hpp"
 #include "engine/Core/Errors.hpp"
 
+namespace ArrayUtilTest {
 namespace {
 
 namespace ArrayUtil = Tarnwell::Scripts::Utilities::Extension::ArrayUtil;
@@ -68,3 +69,4 @@ TEST(ArrayUtil, LinesReadLazilyAndFillInPlace) {
 }
 
 }  // namespace
+}  // namespace ArrayUtilTest

@@ -14,6 +14,7 @@
 #include "engine/Core/OrderedSet.hpp"
 #include "tests/core/Utilities/Probe.hpp"
 
+namespace CollectionExtensionsTest {
 namespace {
 
 namespace CollectionExtensions = Tarnwell::Scripts::Utilities::Extension::CollectionExtensions;
@@ -121,3 +122,4 @@ TEST(StackAndQueueExtensions, DequeueIntoListTakesNothingWhenItCannotTakeAll) {
 }
 
 }  // namespace
+}  // namespace CollectionExtensionsTest

@@ -13,6 +13,7 @@
 #include "engine/Core/Errors.hpp"
 #include "engine/Core/OrderedMap.hpp"
 
+namespace DictionaryExtensionTest {
 namespace {
 
 namespace DictionaryExtension = ::Utilities::Extension::DictionaryExtension;
@@ -196,3 +197,4 @@ TEST(DictionaryExtensions, AsyncGetOrAddAddsOnlyWhenTheFactoryCompletes) {
 }
 
 }  // namespace
+}  // namespace DictionaryExtensionTest

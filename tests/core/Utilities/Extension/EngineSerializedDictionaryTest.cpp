@@ -10,6 +10,7 @@
 #include "engine/Core/Errors.hpp"
 #include "engine/Text/Json.hpp"
 
+namespace EngineSerializedDictionaryTest {
 namespace {
 
 using Tarnwell::Scripts::Utilities::Extension::EngineSerializedDictionary;
@@ -83,3 +84,4 @@ TEST(EngineSerializedDictionary, AnAbsentKeyFailsTheLoadAndKeepsThePairsBeforeIt
 }
 
 }  // namespace
+}  // namespace EngineSerializedDictionaryTest

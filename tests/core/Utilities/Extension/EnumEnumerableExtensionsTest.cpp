@@ -23,6 +23,7 @@ enum class Undeclared { A, B };
 
 }  // namespace EnumExclusionTests
 
+namespace EnumEnumerableExtensionsTest {
 namespace {
 
 namespace EnumEnumerableExtensions = Tarnwell::Scripts::Utilities::Extension::EnumEnumerableExtensions;
@@ -76,3 +77,4 @@ TEST(EnumEnumerableExtensions, FilteringIsLazyAndReadsTheInputAnew) {
 }
 
 }  // namespace
+}  // namespace EnumEnumerableExtensionsTest

@@ -12,6 +12,7 @@
 #include "engine/Core/Random.hpp"
 #include "tests/core/Utilities/Probe.hpp"
 
+namespace ListExtensionTest {
 namespace {
 
 namespace ListExtension = Tarnwell::Scripts::Utilities::Extension::ListExtension;
@@ -166,3 +167,4 @@ TEST_F(ListExtensionTest, PickRandomTakesFromAFreshShuffle) {
 }
 
 }  // namespace
+}  // namespace ListExtensionTest

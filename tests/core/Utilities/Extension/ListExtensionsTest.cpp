@@ -18,6 +18,7 @@
 #include "engine/Core/Random.hpp"
 #include "tests/core/Utilities/Probe.hpp"
 
+namespace ListExtensionsTest {
 namespace {
 
 namespace ListExtensions = Tarnwell::Scripts::Utilities::Extension::ListExtensions;
@@ -287,3 +288,4 @@ TEST(ListExtensionsLazy, NullIndicesAndTypes) {
 }
 
 }  // namespace
+}  // namespace ListExtensionsTest

@@ -9,6 +9,7 @@
 #include "engine/Core/Errors.hpp"
 #include "tests/core/Utilities/Probe.hpp"
 
+namespace ListUtilTest {
 namespace {
 
 namespace ListUtil = Tarnwell::Scripts::Utilities::Extension::ListUtil;
@@ -129,3 +130,4 @@ TEST(ListUtil, ListAndNonNull) {
 }
 
 }  // namespace
+}  // namespace ListUtilTest

@@ -11,6 +11,7 @@
 #include "engine/Core/OrderedSet.hpp"
 #include "tests/core/Utilities/Probe.hpp"
 
+namespace SetExtensionsTest {
 namespace {
 
 namespace SetExtensions = Tarnwell::Scripts::Utilities::Extension::SetExtensions;
@@ -102,3 +103,4 @@ TEST(SetExtensions, LimitGroupsCapsEachGroupByItsFirstValue) {
 }
 
 }  // namespace
+}  // namespace SetExtensionsTest

@@ -10,6 +10,7 @@
 #include "engine/FrameLoop/Time.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace LoadingTimeTrackerTest {
 namespace {
 
 using Tarnwell::Scripts::Utilities::LoadingTimeTracker;
@@ -121,3 +122,4 @@ TEST_F(LoadingTimeTrackerTest, ClearForgetsEverything) {
 }
 
 }  // namespace
+}  // namespace LoadingTimeTrackerTest

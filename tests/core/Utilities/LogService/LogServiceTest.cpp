@@ -10,6 +10,7 @@
 #include "engine/DI/DiContainer.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace LogServiceTest {
 namespace {
 
 using Engine::ConsoleLevel;
@@ -101,3 +102,4 @@ TEST(LogService, TheContainerCallsItsInjectionHookOnce) {
 }
 
 }  // namespace
+}  // namespace LogServiceTest

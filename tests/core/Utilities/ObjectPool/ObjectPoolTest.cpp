@@ -17,6 +17,7 @@
 #include "engine/Scene/SceneManager.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace ObjectPoolTest {
 namespace {
 
 using namespace Engine;
@@ -352,3 +353,4 @@ TEST_F(ObjectPoolTest, StartupPoolsAreCreatedOnceInTheirMode) {
 }
 
 }  // namespace
+}  // namespace ObjectPoolTest

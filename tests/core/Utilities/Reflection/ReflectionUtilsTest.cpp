@@ -14,6 +14,7 @@
 #include "engine/Scene/SceneManager.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace ReflectionUtilsTest {
 namespace {
 
 namespace Utilities = Tarnwell::Scripts::Utilities;
@@ -174,7 +175,9 @@ TEST_F(ReflectionUtilsTest, LazyFamiliesWaitForTheirFirstInjection) {
 }
 
 }  // namespace
+}  // namespace ReflectionUtilsTest
 
+namespace ReflectionUtilsTest {
 namespace {
 
 TEST(ContainerBindingUtils, TheCurrentContainerFollowsTheSceneChange) {
@@ -203,3 +206,4 @@ TEST(ContainerBindingUtils, TheCurrentContainerFollowsTheSceneChange) {
 }
 
 }  // namespace
+}  // namespace ReflectionUtilsTest

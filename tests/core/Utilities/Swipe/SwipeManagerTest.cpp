@@ -11,6 +11,7 @@
 #include "engine/Scene/GameObject.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace SwipeManagerTest {
 namespace {
 
 using Engine::Input::TestDriver;
@@ -141,3 +142,4 @@ TEST_F(SwipeManagerTest, AScreenWithoutDensityCountsAsSeventyTwoDotsPerInch) {
 }
 
 }  // namespace
+}  // namespace SwipeManagerTest

@@ -8,6 +8,7 @@
 #include "engine/DI/SignalBus.hpp"
 #include "engine/Testing/HeadlessEngine.hpp"
 
+namespace AutoCooldownTimerTest {
 namespace {
 
 using Tarnwell::Scripts::Utilities::AutoCooldownTimer;
@@ -137,3 +138,4 @@ TEST_F(AutoCooldownTimerTest, DisposeStopsTheTicksAndForgetsTheCallbacks) {
 }
 
 }  // namespace
+}  // namespace AutoCooldownTimerTest

@@ -10,6 +10,7 @@
 #include "core/Scripts/Utilities/Time/TimeUtils.hpp"
 #include "engine/Text/Clock.hpp"
 
+namespace TimeTextsTest {
 namespace {
 
 namespace Utilities = Tarnwell::Scripts::Utilities;
@@ -117,3 +118,4 @@ TEST_F(TimeTextsTest, TwoUnitAndOneUnitTexts) {
 }
 
 }  // namespace
+}  // namespace TimeTextsTest

@@ -18,6 +18,7 @@
 #include "engine/UI/Text.hpp"
 #include "engine/UI/WorldText.hpp"
 
+namespace CustomTracksTest {
 namespace {
 
 using namespace Tarnwell::Scripts::Utilities;
@@ -278,3 +279,4 @@ TEST_F(TimelineEventTest, AResumeWithoutTimePassingCallsNothing) {
 }
 
 }  // namespace
+}  // namespace CustomTracksTest

@@ -11,6 +11,7 @@
 #include "engine/Testing/HeadlessEngine.hpp"
 #include "engine/Timeline/PlayableDirector.hpp"
 
+namespace DirectorExtensionsTest {
 namespace {
 
 using namespace Tarnwell::Scripts::Utilities;
@@ -149,3 +150,4 @@ TEST_F(DirectorExtensionsTest, BindsOutputsAndSetsCounterValues) {
 }
 
 }  // namespace
+}  // namespace DirectorExtensionsTest

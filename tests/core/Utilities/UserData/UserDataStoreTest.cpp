@@ -62,6 +62,7 @@ public:
 };
 }  // namespace Other
 
+namespace UserDataStoreTest {
 namespace {
 
 namespace Utilities = Tarnwell::Scripts::Utilities;
@@ -375,3 +376,4 @@ TEST(UserDataStoreLifecycle, RecordsAreSavedWhenTheApplicationPauses) {
 }
 
 }  // namespace
+}  // namespace UserDataStoreTest

@@ -9,6 +9,7 @@
 #include "engine/Core/Errors.hpp"
 #include "tests/core/Utilities/Probe.hpp"
 
+namespace IterToolsTest {
 namespace {
 
 namespace IterTools = Tarnwell::Scripts::Utilities::Utils::IterTools;
@@ -202,3 +203,4 @@ TEST(IterToolsConversions, StackQueueAndRectangularArray) {
 }
 
 }  // namespace
+}  // namespace IterToolsTest

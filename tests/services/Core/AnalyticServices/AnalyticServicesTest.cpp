@@ -11,6 +11,7 @@
 #include "services/Core/AnalyticServices/EventExtension.hpp"
 #include "tests/services/ServicesTestSupport.hpp"
 
+namespace AnalyticServicesTest {
 namespace {
 
 using namespace Core::AnalyticServices;
@@ -208,3 +209,4 @@ TEST_F(AnalyticServicesTest, HandlersThatTrackOrWriteDuringADeliveryDoNotDisturb
 }
 
 }  // namespace
+}  // namespace AnalyticServicesTest

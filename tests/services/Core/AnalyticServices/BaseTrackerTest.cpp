@@ -13,6 +13,7 @@
 #include "services/Core/AnalyticServices/Data/BaseTracker.hpp"
 #include "tests/services/ServicesTestSupport.hpp"
 
+namespace BaseTrackerTest {
 namespace {
 
 using namespace Core::AnalyticServices;
@@ -232,3 +233,4 @@ TEST_F(BaseTrackerTest, EventsWaitForReadinessInOrderAndAFailedSetupDropsThem) {
 }
 
 }  // namespace
+}  // namespace BaseTrackerTest

@@ -15,6 +15,7 @@
 #include "services/Core/AnalyticServices/EventExtension.hpp"
 #include "tests/services/ServicesTestSupport.hpp"
 
+namespace SessionControllerTest {
 namespace {
 
 using namespace Core::AnalyticServices;
@@ -143,3 +144,4 @@ TEST_F(SessionControllerTest, TenMinutesAwayOrABackwardClockStartANewSession) {
 }
 
 }  // namespace
+}  // namespace SessionControllerTest

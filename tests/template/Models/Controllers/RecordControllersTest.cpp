@@ -21,6 +21,7 @@
 #include "template/Models/SkerrinControllerNames.hpp"
 #include "tests/template/TemplateTestSupport.hpp"
 
+namespace RecordControllersTest {
 namespace {
 
 using namespace Velmora::Skerrin::Skerrin::Models;
@@ -155,3 +156,4 @@ TEST(RecordControllers, AreFoundAsControllersUnderTheNamesTheirRecordsStore) {
 }
 
 }  // namespace
+}  // namespace RecordControllersTest

@@ -15,6 +15,7 @@
 #include "template/Services/InternetService.hpp"
 #include "tests/template/Models/Controllers/ProgressWorld.hpp"
 
+namespace SkerrinDailyRewardControllerTest {
 namespace {
 
 using namespace ProgressTests;
@@ -205,3 +206,4 @@ TEST_F(SkerrinDailyRewardControllerTest, TheFirstStartDateIsTheRecordsAndSurvive
 }
 
 }  // namespace
+}  // namespace SkerrinDailyRewardControllerTest

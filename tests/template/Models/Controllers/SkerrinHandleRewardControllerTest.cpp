@@ -15,6 +15,7 @@
 #include "template/Services/InternetService.hpp"
 #include "tests/template/TemplateTestSupport.hpp"
 
+namespace SkerrinHandleRewardControllerTest {
 namespace {
 
 using Engine::DateTime;
@@ -202,3 +203,4 @@ TEST_F(SkerrinHandleRewardControllerTest, TheContainerBuildsItOnFirstUseWithTheR
 }
 
 }  // namespace
+}  // namespace SkerrinHandleRewardControllerTest

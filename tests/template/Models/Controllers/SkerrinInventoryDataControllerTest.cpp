@@ -12,6 +12,7 @@
 
 #include "tests/template/Models/Controllers/ProgressWorld.hpp"
 
+namespace SkerrinInventoryDataControllerTest {
 namespace {
 
 using namespace ProgressTests;
@@ -286,3 +287,4 @@ TEST_F(SkerrinInventoryDataControllerTest, CoinsThatCannotFlyAreAddedAllTheSame)
 }
 
 }  // namespace
+}  // namespace SkerrinInventoryDataControllerTest

@@ -11,6 +11,7 @@
 #include "template/Signals/LevelSignals.hpp"
 #include "tests/template/Models/Controllers/ProgressWorld.hpp"
 
+namespace SkerrinLevelDataControllerTest {
 namespace {
 
 using namespace ProgressTests;
@@ -220,3 +221,4 @@ TEST_F(SkerrinLevelDataControllerTest, LevelRewardsAreReadFromTheRewardRows) {
 }
 
 }  // namespace
+}  // namespace SkerrinLevelDataControllerTest

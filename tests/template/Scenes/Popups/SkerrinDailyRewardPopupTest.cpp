@@ -9,6 +9,7 @@
 #include "template/Scenes/Main/Home/SkerrinHomeTapToPlayScreenPresenter.hpp"
 #include "tests/template/Scenes/Popups/DailyRewardTestSupport.hpp"
 
+namespace SkerrinDailyRewardPopupTest {
 namespace {
 
 using namespace DailyRewardTests;
@@ -187,3 +188,4 @@ TEST_F(SkerrinDailyRewardPopupTest, Screenshot) {
 }
 
 }  // namespace
+}  // namespace SkerrinDailyRewardPopupTest

@@ -18,6 +18,7 @@
 #include "template/ThirdPartyServices/AnalyticEvents/CommonEvents/CommonEvents.hpp"
 #include "tests/services/ServicesTestSupport.hpp"
 
+namespace BaseAnalyticEventFactoryTest {
 namespace {
 
 using namespace Core::AnalyticServices;
@@ -258,3 +259,4 @@ TEST_F(BaseAnalyticEventFactoryTest, TheBaseIsNeverFoundByDiscovery) {
 }
 
 }  // namespace
+}  // namespace BaseAnalyticEventFactoryTest

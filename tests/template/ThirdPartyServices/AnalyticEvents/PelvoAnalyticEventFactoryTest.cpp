@@ -17,6 +17,7 @@
 #include "tests/template/AnalyticsLogSupport.hpp"
 #include "tests/template/Models/Controllers/ProgressWorld.hpp"
 
+namespace PelvoAnalyticEventFactoryTest {
 namespace {
 
 using Velmora::Skerrin::Skerrin::Services::IInternetService;
@@ -138,3 +139,4 @@ TEST_F(PelvoAnalyticEventFactoryTest, ItsCustomisationsAndItsPlaceAsTheOneFactor
 }
 
 }  // namespace
+}  // namespace PelvoAnalyticEventFactoryTest

@@ -15,6 +15,7 @@
 #include "template/ThirdPartyServices/AnalyticEvents/Quibb/QuibbEvents.hpp"
 #include "tests/template/AnalyticsLogSupport.hpp"
 
+namespace PublisherEventsTest {
 namespace {
 
 namespace Events = Velmora::Skerrin::Skerrin::ThirdPartyServices::AnalyticEvents;
@@ -76,3 +77,4 @@ TEST(PublisherEventsTest, EveryRecordSetGoesOutUnderItsWireNamesAndTypedParamete
 }
 
 }  // namespace
+}  // namespace PublisherEventsTest

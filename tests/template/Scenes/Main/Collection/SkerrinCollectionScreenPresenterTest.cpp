@@ -12,6 +12,7 @@
 #include "template/Scenes/Main/Home/SkerrinHomeSimpleScreenPresenter.hpp"
 #include "tests/template/Scenes/Main/CollectionNew/ShopTestSupport.hpp"
 
+namespace SkerrinCollectionScreenPresenterTest {
 namespace {
 
 using namespace ShopTests;
@@ -217,3 +218,4 @@ TEST_F(OldCollectionTest, Screenshot) {
 }
 
 }  // namespace
+}  // namespace SkerrinCollectionScreenPresenterTest

@@ -7,6 +7,7 @@
 #include "template/Scenes/Main/CollectionNew/ItemCollectionItemView.hpp"
 #include "tests/template/Scenes/Main/CollectionNew/ShopTestSupport.hpp"
 
+namespace SkerrinCollectionItemViewHelperTest {
 namespace {
 
 using namespace ShopTests;
@@ -141,3 +142,4 @@ TEST_F(CollectionCellTest, ARecycledCellTakesOnlyTheNewestBindingsCallbacks) {
 }
 
 }  // namespace
+}  // namespace SkerrinCollectionItemViewHelperTest

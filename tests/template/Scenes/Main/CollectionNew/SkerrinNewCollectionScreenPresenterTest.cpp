@@ -19,6 +19,7 @@
 #include "template/ThirdPartyServices/SkerrinAdServiceWrapper.hpp"
 #include "tests/template/Scenes/Main/CollectionNew/ShopTestSupport.hpp"
 
+namespace SkerrinNewCollectionScreenPresenterTest {
 namespace {
 
 using namespace ShopTests;
@@ -339,3 +340,4 @@ TEST_F(ShopScreenTest, Screenshot) {
 }
 
 }  // namespace
+}  // namespace SkerrinNewCollectionScreenPresenterTest
