@@ -16,20 +16,13 @@
 
 namespace TemplateTests {
 
-inline std::shared_ptr<Engine::DI::SignalBus> MakeAdsBus() {
-    auto bus = std::make_shared<Engine::DI::SignalBus>();
-    Core::AdsServices::Signals::ForEachAdSignal([&bus]<class TSignal>() { bus->DeclareSignal<TSignal>(); });
-    bus->DeclareSignal<Velmora::Skerrin::Skerrin::Signals::SkerrinAddRewardsSignal>();
-    return bus;
-}
+std::shared_ptr<Engine::DI::SignalBus> MakeAdsBus();
 
 // Lines "Name:placement" for the signals it was told to watch, in firing order.
 class AdSignalJournal {
 public:
     explicit AdSignalJournal(std::shared_ptr<Engine::DI::SignalBus> bus) : bus_(std::move(bus)) {}
-    ~AdSignalJournal() {
-        for (const auto& token : tokens_) bus_->TryUnsubscribe(token);
-    }
+    ~AdSignalJournal();
 
     template <class TSignal>
     void Watch(std::string name) {
@@ -50,27 +43,15 @@ class ScriptedAds : public Core::AdsServices::IAdServices {
 public:
     explicit ScriptedAds(std::vector<std::string>& journal) : journal_(journal) {}
 
-    void ShowBannerAd(Core::AdsServices::BannerAdsPosition position, int width, int height) override {
-        journal_.push_back("ShowBannerAd " +
-                           std::string(Engine::EnumInfo<Core::AdsServices::BannerAdsPosition>::ToString(position)) +
-                           " " + std::to_string(width) + "x" + std::to_string(height));
-    }
-    void HideBannedAd() override { journal_.push_back("HideBannedAd"); }
-    void DestroyBannerAd() override { journal_.push_back("DestroyBannerAd"); }
+    void ShowBannerAd(Core::AdsServices::BannerAdsPosition position, int width, int height) override;
+    void HideBannedAd() override;
+    void DestroyBannerAd() override;
     bool IsInterstitialAdReady(std::string_view) override { return InterstitialReady; }
-    void ShowInterstitialAd(std::string_view place) override {
-        journal_.push_back("ShowInterstitialAd:" + std::string(place));
-    }
+    void ShowInterstitialAd(std::string_view place) override;
     bool IsRewardedAdReady(std::string_view) override { return RewardedReady; }
-    void ShowRewardedAd(std::string_view place, std::function<void()> onCompleted) override {
-        journal_.push_back("ShowRewardedAd:" + std::string(place) + (OnShowRewarded ? OnShowRewarded() : ""));
-        if (onCompleted) onCompleted();
-    }
+    void ShowRewardedAd(std::string_view place, std::function<void()> onCompleted) override;
     void RemoveAds(bool) override { Removed = true; }
-    bool IsAdsInitialized() override {
-        if (InitializedThrows) throw std::runtime_error("ad back-end broke");
-        return Initialized;
-    }
+    bool IsAdsInitialized() override;
     bool IsRemoveAds() override { return Removed; }
 
     bool Initialized = true;

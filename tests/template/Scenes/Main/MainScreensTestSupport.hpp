@@ -33,58 +33,20 @@ namespace Controllers = Sk::Models::Controllers;
 using LevelStatus = Models::LevelData::Status;
 using UIModule::IScreenPresenter;
 
+// Its bodies live in MainScreensTestSupport.cpp, compiled once.
 class MainScreenFixture : public ScreenFixture {
 protected:
-    MainScreenFixture() {
-        extraBindings = [this](DI::DiContainer& container) { BindProgressAndAds(container); };
-    }
+    MainScreenFixture();
+    ~MainScreenFixture() override;
 
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        if (HasFatalFailure()) {
-            for (const auto& line : engine.Console().Messages(ConsoleLevel::Error)) std::cerr << "ERR " << line << "\n";
-            return;
-        }
-        auto load = project->Resolve<::Blueprints::BlueprintReaderManager>()->LoadBlueprint();
-        Run(load);
-        ASSERT_TRUE(load.IsSucceeded());
-        audio->ClearCalls();
-    }
+    void SetUp() override;
 
-    void BindProgressAndAds(DI::DiContainer& container) {
-        Sk::Signals::SkerrinDeclareSignalInstaller::Install(container);
-        ::Core::AdsServices::Signals::ForEachAdSignal(
-            [&container]<class TSignal>() { container.DeclareSignal<TSignal>(); });
-        container.Bind<Models::SkerrinInventoryData>().FromInstance(inventoryRecord);
-        container.Bind<Models::SkerrinUserLevelData>().FromInstance(levelRecord);
-        container.Bind<Models::SkerrinAdsData>().FromInstance(std::make_shared<Models::SkerrinAdsData>());
-        container.Bind<Sk::Services::SkerrinFlyingAnimationController>().AsCached();
-        container.Bind<Controllers::SkerrinInventoryDataController>().AsCached().NonLazy();
-        container.Bind<Controllers::SkerrinLevelDataController>().AsCached();
-        container.Bind<Controllers::SkerrinAdsController>().AsCached();
-        container.Bind<::Core::AdsServices::AdServicesConfig>().AsCached();
-        container.Bind<::Core::AdsServices::IAdServices>().FromInstance(ads);
-        container.Bind<::Core::AdsServices::IAOAAdService>().To<::Core::AdsServices::DummyAOAAdServiceIml>().AsCached();
-        container.Bind<::Core::AdsServices::IBackFillAdsService>()
-            .To<::Core::AdsServices::DummyIBackFillService>()
-            .AsCached();
-        container.BindInterfacesAndSelfTo<Sk::ThirdPartyServices::SkerrinAdServiceWrapper>().AsCached();
-    }
+    void BindProgressAndAds(DI::DiContainer& container);
 
-    Controllers::SkerrinInventoryDataController& Inventory() {
-        return *project->Resolve<Controllers::SkerrinInventoryDataController>();
-    }
-    Controllers::SkerrinLevelDataController& Levels() {
-        return *project->Resolve<Controllers::SkerrinLevelDataController>();
-    }
+    Controllers::SkerrinInventoryDataController& Inventory();
+    Controllers::SkerrinLevelDataController& Levels();
     // Puts the player at `current` with the levels below it in the given states.
-    void Progress(int current, std::initializer_list<std::pair<int, LevelStatus>> levels) {
-        for (auto [level, status] : levels) {
-            Levels().GetLevelData(level)->LevelStatus = status;
-            if (status == LevelStatus::Passed) Levels().GetLevelData(level)->StarCount = 3;
-        }
-        levelRecord->CurrentLevel = current;
-    }
+    void Progress(int current, std::initializer_list<std::pair<int, LevelStatus>> levels);
     void SetCoins(int coins) { Inventory().UpdateCurrency(coins); }
 
     bool IsInteractable(const UI::Button* button) const { return button != nullptr && button->IsInteractable(); }

@@ -27,71 +27,26 @@ using Sk::Scenes::Popups::SkerrinDailyRewardItemView;
 using Sk::Scenes::Popups::SkerrinDailyRewardPopupModel;
 using Sk::Scenes::Popups::SkerrinDailyRewardPopupPresenter;
 
+// Its bodies live in DailyRewardTestSupport.cpp, compiled once.
 class DailyRewardFixture : public MainScreenFixture {
 protected:
-    DailyRewardFixture() {
-        extraBindings = [this](DI::DiContainer& container) {
-            BindProgressAndAds(container);
-            BindDaily(container);
-            if (moreBindings) moreBindings(container);
-        };
-        Engine::Clock::Set(clock);
-    }
-    ~DailyRewardFixture() override { Engine::Clock::Reset(); }
+    DailyRewardFixture();
+    ~DailyRewardFixture() override;
 
-    void SetUp() override {
-        // The settings store opens in this test's folder on first use.
-        Storage::KeyValueStore::ResetDefaultForTests();
-        MainScreenFixture::SetUp();
-        bus->Subscribe<UIModule::PopupShowedSignal>([this](const UIModule::PopupShowedSignal& signal) {
-            if (auto* popup = dynamic_cast<SkerrinDailyRewardPopupPresenter*>(signal.ScreenPresenter))
-                openings.push_back(popup);
-        });
-    }
-    void TearDown() override {
-        MainScreenFixture::TearDown();
-        Storage::KeyValueStore::ResetDefaultForTests();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
-    void BindDaily(DI::DiContainer& container) {
-        container.Bind<Sk::Services::IInternetService>().To<Sk::Services::InternetService>().AsCached();
-        container.Bind<Models::SkerrinDailyRewardData>()
-            .FromInstance(dailyRecord)
-            .WhenInjectedInto<Controllers::SkerrinDailyRewardController>();
-        container.Bind<Controllers::SkerrinDailyRewardController>().AsCached();
-        container.Bind<::ServiceImplementation::FireBaseRemoteConfig::IRemoteConfig>()
-            .To<::ServiceImplementation::FireBaseRemoteConfig::FirebaseRemoteConfigDummyManager>()
-            .AsCached();
-        container.Bind<Sk::SkerrinFeatureConfig>().AsCached();
-        container.Bind<Sk::Services::INotificationService>().To<Sk::Services::DummyNotificationService>().AsCached();
-    }
+    void BindDaily(DI::DiContainer& container);
 
-    Controllers::SkerrinDailyRewardController& Daily() {
-        return *project->Resolve<Controllers::SkerrinDailyRewardController>();
-    }
+    Controllers::SkerrinDailyRewardController& Daily();
     // The week's statuses, day 1 first; the last unlock was an hour ago.
-    void Days(std::vector<RewardStatus> statuses) {
-        dailyRecord->RewardStatus = std::move(statuses);
-        dailyRecord->LastRewardedDate = DateTime::Now() - TimeSpan::FromHours(1);
-    }
+    void Days(std::vector<RewardStatus> statuses);
 
-    SkerrinDailyRewardPopupPresenter* OpenPopup(std::shared_ptr<SkerrinDailyRewardPopupModel> model = nullptr) {
-        if (model == nullptr) model = std::make_shared<SkerrinDailyRewardPopupModel>();
-        auto* popup = Open<SkerrinDailyRewardPopupPresenter>(std::move(model));
-        EXPECT_NE(popup, nullptr);
-        return popup;
-    }
+    SkerrinDailyRewardPopupPresenter* OpenPopup(std::shared_ptr<SkerrinDailyRewardPopupModel> model = nullptr);
     // The cell showing the day (1-based), once the grid shows it.
-    SkerrinDailyRewardItemView* Cell(SkerrinDailyRewardPopupPresenter& popup, int day) {
-        auto* presenter = popup.View->dailyRewardAdapter->GetPresenterAtIndex(day - 1);
-        return presenter != nullptr ? presenter->View() : nullptr;
-    }
+    SkerrinDailyRewardItemView* Cell(SkerrinDailyRewardPopupPresenter& popup, int day);
     static bool Shown(const Engine::Ref<UI::Button>& button) { return button && button->GetGameObject()->ActiveSelf(); }
-    int LogLines(const std::string& part) {
-        int count = 0;
-        for (const std::string& line : engine.Console().Messages()) count += line.find(part) != std::string::npos;
-        return count;
-    }
+    int LogLines(const std::string& part);
 
     ProjectBindings moreBindings;
     std::shared_ptr<Engine::FakeClock> clock =

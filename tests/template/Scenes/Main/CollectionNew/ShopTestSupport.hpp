@@ -32,28 +32,14 @@ using Models::SkerrinUnlockType;
 using Models::Controllers::SkerrinInventoryDataController;
 using Models::Controllers::SkerrinLevelDataController;
 
-inline void BindShopServices(DI::DiContainer& container) {
-    Sk::Signals::SkerrinDeclareSignalInstaller::Install(container);
-    container.Bind<Models::SkerrinInventoryData>()
-        .FromInstance(std::make_shared<Models::SkerrinInventoryData>())
-        .WhenInjectedInto<SkerrinInventoryDataController>();
-    container.Bind<Models::SkerrinUserLevelData>()
-        .FromInstance(std::make_shared<Models::SkerrinUserLevelData>())
-        .WhenInjectedInto<SkerrinLevelDataController>();
-    container.Bind<Sk::Services::SkerrinFlyingAnimationController>().AsCached();
-    container.Bind<SkerrinInventoryDataController>().AsCached();
-    container.Bind<SkerrinLevelDataController>().AsCached();
-    container.Bind<Shop::SkerrinCollectionItemViewHelper>().AsCached();
-}
+// The shop's records, controllers and item helper, bound in the project.
+void BindShopServices(DI::DiContainer& container);
 
+// Its bodies live in ShopTestSupport.cpp, compiled once.
 class ShopFixture : public ScreenFixture {
 protected:
-    ShopFixture() {
-        extraBindings = [this](DI::DiContainer& container) {
-            BindShopServices(container);
-            if (moreBindings) moreBindings(container);
-        };
-    }
+    ShopFixture();
+    ~ShopFixture() override;
 
     // Reads a table of the project from a text (header row first).
     template <class T>
@@ -63,18 +49,13 @@ protected:
         EXPECT_TRUE(read.IsSucceeded()) << csv;
         return table;
     }
-    void Currencies() { Table<Tables::SkerrinCurrencyBlueprint>("Id,Max\nCoin,999999\n"); }
+    void Currencies();
 
     // A round picture of the colour under the key.
-    static void Picture(const std::string& key, Color color) {
-        if (Assets::AssetCatalog::Contains(key)) return;
-        Assets::AssetCatalog::Add<Render::Sprite>(key, [color] {
-            return Sk::Scenes::ViewKit::CircleSprite(160, color, 10.0f, Sk::Scenes::SkerrinLook::Cream);
-        });
-    }
+    static void Picture(const std::string& key, Color color);
 
-    SkerrinInventoryDataController& Inventory() { return *project->Resolve<SkerrinInventoryDataController>(); }
-    SkerrinLevelDataController& Levels() { return *project->Resolve<SkerrinLevelDataController>(); }
+    SkerrinInventoryDataController& Inventory();
+    SkerrinLevelDataController& Levels();
 
     ProjectBindings moreBindings;
 };
