@@ -91,7 +91,7 @@ void ScreenFixture::TearDown() {
     Storage::Paths::ResetForTests();
 }
 
-void ScreenFixture::BuildScene() {
+UIModule::RootUICanvas* BuildRootCanvas() {
     UI::Canvas* canvas = UI::DefaultControls::CreateCanvas("Canvas", {1080, 1920}, 0.5f);
     Transform* canvasTransform = canvas->GetTransform();
     auto root = [&](const char* name) {
@@ -107,6 +107,11 @@ void ScreenFixture::BuildScene() {
     rootCanvas->rootUIShowTransform = show;
     rootCanvas->rootUIClosedTransform = closed;
     rootCanvas->rootUIOverlayTransform = overlay;
+    return rootCanvas;
+}
+
+void ScreenFixture::BuildScene() {
+    UIModule::RootUICanvas* rootCanvas = BuildRootCanvas();
     GameObject::Create("EventSystem")->AddComponent<Input::EventSystem>();
     GameObject* context = GameObject::Create("SceneContext");
     context->AddComponent<TestSceneInstaller>()->rootUICanvas = rootCanvas;

@@ -99,6 +99,10 @@ public:
 // The test installers, registered once per test binary run in the application's registry.
 void RegisterTestTypes();
 
+// A portrait canvas (1080 x 1920) with its show, closed and overlay roots, the
+// closed one hidden.
+UIModule::RootUICanvas* BuildRootCanvas();
+
 // The fixture: a started project and the main scene loaded, its screen
 // manager and signal bus at hand. Its bodies live in ScreenTestSupport.cpp,
 // compiled once for every test that uses it.

@@ -123,17 +123,7 @@ TEST_F(SkerrinHomeScreensTest, TheSimpleHomeButtonsCallTheHooks) {
 // scene's installer has attached it to its presenter.
 TEST_F(SkerrinHomeScreensTest, TheTemplateMainSceneOpensTheSimpleHomePlacedInIt) {
     SceneManager::RegisterScene("TemplateMain", [](Scene) {
-        UI::Canvas* canvas = UI::DefaultControls::CreateCanvas("Canvas", {1080, 1920}, 0.5f);
-        auto root = [&](const char* name) {
-            GameObject* go = UI::DefaultControls::CreateUIObject(name, canvas->GetTransform());
-            UI::RectTransformUtility::Stretch(go->GetComponent<RectTransform>());
-            return go->GetTransform();
-        };
-        auto* rootCanvas = canvas->GetGameObject()->AddComponent<UIModule::RootUICanvas>();
-        rootCanvas->rootUIShowTransform = root("Show");
-        rootCanvas->rootUIClosedTransform = root("Closed");
-        rootCanvas->rootUIOverlayTransform = root("Overlay");
-        rootCanvas->rootUIClosedTransform->GetGameObject()->SetActive(false);
+        UIModule::RootUICanvas* rootCanvas = BuildRootCanvas();
         GameObject* placed = UI::DefaultControls::CreateUIObject(SkerrinHomeSimpleScreenView::TemplateKey,
                                                                  rootCanvas->rootUIShowTransform.Get());
         SkerrinHomeSimpleScreenView::BuildTemplate(*placed);
